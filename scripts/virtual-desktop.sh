@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs a command on a virtual desktop: Xvfb with two 1920x1080 monitors side by side, a compositing manager,
+# a window manager and a tray host. The desktop ends with the command; its exit code is the command's.
+#   scripts/virtual-desktop.sh COMMAND [ARGS...]
+set -uo pipefail
+
+pick_display() {
+  local n
+  for n in $(seq 90 140); do
+    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || { echo "$n"; return; }
+  done
+  echo 99
+}
+
+num=${QUORVEL_VDISPLAY:-$(pick_display)}
+export DISPLAY=":$num"
+logdir=$(mktemp -d /tmp/quorvel-desktop.XXXXXX)
+pids=()
+cleanup() {
+  for ((i=${#pids[@]}-1; i>=0; i--)); do kill "${pids[$i]}" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$logdir"
+}
+trap cleanup EXIT INT TERM
+
+Xvfb "$DISPLAY" -screen 0 3840x1080x24 -nolisten tcp -noreset +extension Composite >"$logdir/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+if ! xdpyinfo >/dev/null 2>&1; then
+  echo "virtual-desktop: Xvfb did not start on $DISPLAY" >&2
+  cat "$logdir/xvfb.log" >&2
+  exit 1
+fi
+xrandr --setmonitor LEFT 1920/508x1080/286+0+0 screen >/dev/null 2>&1
+xrandr --setmonitor RIGHT 1920/508x1080/286+1920+0 none >/dev/null 2>&1
+xsetroot -solid '#2b3a4a' 2>/dev/null || true
+
+openbox --sm-disable >"$logdir/openbox.log" 2>&1 &
+pids+=($!)
+picom --backend xrender --no-fading-openclose >"$logdir/picom.log" 2>&1 &
+pids+=($!)
+trayer --edge top --align right --widthtype pixel --width 200 --height 32 >"$logdir/trayer.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+echo "virtual-desktop: running on DISPLAY=$DISPLAY (two monitors 1920x1080, compositor, window manager, tray)" >&2
+"$@"

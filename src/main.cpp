@@ -1,0 +1,82 @@
+// The entry point: prepares the process, guards against a second copy, creates the application objects in
+// their fixed order, wires them, publishes them to QML, loads the root window and runs the event loop.
+#include "applog.h"
+#include "platform/singleinstance.h"
+#include "settingsmanager.h"
+#include "translation.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTranslator>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(QuorvelAppPlugin)
+
+namespace {
+
+void registerFonts()
+{
+    for (const char *font : { ":/fonts/Geist-Regular.ttf", ":/fonts/Geist-Medium.ttf", ":/fonts/Geist-SemiBold.ttf",
+                              ":/fonts/Geist-Bold.ttf", ":/fonts/JetBrainsMono-Regular.ttf" })
+        QFontDatabase::addApplicationFont(QLatin1String(font));
+}
+
+}
+
+int main(int argc, char *argv[])
+{
+    // Per-monitor DPI awareness needs no call here: Qt scales per screen on its own.
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("OndrelStudio"));
+    qInstallMessageHandler(AppLog::messageHandler);
+
+    SingleInstanceLock instanceLock(QStringLiteral("Quorvel_SingleInstance_Lock"));
+    if (!instanceLock.tryAcquire()) {
+        qWarning("Another instance of Quorvel is already running.");
+        return 0;
+    }
+
+    QQuickStyle::setStyle(QStringLiteral("Fusion"));
+
+    qDebug("Initializing managers...");
+    SettingsManager settingsManager;
+    QTranslator translator;
+    Translation::reload(&translator, &settingsManager);
+
+    registerFonts();
+
+    qDebug("Loading QML engine...");
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlContext *context = engine.rootContext();
+    context->setContextProperty(QStringLiteral("settingsManager"), &settingsManager);
+    context->setContextProperty(QStringLiteral("macPermissions"), QVariant::fromValue<QObject *>(nullptr));
+
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+        [](const QUrl &url) {
+            qCritical().noquote() << "QML object creation failed for:" << url.toString();
+            QCoreApplication::exit(-1);
+        },
+        Qt::QueuedConnection);
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/QuorvelApp/src/qml/Main.qml")));
+    QObject::connect(&settingsManager, &SettingsManager::languageChanged, &app,
+                     [&] { Translation::reload(&translator, &settingsManager, &engine); });
+
+    if (engine.rootObjects().isEmpty()) {
+        qCritical("No root QML objects loaded.");
+        return -1;
+    }
+
+    qDebug("Quorvel started.");
+    return app.exec();
+}
