@@ -1,0 +1,204 @@
+"""Helpers for the end-to-end tests: start the real program on the virtual desktop with its own HOME and XDG
+folders, wait for log lines, drive input with xdotool (XTEST), read pixels of a root-window grab, stop it.
+
+The tests run inside scripts/virtual-desktop.sh (DISPLAY set, two 1920x1080 monitors LEFT and RIGHT, compositor,
+window manager, tray). Each test file is a plain script: it calls run_tests(globals()) at the end.
+"""
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+BIN = os.environ.get("QUORVEL_BIN", "")
+SOURCE_DIR = os.environ.get("QUORVEL_SOURCE_DIR", "")
+BUILD_DIR = os.environ.get("QUORVEL_BUILD_DIR", "")
+
+
+class Quorvel:
+    """One run of the program with a fresh home. Use as a context manager."""
+
+    def __init__(self, home=None, env=None, settings=None):
+        self.home = home or tempfile.mkdtemp(prefix="quorvel-e2e-")
+        self.own_home = home is None
+        self.extra_env = env or {}
+        self.proc = None
+        os.makedirs(self.config_dir, exist_ok=True)
+        if settings is not None:
+            self.write_settings(settings)
+
+    # Folders of this run
+    @property
+    def config_dir(self):
+        return os.path.join(self.home, "config")
+
+    @property
+    def data_dir(self):
+        return os.path.join(self.home, "data")
+
+    @property
+    def settings_path(self):
+        return os.path.join(self.config_dir, "OndrelStudio", "Quorvel.conf")
+
+    @property
+    def log_path(self):
+        return os.path.join(self.data_dir, "OndrelStudio", "Quorvel", "quorvel.log")
+
+    def env(self):
+        env = dict(os.environ)
+        env.update({
+            "HOME": self.home,
+            "XDG_CONFIG_HOME": self.config_dir,
+            "XDG_DATA_HOME": self.data_dir,
+            "XDG_CACHE_HOME": os.path.join(self.home, "cache"),
+            "XDG_RUNTIME_DIR": os.path.join(self.home, "runtime"),
+            "QT_QPA_PLATFORM": "xcb",
+        })
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+        env.update(self.extra_env)
+        return env
+
+    def write_settings(self, text):
+        os.makedirs(os.path.dirname(self.settings_path), exist_ok=True)
+        with open(self.settings_path, "w", encoding="utf-8") as f:
+            f.write(text)
+
+    def read_settings(self):
+        try:
+            with open(self.settings_path, encoding="utf-8") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def log(self):
+        try:
+            with open(self.log_path, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    # Process
+    def start(self, wait_started=True, args=()):
+        self.proc = subprocess.Popen([BIN, *args], env=self.env(), stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+        if wait_started:
+            self.wait_log("Quorvel started.", timeout=20)
+            time.sleep(0.5)  # first frames of the windows
+        return self
+
+    def run_second_copy(self, timeout=10):
+        started = time.monotonic()
+        code = subprocess.run([BIN], env=self.env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                              timeout=timeout).returncode
+        return code, time.monotonic() - started
+
+    def wait_log(self, text, timeout=10, count=1):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.log().count(text) >= count:
+                return True
+            if self.proc is not None and self.proc.poll() is not None:
+                break
+            time.sleep(0.05)
+        raise AssertionError(f"log line {text!r} not seen within {timeout}s; log:\n{self.log()}")
+
+    def running(self):
+        return self.proc is not None and self.proc.poll() is None
+
+    def stop(self, timeout=10):
+        if self.proc is None:
+            return None
+        if self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGTERM)
+            try:
+                self.proc.wait(timeout=timeout)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        return self.proc.returncode
+
+    def kill9(self):
+        if self.proc is not None and self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+        if self.own_home:
+            shutil.rmtree(self.home, ignore_errors=True)
+        return False
+
+
+# Input (XTEST through plain xdotool; never --window)
+def xdotool(*args):
+    subprocess.run(["xdotool", *[str(a) for a in args]], check=True)
+
+
+def key(combo):
+    xdotool("key", combo)
+
+
+def click_at(x, y, button=1):
+    xdotool("mousemove", x, y)
+    time.sleep(0.05)
+    xdotool("click", button)
+
+
+def drag(points, button=1, step_delay=0.03):
+    x, y = points[0]
+    xdotool("mousemove", x, y)
+    time.sleep(0.1)
+    xdotool("mousedown", button)
+    for x, y in points[1:]:
+        time.sleep(step_delay)
+        xdotool("mousemove", x, y)
+    time.sleep(0.1)
+    xdotool("mouseup", button)
+
+
+# Pixels
+def grab_root(path=None):
+    """Grabs the composited root window into a PNG and returns its path."""
+    path = path or tempfile.mktemp(suffix=".png", prefix="quorvel-grab-")
+    subprocess.run(["import", "-window", "root", path], check=True)
+    return path
+
+
+def pixel(png, x, y):
+    """(r, g, b) of one pixel of a PNG file, read with ImageMagick."""
+    out = subprocess.run(["convert", png, "-format", f"%[fx:int(255*p{{{x},{y}}}.r)],%[fx:int(255*p{{{x},{y}}}.g)],"
+                          f"%[fx:int(255*p{{{x},{y}}}.b)]", "info:"], check=True, capture_output=True,
+                         text=True).stdout.strip()
+    r, g, b = (int(v) for v in out.split(","))
+    return r, g, b
+
+
+def wait_until(predicate, timeout=5, interval=0.05, message="condition"):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if predicate():
+            return True
+        time.sleep(interval)
+    raise AssertionError(f"{message} did not hold within {timeout}s")
+
+
+def run_tests(namespace):
+    """Runs every function named test_* of the module in order; prints a summary line for ctest."""
+    tests = [(name, fn) for name, fn in namespace.items() if name.startswith("test_") and callable(fn)]
+    failed = 0
+    for name, fn in tests:
+        try:
+            fn()
+            print(f"PASS {name}", flush=True)
+        except Exception:  # noqa: BLE001 - report every failure and go on
+            failed += 1
+            print(f"FAIL {name}", flush=True)
+            traceback.print_exc()
+    print(f"{len(tests) - failed} passed, {failed} failed", flush=True)
+    sys.exit(1 if failed else 0)
