@@ -1,6 +1,11 @@
 // The entry point: prepares the process, guards against a second copy, creates the application objects in
 // their fixed order, wires them, publishes them to QML, loads the root window and runs the event loop.
 #include "applog.h"
+#include "capturemanager.h"
+#include "drawingmodel.h"
+#include "platform/quitsignals.h"
+#include "recordingmanager.h"
+#include "traymanager.h"
 #include "platform/singleinstance.h"
 #include "settingsmanager.h"
 #include "translation.h"
@@ -52,6 +57,16 @@ int main(int argc, char *argv[])
     QTranslator translator;
     Translation::reload(&translator, &settingsManager);
 
+    DrawingModel drawingModel;
+    CaptureManager captureManager(&settingsManager);
+    RecordingManager recordingManager(&settingsManager);
+
+    drawingModel.setUndoRedoEnabled(settingsManager.undoRedoEnabled());
+    QObject::connect(&settingsManager, &SettingsManager::undoRedoEnabledChanged, &drawingModel,
+                     [&] { drawingModel.setUndoRedoEnabled(settingsManager.undoRedoEnabled()); });
+
+    TrayManager trayManager;
+
     registerFonts();
 
     qDebug("Loading QML engine...");
@@ -59,6 +74,7 @@ int main(int argc, char *argv[])
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlContext *context = engine.rootContext();
     context->setContextProperty(QStringLiteral("settingsManager"), &settingsManager);
+    context->setContextProperty(QStringLiteral("drawingModel"), &drawingModel);
     context->setContextProperty(QStringLiteral("macPermissions"), QVariant::fromValue<QObject *>(nullptr));
 
     QObject::connect(
@@ -76,6 +92,10 @@ int main(int argc, char *argv[])
         qCritical("No root QML objects loaded.");
         return -1;
     }
+
+    // A termination request from the session (SIGTERM, SIGINT, SIGHUP) takes the ordinary quit path, so a
+    // running recording is finished and every window is hidden before the objects go.
+    QuitSignals::install(&app);
 
     qDebug("Quorvel started.");
     return app.exec();
