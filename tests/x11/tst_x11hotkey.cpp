@@ -296,6 +296,23 @@ private slots:
         QVERIFY(recorder.waitFor(QStringLiteral("tool:pen"), 2));
     }
 
+    void hookSeesKeysWhileAHotkeyIsHeld()
+    {
+        auto hotkey = startHotkeys();
+        hotkey->setKeystrokeFilter(true, true, true, true, true);
+        Recorder recorder(hotkey.get());
+        // While a registered combination is held the keyboard is grabbed for it; the hook still sees every key.
+        xdotool({ QStringLiteral("keydown"), QStringLiteral("alt+3") });
+        QVERIFY(recorder.waitFor(QStringLiteral("tool:pen")));
+        key(QStringLiteral("Home"));
+        xdotool({ QStringLiteral("keyup"), QStringLiteral("3") });
+        xdotool({ QStringLiteral("keyup"), QStringLiteral("alt") });
+        QVERIFY(recorder.waitFor(QStringLiteral("key:Alt+Home")));
+        // Nothing is left held: the digit alone reads as itself.
+        key(QStringLiteral("3"));
+        QVERIFY(recorder.waitFor(QStringLiteral("key:3")));
+    }
+
     void xErrorsDoNotEndTheProcess()
     {
         auto hotkey = startHotkeys();

@@ -9,7 +9,6 @@
 
 #include <X11/keysym.h>
 #include <cstdlib>
-#include <xcb/xcb_keysyms.h>
 #include <xcb/xinput.h>
 
 namespace {
@@ -23,68 +22,93 @@ using XcbPtr = std::unique_ptr<T, FreeDeleter<T>>;
 
 constexpr uint16_t kCoreModifiers = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL;
 
+struct RawKeySelection {
+    xcb_input_event_mask_t head;
+    uint32_t mask;
+};
+
 }
 
 X11GlobalKeyboard::X11GlobalKeyboard(const QByteArray &displayName, QObject *parent)
     : GlobalKeyboard(parent)
+    , m_displayName(displayName)
 {
-    int screenNumber = 0;
-    m_connection = xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), &screenNumber);
-    if (!m_connection || xcb_connection_has_error(m_connection)) {
-        qWarning("X11GlobalKeyboard: cannot connect to the X server");
-        if (m_connection)
-            xcb_disconnect(m_connection);
-        m_connection = nullptr;
+    if (!openLink(m_grabLink, &X11GlobalKeyboard::readGrabEvents))
         return;
-    }
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
-    for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
-        xcb_screen_next(&screens);
-    m_root = screens.data->root;
-    m_symbols = xcb_key_symbols_alloc(m_connection);
     loadModifierMasks();
-
-    m_notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read);
-    connect(m_notifier.get(), &QSocketNotifier::activated, this, &X11GlobalKeyboard::readEvents);
 }
 
 X11GlobalKeyboard::~X11GlobalKeyboard()
 {
-    m_notifier.reset();
-    if (!m_connection)
-        return;
-    if (!m_connectionLost) {
+    removeHook();
+    if (m_grabLink.connection && !m_grabLink.lost) {
         for (const auto &grabs : std::as_const(m_grabs))
             ungrab(grabs);
-        removeHook();
-        xcb_flush(m_connection);
+        xcb_flush(m_grabLink.connection);
     }
-    if (m_symbols)
-        xcb_key_symbols_free(m_symbols);
-    xcb_disconnect(m_connection);
+    closeLink(m_grabLink);
+}
+
+bool X11GlobalKeyboard::openLink(Link &link, void (X11GlobalKeyboard::*reader)())
+{
+    int screenNumber = 0;
+    link.connection = xcb_connect(m_displayName.isEmpty() ? nullptr : m_displayName.constData(), &screenNumber);
+    if (!link.connection || xcb_connection_has_error(link.connection)) {
+        qWarning("X11GlobalKeyboard: cannot connect to the X server");
+        closeLink(link);
+        return false;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(link.connection));
+    for (int i = 0; i < screenNumber && screens.rem > 1; ++i)
+        xcb_screen_next(&screens);
+    link.root = screens.data->root;
+    link.symbols = xcb_key_symbols_alloc(link.connection);
+    link.lost = false;
+    link.notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(link.connection), QSocketNotifier::Read);
+    connect(link.notifier.get(), &QSocketNotifier::activated, this, reader);
+    return true;
+}
+
+void X11GlobalKeyboard::closeLink(Link &link)
+{
+    link.notifier.reset();
+    if (link.symbols)
+        xcb_key_symbols_free(link.symbols);
+    link.symbols = nullptr;
+    if (link.connection)
+        xcb_disconnect(link.connection);
+    link.connection = nullptr;
+    link.lost = false;
+}
+
+bool X11GlobalKeyboard::linkUsable(Link &link, const char *what)
+{
+    if (!link.connection || link.lost)
+        return false;
+    if (int error = xcb_connection_has_error(link.connection)) {
+        // The display went away. The rest of the program decides what that means; here we only stop listening.
+        qWarning("X11GlobalKeyboard: connection to the X server lost (error %d); %s off", error, what);
+        link.lost = true;
+        if (link.notifier)
+            link.notifier->setEnabled(false);
+        return false;
+    }
+    return true;
+}
+
+void X11GlobalKeyboard::drainSoon(Link &link, void (X11GlobalKeyboard::*reader)())
+{
+    // Synchronous requests read the events that arrived meanwhile into xcb's queue, where the socket notifier
+    // would not see them.
+    if (link.drainQueued)
+        return;
+    link.drainQueued = true;
+    QMetaObject::invokeMethod(this, reader, Qt::QueuedConnection);
 }
 
 bool X11GlobalKeyboard::isAvailable() const
 {
-    return m_connection && !m_connectionLost;
-}
-
-bool X11GlobalKeyboard::checkConnection()
-{
-    if (!m_connection || m_connectionLost)
-        return false;
-    if (int error = xcb_connection_has_error(m_connection)) {
-        // The display went away. The rest of the program decides what that means; we only stop listening.
-        qWarning("X11GlobalKeyboard: connection to the X server lost (error %d); hotkeys and the hook are off",
-                 error);
-        m_connectionLost = true;
-        m_hookInstalled = false;
-        m_grabs.clear();
-        if (m_notifier)
-            m_notifier->setEnabled(false);
-        return false;
-    }
-    return true;
+    return m_grabLink.connection && !m_grabLink.lost;
 }
 
 void X11GlobalKeyboard::logError(const xcb_generic_error_t *error, const char *request) const
@@ -95,8 +119,9 @@ void X11GlobalKeyboard::logError(const xcb_generic_error_t *error, const char *r
 
 void X11GlobalKeyboard::loadModifierMasks()
 {
+    xcb_connection_t *c = m_grabLink.connection;
     XcbPtr<xcb_get_modifier_mapping_reply_t> reply(
-        xcb_get_modifier_mapping_reply(m_connection, xcb_get_modifier_mapping(m_connection), nullptr));
+        xcb_get_modifier_mapping_reply(c, xcb_get_modifier_mapping(c), nullptr));
     if (!reply)
         return;
     const xcb_keycode_t *keycodes = xcb_get_modifier_mapping_keycodes(reply.get());
@@ -112,7 +137,7 @@ void X11GlobalKeyboard::loadModifierMasks()
             if (keycode == 0)
                 continue;
             for (int column = 0; column < 4; ++column) {
-                const xcb_keysym_t sym = xcb_key_symbols_get_keysym(m_symbols, keycode, column);
+                const xcb_keysym_t sym = xcb_key_symbols_get_keysym(m_grabLink.symbols, keycode, column);
                 if (!altFound && (sym == XK_Alt_L || sym == XK_Alt_R)) {
                     m_altMask = mask;
                     altFound = true;
@@ -131,9 +156,9 @@ void X11GlobalKeyboard::loadModifierMasks()
 QVector<xcb_keycode_t> X11GlobalKeyboard::keycodesFor(uint32_t keysym) const
 {
     QVector<xcb_keycode_t> result;
-    if (!m_symbols || keysym == 0)
+    if (!m_grabLink.symbols || keysym == 0)
         return result;
-    XcbPtr<xcb_keycode_t> keycodes(xcb_key_symbols_get_keycode(m_symbols, keysym));
+    XcbPtr<xcb_keycode_t> keycodes(xcb_key_symbols_get_keycode(m_grabLink.symbols, keysym));
     for (const xcb_keycode_t *k = keycodes.get(); k && *k != XCB_NO_SYMBOL; ++k) {
         if (!result.contains(*k))
             result << *k;
@@ -155,8 +180,9 @@ uint16_t X11GlobalKeyboard::lockVariant(int index) const
 bool X11GlobalKeyboard::registerHotkey(int id, unsigned modifiers, unsigned key)
 {
     unregisterHotkey(id);
-    if (!checkConnection())
+    if (!linkUsable(m_grabLink, "hotkeys"))
         return false;
+    xcb_connection_t *c = m_grabLink.connection;
 
     const QVector<xcb_keycode_t> keycodes = keycodesFor(X11Keymap::keysymFromVirtualKey(int(key)));
     if (keycodes.isEmpty()) {
@@ -182,23 +208,23 @@ bool X11GlobalKeyboard::registerHotkey(int id, unsigned modifiers, unsigned key)
     }
 
     struct Pending {
-        Grab grab;
-        uint16_t variant;
+        xcb_keycode_t keycode;
+        uint16_t modifiers;
         xcb_void_cookie_t cookie;
     };
     QVector<Pending> pending;
     for (xcb_keycode_t keycode : keycodes) {
         for (int v = 0; v < 4; ++v) {
-            const uint16_t variant = lockVariant(v);
-            pending.push_back({ { keycode, mask }, variant,
-                                xcb_grab_key_checked(m_connection, 1, m_root, mask | variant, keycode,
-                                                     XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC) });
+            const uint16_t withLocks = uint16_t(mask | lockVariant(v));
+            pending.push_back({ keycode, withLocks,
+                                xcb_grab_key_checked(c, 1, m_grabLink.root, withLocks, keycode, XCB_GRAB_MODE_ASYNC,
+                                                     XCB_GRAB_MODE_ASYNC) });
         }
     }
     bool refused = false;
     QVector<Pending> granted;
     for (const Pending &p : pending) {
-        XcbPtr<xcb_generic_error_t> error(xcb_request_check(m_connection, p.cookie));
+        XcbPtr<xcb_generic_error_t> error(xcb_request_check(c, p.cookie));
         if (!error) {
             granted << p;
             continue;
@@ -207,12 +233,12 @@ bool X11GlobalKeyboard::registerHotkey(int id, unsigned modifiers, unsigned key)
         if (error->error_code != XCB_ACCESS)
             logError(error.get(), "GrabKey");
     }
-    drainQueuedSoon();
+    drainSoon(m_grabLink, &X11GlobalKeyboard::readGrabEvents);
     if (refused) {
         for (const Pending &p : granted)
-            xcb_ungrab_key(m_connection, p.grab.keycode, m_root, uint16_t(p.grab.modifiers | p.variant));
-        xcb_flush(m_connection);
-        checkConnection();
+            xcb_ungrab_key(c, p.keycode, m_grabLink.root, p.modifiers);
+        xcb_flush(c);
+        linkUsable(m_grabLink, "hotkeys");
         return false;
     }
     QVector<Grab> grabs;
@@ -226,49 +252,47 @@ void X11GlobalKeyboard::ungrab(const QVector<Grab> &grabs)
 {
     for (const Grab &grab : grabs) {
         for (int v = 0; v < 4; ++v)
-            xcb_ungrab_key(m_connection, grab.keycode, m_root, uint16_t(grab.modifiers | lockVariant(v)));
+            xcb_ungrab_key(m_grabLink.connection, grab.keycode, m_grabLink.root,
+                           uint16_t(grab.modifiers | lockVariant(v)));
     }
 }
 
 void X11GlobalKeyboard::unregisterHotkey(int id)
 {
     const QVector<Grab> grabs = m_grabs.take(id);
-    if (grabs.isEmpty() || !checkConnection())
+    if (grabs.isEmpty() || !linkUsable(m_grabLink, "hotkeys"))
         return;
     ungrab(grabs);
-    xcb_flush(m_connection);
+    xcb_flush(m_grabLink.connection);
 }
 
 bool X11GlobalKeyboard::installHook()
 {
     if (m_hookInstalled)
         return true;
-    if (!checkConnection())
+    if (!isAvailable() || !openLink(m_hookLink, &X11GlobalKeyboard::readHookEvents))
         return false;
-    const xcb_query_extension_reply_t *extension = xcb_get_extension_data(m_connection, &xcb_input_id);
-    if (!extension || !extension->present) {
-        qWarning("X11GlobalKeyboard: the X server has no XInput extension; no keyboard hook");
+    xcb_connection_t *c = m_hookLink.connection;
+    const xcb_query_extension_reply_t *extension = xcb_get_extension_data(c, &xcb_input_id);
+    XcbPtr<xcb_input_xi_query_version_reply_t> version;
+    if (extension && extension->present)
+        version.reset(xcb_input_xi_query_version_reply(c, xcb_input_xi_query_version(c, 2, 2), nullptr));
+    if (!version || version->major_version < 2) {
+        qWarning("X11GlobalKeyboard: the X server has no XInput 2; no keyboard hook");
+        closeLink(m_hookLink);
         return false;
     }
     m_xiOpcode = extension->major_opcode;
-    XcbPtr<xcb_input_xi_query_version_reply_t> version(xcb_input_xi_query_version_reply(
-        m_connection, xcb_input_xi_query_version(m_connection, 2, 2), nullptr));
-    if (!version || version->major_version < 2) {
-        qWarning("X11GlobalKeyboard: the X server has no XInput 2; no keyboard hook");
-        return false;
-    }
-    struct {
-        xcb_input_event_mask_t head;
-        uint32_t mask;
-    } selection { { XCB_INPUT_DEVICE_ALL_MASTER, 1 },
-                  XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE };
+    RawKeySelection selection { { XCB_INPUT_DEVICE_ALL_MASTER, 1 },
+                                XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE };
     XcbPtr<xcb_generic_error_t> error(
-        xcb_request_check(m_connection, xcb_input_xi_select_events_checked(m_connection, m_root, 1, &selection.head)));
-    drainQueuedSoon();
+        xcb_request_check(c, xcb_input_xi_select_events_checked(c, m_hookLink.root, 1, &selection.head)));
     if (error) {
         logError(error.get(), "XISelectEvents");
+        closeLink(m_hookLink);
         return false;
     }
+    drainSoon(m_hookLink, &X11GlobalKeyboard::readHookEvents);
     m_rawDown.clear();
     m_hookInstalled = true;
     return true;
@@ -280,14 +304,8 @@ void X11GlobalKeyboard::removeHook()
         return;
     m_hookInstalled = false;
     m_rawDown.clear();
-    if (!checkConnection())
-        return;
-    struct {
-        xcb_input_event_mask_t head;
-        uint32_t mask;
-    } selection { { XCB_INPUT_DEVICE_ALL_MASTER, 1 }, 0 };
-    xcb_input_xi_select_events(m_connection, m_root, 1, &selection.head);
-    xcb_flush(m_connection);
+    // Closing the connection ends its selection.
+    closeLink(m_hookLink);
 }
 
 bool X11GlobalKeyboard::isKeyDown(int virtualKey) const
@@ -309,103 +327,55 @@ bool X11GlobalKeyboard::isKeyDown(int virtualKey) const
     }
 }
 
-void X11GlobalKeyboard::drainQueuedSoon()
+void X11GlobalKeyboard::readGrabEvents()
 {
-    // Synchronous requests read whatever events arrived meanwhile into xcb's queue, where the socket notifier
-    // would not see them.
-    if (m_drainQueued)
+    m_grabLink.drainQueued = false;
+    if (!linkUsable(m_grabLink, "hotkeys"))
         return;
-    m_drainQueued = true;
-    QMetaObject::invokeMethod(this, &X11GlobalKeyboard::readEvents, Qt::QueuedConnection);
-}
-
-void X11GlobalKeyboard::readEvents()
-{
-    m_drainQueued = false;
-    if (!checkConnection())
-        return;
-    while (xcb_generic_event_t *raw = xcb_poll_for_event(m_connection)) {
+    while (xcb_generic_event_t *raw = xcb_poll_for_event(m_grabLink.connection)) {
         XcbPtr<xcb_generic_event_t> event(raw);
-        handleEvent(event.get());
-        if (!m_connection || m_connectionLost)
-            return;
+        handleGrabEvent(event.get());
     }
     // A release with no press right behind it is a real release.
-    if (m_pendingRelease.keycode) {
-        const PendingRelease release = m_pendingRelease;
-        m_pendingRelease = {};
-        if (release.raw)
-            handleRawKey(release.keycode, false);
-        else
-            handleKeyRelease(release.keycode);
-    }
-    checkConnection();
+    flushPendingRelease();
+    linkUsable(m_grabLink, "hotkeys");
 }
 
-void X11GlobalKeyboard::handleEvent(xcb_generic_event_t *event)
+void X11GlobalKeyboard::flushPendingRelease()
+{
+    if (m_pendingRelease.keycode)
+        m_grabbedDown.remove(m_pendingRelease.keycode);
+    m_pendingRelease = {};
+}
+
+void X11GlobalKeyboard::handleGrabEvent(xcb_generic_event_t *event)
 {
     const uint8_t type = event->response_type & 0x7f;
-
-    xcb_keycode_t pressKeycode = 0;
-    xcb_timestamp_t pressTime = 0;
-    bool rawPress = false;
     if (type == XCB_KEY_PRESS) {
         auto *press = reinterpret_cast<xcb_key_press_event_t *>(event);
-        pressKeycode = press->detail;
-        pressTime = press->time;
-    } else if (type == XCB_GE_GENERIC) {
-        auto *ge = reinterpret_cast<xcb_ge_generic_event_t *>(event);
-        if (ge->extension == m_xiOpcode && ge->event_type == XCB_INPUT_RAW_KEY_PRESS) {
-            auto *press = reinterpret_cast<xcb_input_raw_key_press_event_t *>(event);
-            pressKeycode = xcb_keycode_t(press->detail);
-            pressTime = press->time;
-            rawPress = true;
+        if (m_pendingRelease.keycode == press->detail && m_pendingRelease.time == press->time) {
+            m_pendingRelease = {}; // auto-repeat: the key is still held
+            return;
         }
+        flushPendingRelease();
+        handleKeyPress(press->detail, press->state);
+        return;
     }
-
-    // Auto-repeat without detectable repeat arrives as a release and a press of the same key at the same time.
-    if (m_pendingRelease.keycode) {
-        const PendingRelease release = m_pendingRelease;
-        m_pendingRelease = {};
-        if (pressKeycode == release.keycode && pressTime == release.time && rawPress == release.raw)
-            return; // the key is still held: neither a release nor a new press
-        if (release.raw)
-            handleRawKey(release.keycode, false);
-        else
-            handleKeyRelease(release.keycode);
-    }
-
+    flushPendingRelease();
     switch (type) {
     case 0:
         logError(reinterpret_cast<xcb_generic_error_t *>(event), "a request");
         return;
-    case XCB_KEY_PRESS: {
-        auto *press = reinterpret_cast<xcb_key_press_event_t *>(event);
-        handleKeyPress(press->detail, press->state);
-        return;
-    }
     case XCB_KEY_RELEASE: {
         auto *release = reinterpret_cast<xcb_key_release_event_t *>(event);
-        m_pendingRelease = { release->detail, release->time, false };
+        m_pendingRelease = { release->detail, release->time };
         return;
     }
     case XCB_MAPPING_NOTIFY: {
         auto *mapping = reinterpret_cast<xcb_mapping_notify_event_t *>(event);
-        xcb_refresh_keyboard_mapping(m_symbols, mapping);
+        xcb_refresh_keyboard_mapping(m_grabLink.symbols, mapping);
         if (mapping->request == XCB_MAPPING_MODIFIER || mapping->request == XCB_MAPPING_KEYBOARD)
             loadModifierMasks();
-        return;
-    }
-    case XCB_GE_GENERIC: {
-        auto *ge = reinterpret_cast<xcb_ge_generic_event_t *>(event);
-        if (ge->extension != m_xiOpcode || !m_hookInstalled)
-            return;
-        if (ge->event_type == XCB_INPUT_RAW_KEY_PRESS) {
-            handleRawKey(pressKeycode, true);
-        } else if (ge->event_type == XCB_INPUT_RAW_KEY_RELEASE) {
-            auto *release = reinterpret_cast<xcb_input_raw_key_release_event_t *>(event);
-            m_pendingRelease = { xcb_keycode_t(release->detail), release->time, true };
-        }
         return;
     }
     default:
@@ -429,15 +399,45 @@ void X11GlobalKeyboard::handleKeyPress(xcb_keycode_t keycode, uint16_t state)
     }
 }
 
-void X11GlobalKeyboard::handleKeyRelease(xcb_keycode_t keycode)
+void X11GlobalKeyboard::readHookEvents()
 {
-    m_grabbedDown.remove(keycode);
+    m_hookLink.drainQueued = false;
+    if (!linkUsable(m_hookLink, "the keyboard hook")) {
+        m_hookInstalled = false;
+        m_rawDown.clear();
+        return;
+    }
+    // The handlers may remove the hook (and close this connection) from inside a signal.
+    while (m_hookInstalled && m_hookLink.connection) {
+        XcbPtr<xcb_generic_event_t> event(xcb_poll_for_event(m_hookLink.connection));
+        if (!event)
+            break;
+        handleHookEvent(event.get());
+    }
+}
+
+void X11GlobalKeyboard::handleHookEvent(xcb_generic_event_t *event)
+{
+    const uint8_t type = event->response_type & 0x7f;
+    if (type == 0) {
+        logError(reinterpret_cast<xcb_generic_error_t *>(event), "a request of the keyboard hook");
+    } else if (type == XCB_MAPPING_NOTIFY) {
+        xcb_refresh_keyboard_mapping(m_hookLink.symbols, reinterpret_cast<xcb_mapping_notify_event_t *>(event));
+    } else if (type == XCB_GE_GENERIC) {
+        auto *ge = reinterpret_cast<xcb_ge_generic_event_t *>(event);
+        if (ge->extension != m_xiOpcode)
+            return;
+        // Press and release share the raw event layout.
+        auto *raw = reinterpret_cast<xcb_input_raw_key_press_event_t *>(event);
+        if (ge->event_type == XCB_INPUT_RAW_KEY_PRESS)
+            handleRawKey(xcb_keycode_t(raw->detail), true);
+        else if (ge->event_type == XCB_INPUT_RAW_KEY_RELEASE)
+            handleRawKey(xcb_keycode_t(raw->detail), false);
+    }
 }
 
 void X11GlobalKeyboard::handleRawKey(xcb_keycode_t keycode, bool press)
 {
-    if (!m_hookInstalled)
-        return;
     if (!press) {
         const auto it = m_rawDown.constFind(keycode);
         if (it == m_rawDown.constEnd())
@@ -450,7 +450,8 @@ void X11GlobalKeyboard::handleRawKey(xcb_keycode_t keycode, bool press)
     }
     if (m_rawDown.contains(keycode))
         return; // auto-repeat of a held key
-    const int virtualKey = X11Keymap::virtualKeyFromKeysym(xcb_key_symbols_get_keysym(m_symbols, keycode, 0));
+    const int virtualKey
+        = X11Keymap::virtualKeyFromKeysym(xcb_key_symbols_get_keysym(m_hookLink.symbols, keycode, 0));
     m_rawDown.insert(keycode, virtualKey);
     if (virtualKey)
         emit keyEvent(virtualKey, true);
