@@ -313,6 +313,16 @@ private slots:
         QVERIFY(recorder.waitFor(QStringLiteral("key:3")));
     }
 
+    void modifierHeldAtStartCounts()
+    {
+        xdotool({ QStringLiteral("keydown"), QStringLiteral("ctrl") });
+        auto hotkey = startHotkeys();
+        Recorder recorder(hotkey.get());
+        key(QStringLiteral("Home"));
+        xdotool({ QStringLiteral("keyup"), QStringLiteral("ctrl") });
+        QVERIFY(recorder.waitFor(QStringLiteral("key:Ctrl+Home")));
+    }
+
     void xErrorsDoNotEndTheProcess()
     {
         auto hotkey = startHotkeys();

@@ -192,6 +192,12 @@ void WindowsHotkey::setOverlayShortcutsActive(bool active)
 void WindowsHotkey::setHotkeys(const QVariantMap &bindings)
 {
     m_bindings = bindings;
+    m_parsedBindings.clear();
+    for (auto it = m_bindings.constBegin(); it != m_bindings.constEnd(); ++it) {
+        ParsedBinding parsed { it.key(), it.value().toString() };
+        if (parseHotkeySequence(parsed.sequence, parsed.modifiers, parsed.key))
+            m_parsedBindings << parsed;
+    }
     // Registration waits for the end of a hotkey capture, so the captured combination is not taken away.
     if (m_hotkeysSuspended)
         return;
@@ -314,10 +320,11 @@ void WindowsHotkey::onKeyEvent(int key, bool keyDown)
     const bool anyModifier = ctrl || alt || shift || win;
 
     if (m_overlayShortcutsActive && !m_hotkeysSuspended) {
-        // QVariantMap iterates in ascending order of the action name.
-        for (auto it = m_bindings.constBegin(); it != m_bindings.constEnd(); ++it) {
-            if (matchesHookHotkey(it.key(), key, ctrl, alt, shift, win)) {
-                dispatchAction(it.key(), it.value().toString());
+        // The same test as matchesHookHotkey, on the bindings parsed in ascending order of the action name.
+        for (const ParsedBinding &binding : std::as_const(m_parsedBindings)) {
+            if (!needsGlobalRegistration(binding.modifiers, binding.key)
+                && sameCombination(binding, key, ctrl, alt, shift, win)) {
+                dispatchAction(binding.action, binding.sequence);
                 return;
             }
         }
@@ -350,16 +357,20 @@ void WindowsHotkey::onKeyEvent(int key, bool keyDown)
     emit keystrokeRequested(parts.join(QLatin1Char('+')));
 }
 
+bool WindowsHotkey::sameCombination(const ParsedBinding &binding, int key, bool ctrl, bool alt, bool shift, bool win)
+{
+    return key == int(binding.key) && ctrl == bool(binding.modifiers & ModControl)
+        && alt == bool(binding.modifiers & ModAlt) && shift == bool(binding.modifiers & ModShift)
+        && win == bool(binding.modifiers & ModWin);
+}
+
 bool WindowsHotkey::isRegisteredCombination(int key, bool ctrl, bool alt, bool shift, bool win) const
 {
-    for (auto it = m_idToAction.constBegin(); it != m_idToAction.constEnd(); ++it) {
-        unsigned modifiers = 0;
-        unsigned parsedKey = 0;
-        if (!m_registeredIds.contains(it.key())
-            || !parseHotkeySequence(m_bindings.value(it.value()).toString(), modifiers, parsedKey))
-            continue;
-        if (key == int(parsedKey) && ctrl == bool(modifiers & ModControl) && alt == bool(modifiers & ModAlt)
-            && shift == bool(modifiers & ModShift) && win == bool(modifiers & ModWin))
+    if (m_registeredIds.isEmpty())
+        return false;
+    for (const ParsedBinding &binding : m_parsedBindings) {
+        if (sameCombination(binding, key, ctrl, alt, shift, win) && needsGlobalRegistration(binding.modifiers, binding.key)
+            && !m_conflicts.value(binding.action, true))
             return true;
     }
     return false;

@@ -121,10 +121,20 @@ signals:
     void hotkeysSuspendedChanged();
 
 private:
+    // A binding as parsed once per application, so a key event does not parse every binding again.
+    struct ParsedBinding {
+        QString action;
+        QString sequence;
+        unsigned modifiers = 0;
+        unsigned key = 0;
+    };
+
+    static bool sameCombination(const ParsedBinding &binding, int key, bool ctrl, bool alt, bool shift, bool win);
     bool isRegisteredCombination(int key, bool ctrl, bool alt, bool shift, bool win) const;
 
     std::unique_ptr<GlobalKeyboard> m_keyboard;
     QVariantMap m_bindings;
+    QList<ParsedBinding> m_parsedBindings; // the readable bindings, in ascending order of the action name
     QSet<int> m_registeredIds;
     QHash<int, QString> m_idToAction;
     QHash<QString, bool> m_conflicts;

@@ -292,8 +292,16 @@ bool X11GlobalKeyboard::installHook()
         closeLink(m_hookLink);
         return false;
     }
-    drainSoon(m_hookLink, &X11GlobalKeyboard::readHookEvents);
+    // Keys already held (a modifier kept down while the program starts) count from the start.
     m_rawDown.clear();
+    XcbPtr<xcb_query_keymap_reply_t> keymap(xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr));
+    for (int keycode = 8; keymap && keycode < 256; ++keycode) {
+        if (keymap->keys[keycode / 8] & (1u << (keycode % 8)))
+            m_rawDown.insert(xcb_keycode_t(keycode),
+                             X11Keymap::virtualKeyFromKeysym(
+                                 xcb_key_symbols_get_keysym(m_hookLink.symbols, xcb_keycode_t(keycode), 0)));
+    }
+    drainSoon(m_hookLink, &X11GlobalKeyboard::readHookEvents);
     m_hookInstalled = true;
     return true;
 }
