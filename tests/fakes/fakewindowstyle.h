@@ -17,11 +17,20 @@ public:
 
     std::unique_ptr<WindowStyleBackend> backend() const;
 
-    QList<Call> calls() const { return *m_calls; }
-    void clearCalls() { m_calls->clear(); }
+    QList<Call> calls() const { return m_log->calls; }
+    void clearCalls() { m_log->calls.clear(); }
+    // The windows raised, in order.
+    QList<const QWindow *> raises() const { return m_log->raises; }
+    void clearRaises() { m_log->raises.clear(); }
     // The last value applied to the window; true (click-through) for a window nothing was applied to.
     bool clickThrough(const QWindow *window) const;
 
+    struct Log
+    {
+        QList<Call> calls;
+        QList<const QWindow *> raises;
+    };
+
 private:
-    std::shared_ptr<QList<Call>> m_calls;
+    std::shared_ptr<Log> m_log;
 };

@@ -118,6 +118,7 @@ private slots:
     void clickThroughDecision_data();
     void clickThroughDecision();
     void overlayStateTakesEffectAtTheNextMovement();
+    void hudIsRaisedButNeverAboveAnOpenDialog();
     void clicksAreReportedOnlyForTheSpotlight();
     void pollFollowsTheActiveDisplay();
     void toolbarMoveEndsOnAnotherDisplay_data();
@@ -551,6 +552,28 @@ void TestAppController::overlayStateTakesEffectAtTheNextMovement()
     c.pollCursor();
     QCOMPARE(moved.count(), 1);
     QVERIFY(rig.overlay.clickThrough());
+}
+
+void TestAppController::hudIsRaisedButNeverAboveAnOpenDialog()
+{
+    Rig rig;
+    rig.style.clearRaises();
+    rig.controller->refreshClickThroughState();
+    QCOMPARE(rig.style.raises(), QList<const QWindow *>({ &rig.hud }));
+
+    QWindow dialog;
+    dialog.setModality(Qt::ApplicationModal);
+    dialog.show();
+    QCOMPARE(QGuiApplication::modalWindow(), &dialog);
+    rig.style.clearRaises();
+    rig.pointer.moveTo(QPointF(1200, 700));
+    rig.controller->pollCursor();
+    rig.controller->refreshClickThroughState();
+    QVERIFY(rig.style.raises().isEmpty());
+
+    dialog.close();
+    rig.controller->refreshClickThroughState();
+    QCOMPARE(rig.style.raises(), QList<const QWindow *>({ &rig.hud }));
 }
 
 void TestAppController::clicksAreReportedOnlyForTheSpotlight()

@@ -101,6 +101,12 @@ void TestOverlayManager::unknownIdsAreIgnored()
     manager.raiseWindow(QStringLiteral("nope"));
     QVERIFY(!manager.hasOverride(QStringLiteral("nope")));
     QVERIFY(style.calls().isEmpty());
+    QVERIFY(style.raises().isEmpty());
+
+    QWindow hud;
+    manager.registerWindow(QStringLiteral("hud"), &hud);
+    manager.raiseWindow(QStringLiteral("hud"));
+    QCOMPARE(style.raises(), QList<const QWindow *>({ &hud }));
 }
 
 void TestOverlayManager::unregisteringForgetsWindowAndOverride()
