@@ -15,6 +15,9 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -113,6 +116,7 @@ private slots:
     void colourDialogGivesAlphaFirstLowerCaseText();
     void revealInFolderOpensTheFolder();
     void linuxFactsOnAPlatformWithoutX11();
+    void scenesDriveTheControllerByName();
 
     // Interaction
     void clickThroughDecision_data();
@@ -426,6 +430,43 @@ void TestAppController::linuxFactsOnAPlatformWithoutX11()
     QVERIFY(!c.linuxClickThroughAvailable());
     QVERIFY(!c.linuxCapabilitySummary().isEmpty());
     QVERIFY(!c.linuxSessionType().isEmpty());
+}
+
+void TestAppController::scenesDriveTheControllerByName()
+{
+    Rig rig;
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("appController"), rig.controller.get());
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml
+        QtObject {
+            property string tool: appController.currentTool
+            property bool x11: appController.linuxUsesX11Backend
+            Component.onCompleted: {
+                appController.toolbarRect = Qt.rect(700, 10, 500, 60)
+                appController.statusBarRect = Qt.rect(20, 20, 100, 30)
+                appController.setTool("arrow")
+                appController.currentPenColor = "#ff00ff"
+                appController.toolbarVisible = false
+                appController.beginToolbarMove()
+                appController.updateToolbarMoveVisual(Qt.point(5, 6), Qt.size(70, 80))
+                appController.updateToolbarDrag(Qt.point(2500, 40))
+            }
+        })",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    AppController &c = *rig.controller;
+    QCOMPARE(c.toolbarRect(), QRectF(700, 10, 500, 60));
+    QCOMPARE(c.statusBarRect(), QRectF(20, 20, 100, 30));
+    QCOMPARE(object->property("tool").toString(), QStringLiteral("arrow"));
+    QCOMPARE(c.currentPenColor(), QStringLiteral("#ff00ff"));
+    QVERIFY(!c.toolbarVisible());
+    QVERIFY(c.toolbarMoving());
+    QCOMPARE(c.toolbarMoveVisualRect(), QRectF(5, 6, 70, 80));
+    QCOMPARE(c.dragCursorPos(), QPointF(2500, 40));
+    QCOMPARE(c.toolbarDragTargetDisplayId(), RightId);
 }
 
 void TestAppController::clickThroughDecision_data()
