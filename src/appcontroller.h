@@ -219,7 +219,7 @@ signals:
     void mouseClicked(const QPointF &pos, int buttons);
 
 private:
-    // Part of the state and commands.
+    // State and commands.
     void syncToolbarForTool();
     void quitApplication();
     void detectLinuxCapabilities();
