@@ -2,6 +2,7 @@
 // their fixed order, wires them, publishes them to QML, loads the root window and runs the event loop.
 #include "applog.h"
 #include "platform/singleinstance.h"
+#include "recordingmanager.h"
 #include "settingsmanager.h"
 #include "translation.h"
 
@@ -51,6 +52,7 @@ int main(int argc, char *argv[])
     SettingsManager settingsManager;
     QTranslator translator;
     Translation::reload(&translator, &settingsManager);
+    RecordingManager recordingManager(&settingsManager);
 
     registerFonts();
 
