@@ -54,8 +54,11 @@ QRect captureRectForScreen(QScreen *screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return QRect();
-    const QRect geometry = screen->geometry();
-    const double ratio = screen->devicePixelRatio();
+    return captureRectForGeometry(screen->geometry(), screen->devicePixelRatio());
+}
+
+QRect captureRectForGeometry(const QRect &geometry, double ratio)
+{
     // std::lround rounds halves away from zero.
     const int width = evenAtLeastTwo(int(std::lround(geometry.width() * ratio)));
     const int height = evenAtLeastTwo(int(std::lround(geometry.height() * ratio)));
@@ -72,9 +75,14 @@ WgcState &threadWgcState()
 
 void setFrameProducerFactory(FrameProducerFactory factory)
 {
-    WgcState &state = threadWgcState();
-    state.reset();
-    state.producerFactory = std::move(factory);
+    threadWgcState().setProducerFactory(std::move(factory));
+}
+
+void WgcState::setProducerFactory(FrameProducerFactory factory)
+{
+    reset();
+    m_producer.reset();
+    producerFactory = std::move(factory);
 }
 
 bool prepareD3DCapture(const QRect &captureRect, QSize *frameSize, QString *error)

@@ -24,6 +24,8 @@ using FrameProducerFactory = std::function<std::unique_ptr<ScreenFrameProducer>(
 
 // The capture rectangle of a screen in device pixels: even width and height, at least 2. Null without a screen.
 QRect captureRectForScreen(QScreen *screen);
+// The same for a logical geometry and device pixel ratio: origin and size both scaled, halves rounded away from 0.
+QRect captureRectForGeometry(const QRect &logicalGeometry, double ratio);
 // Starts (or keeps) the capture of the monitor nearest to the rectangle on the calling thread.
 bool prepareD3DCapture(const QRect &captureRect, QSize *frameSize, QString *error);
 // Waits for the next frame and hands it to the consumer exactly once; returns the consumer's result.
@@ -72,6 +74,7 @@ public:
     // Finds the monitor nearest to the rectangle and makes sure its capture runs.
     bool ensureCapture(const QRect &captureRect, QRect *monitorRect, QString *error);
     ScreenFrameProducer *platform();
+    void setProducerFactory(FrameProducerFactory factory);
 
     Counters counters() const;
     QRect captureRect() const { return m_captureRect; }
