@@ -33,7 +33,10 @@ bool rootHas32BitPixels(xcb_connection_t *connection)
 
 }
 
-X11ScreenFrameProducer::X11ScreenFrameProducer() = default;
+X11ScreenFrameProducer::X11ScreenFrameProducer(bool allowSharedMemory)
+    : m_allowShm(allowSharedMemory)
+{
+}
 
 X11ScreenFrameProducer::~X11ScreenFrameProducer()
 {
@@ -115,7 +118,7 @@ bool X11ScreenFrameProducer::start(const ScreenMonitor &monitor, FrameHandler ha
     const size_t bytes = size_t(size.width()) * size_t(size.height()) * 4;
     xcb_shm_query_version_reply_t *version
             = xcb_shm_query_version_reply(m_capture, xcb_shm_query_version(m_capture), nullptr);
-    m_useShm = version != nullptr;
+    m_useShm = m_allowShm && version != nullptr;
     free(version);
     for (int i = 0; i < 2 && m_useShm; ++i) {
         const int shmId = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);

@@ -12,7 +12,8 @@ struct xcb_connection_t;
 class X11ScreenFrameProducer : public ScreenFrameProducer
 {
 public:
-    X11ScreenFrameProducer();
+    // Shared memory is used when the server offers it, unless told not to (tests of the plain path).
+    explicit X11ScreenFrameProducer(bool allowSharedMemory = true);
     ~X11ScreenFrameProducer() override;
 
     bool isSupported(QString *error) override;
@@ -35,6 +36,7 @@ private:
     FrameHandler m_handler;
     ScreenFramePtr m_buffers[2];
     quint32 m_segments[2] = { 0, 0 };
+    bool m_allowShm = true;
     bool m_useShm = false;
     std::atomic<bool> m_running { false };
     std::thread m_thread;
