@@ -1,6 +1,7 @@
 #include "capturemanager.h"
 
 #include "platform/displaysettle.h"
+#include "platform/windowstylebackend.h"
 #include "settingsmanager.h"
 
 #include <QClipboard>
@@ -24,12 +25,6 @@ namespace {
 QString trText(const char *text)
 {
     return QCoreApplication::translate("CaptureManager", text);
-}
-
-QList<QPointer<QWindow>> &excludedWindows()
-{
-    static QList<QPointer<QWindow>> windows;
-    return windows;
 }
 
 // Creates the folder with its missing parents. On failure the parents made here are removed again, so a failed
@@ -59,23 +54,6 @@ CaptureManager::CaptureManager(SettingsManager *settings, QObject *parent)
     , m_settings(settings)
     , m_webpSupported(QImageWriter::supportedImageFormats().contains("webp"))
 {
-}
-
-void CaptureManager::excludeFromCapture(QWindow *window)
-{
-    if (!window)
-        return;
-    auto &windows = excludedWindows();
-    windows.removeAll(QPointer<QWindow>());
-    if (!windows.contains(window))
-        windows.append(window);
-}
-
-void CaptureManager::includeInCapture(QWindow *window)
-{
-    auto &windows = excludedWindows();
-    windows.removeAll(QPointer<QWindow>());
-    windows.removeAll(window);
 }
 
 bool CaptureManager::captureScreen(QScreen *screen, const QImage *annotations, QString *savedPath, QString *error)
@@ -130,7 +108,9 @@ QDateTime CaptureManager::currentDateTime() const
 QImage CaptureManager::grabWithoutExcludedWindows(QScreen *screen)
 {
     QList<QPointer<QWindow>> hidden;
-    for (const QPointer<QWindow> &window : qAsConst(excludedWindows())) {
+    // X11 cannot leave a window out of a grab: the windows marked for it are hidden for the grab instead.
+    const QList<QWindow *> excluded = windowsExcludedFromCapture();
+    for (QWindow *window : excluded) {
         if (window && window->isVisible() && window->geometry().intersects(screen->geometry())) {
             window->hide();
             hidden.append(window);

@@ -7,7 +7,6 @@
 #include <QString>
 
 class QScreen;
-class QWindow;
 class SettingsManager;
 
 // Screenshots of a screen or a region of it, with the caller's rendered annotations laid over them, saved under a
@@ -28,11 +27,6 @@ public:
                              QString *savedPath = nullptr, QString *error = nullptr);
     bool webpSupported() const { return m_webpSupported; }
 
-    // Keeps a window out of every screenshot. X11 cannot leave a window out of a grab, so such a window is hidden
-    // for the grab and shown again right after (without taking the focus). The window is forgotten when it is
-    // destroyed.
-    static void excludeFromCapture(QWindow *window);
-    static void includeInCapture(QWindow *window);
 
 signals:
     void captureCompleted(bool success, const QString &path, const QString &message);

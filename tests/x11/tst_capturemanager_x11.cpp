@@ -1,6 +1,7 @@
 // Screenshots of the real screens of the virtual desktop: what the grab shows, on which monitor, a clipped region,
 // windows kept out of the picture, and the image on the X clipboard.
 #include "capturemanager.h"
+#include "platform/windowstylebackend.h"
 #include "settingsmanager.h"
 #include "testsupport.h"
 
@@ -143,8 +144,7 @@ private slots:
         hud.setProperty("_q_showWithoutActivating", true);
         QVERIFY(showAndWait(&hud, m_left, QPoint(400, 300), qRgb(250, 0, 250)));
         hud.setProperty("_q_showWithoutActivating", QVariant());
-        CaptureManager::excludeFromCapture(&hud);
-        auto forget = qScopeGuard([&] { CaptureManager::includeInCapture(&hud); });
+        excludeWindowFromCapture(&hud);
 
         CaptureManager manager(m_settings.get());
         QString path;
@@ -161,11 +161,6 @@ private slots:
         // A window on the other monitor is not touched.
         QVERIFY(manager.captureScreen(m_right, nullptr, &path));
         QVERIFY(hud.isVisible());
-
-        // Once forgotten, it is in the picture like any other window.
-        CaptureManager::includeInCapture(&hud);
-        QVERIFY(manager.captureScreen(m_left, nullptr, &path));
-        QCOMPARE(QImage(path).pixel(400, 300), qRgb(250, 0, 250));
     }
 
     void clipboardHoldsThePngForOtherPrograms()
