@@ -307,6 +307,9 @@ void TrayManager::buildMenu()
 
 void TrayManager::buildPaintedMenu()
 {
+    // The frame and the separators match the dark rows instead of the desktop's light menu colours.
+    m_menu->setStyleSheet(QStringLiteral("QMenu { background-color: #14171C; border: 1px solid #2A313C; }"
+                                         "QMenu::separator { height: 1px; background: #2A313C; margin: 3px 10px; }"));
     auto addWidget = [this](QWidget *widget) {
         auto *action = new QWidgetAction(m_menu);
         action->setDefaultWidget(widget);
