@@ -12,6 +12,7 @@
 #include "recordingmanager.h"
 #include "traymanager.h"
 #include "platform/singleinstance.h"
+#include "recordingmanager.h"
 #include "settingsmanager.h"
 #include "translation.h"
 
@@ -61,6 +62,7 @@ int main(int argc, char *argv[])
     SettingsManager settingsManager;
     QTranslator translator;
     Translation::reload(&translator, &settingsManager);
+    RecordingManager recordingManager(&settingsManager);
 
     DisplayManager displayManager(&settingsManager);
     OverlayManager overlayManager;
