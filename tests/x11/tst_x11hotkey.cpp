@@ -173,6 +173,37 @@ private slots:
         QVERIFY(recorder.waitFor(QStringLiteral("tool:pen"), 2));
     }
 
+    void everyModifierReachesItsBinding_data()
+    {
+        QTest::addColumn<QString>("sequence");
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<bool>("conflict");
+
+        QTest::newRow("Win+Shift") << "Win+Shift+P" << "super+shift+p" << false;
+        QTest::newRow("Ctrl+Shift+F12") << "Ctrl+Shift+F12" << "ctrl+shift+F12" << false;
+        QTest::newRow("right-hand keys") << "Ctrl+Alt+H" << "Control_R+Alt_R+h" << false;
+        QTest::newRow("bare function key") << "F9" << "F9" << false;
+        QTest::newRow("Ctrl+digit") << "Ctrl+0" << "ctrl+0" << false;
+        // The server keeps Ctrl+Alt+F12 for switching virtual terminals: a conflict, never a silent dead key.
+        QTest::newRow("Ctrl+Alt+F12") << "Ctrl+Alt+F12" << "ctrl+alt+F12" << true;
+    }
+    void everyModifierReachesItsBinding()
+    {
+        QFETCH(QString, sequence);
+        QFETCH(QString, pressed);
+        QFETCH(bool, conflict);
+        QVariantMap bindings = SettingsManager::defaultHotkeys();
+        bindings.insert(QStringLiteral("highlighter"), sequence);
+        auto hotkey = startHotkeys(bindings);
+        QCOMPARE(hotkey->hotkeyHasConflict(QStringLiteral("highlighter")), conflict);
+        if (conflict)
+            return;
+        Recorder recorder(hotkey.get());
+        key(pressed);
+        QVERIFY(recorder.waitFor(QStringLiteral("tool:highlighter")));
+        QVERIFY(recorder.events.contains(QStringLiteral("key:") + sequence));
+    }
+
     void escReachesUsOnlyWhileTheGateIsOpen()
     {
         auto hotkey = startHotkeys();

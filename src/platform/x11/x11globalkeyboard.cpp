@@ -21,6 +21,9 @@ template <typename T>
 using XcbPtr = std::unique_ptr<T, FreeDeleter<T>>;
 
 constexpr uint16_t kCoreModifiers = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL;
+// XF86Switch_VT_1 to XF86Switch_VT_12
+constexpr xcb_keysym_t kSwitchVtFirst = 0x1008FE01;
+constexpr xcb_keysym_t kSwitchVtLast = 0x1008FE0C;
 
 struct RawKeySelection {
     xcb_input_event_mask_t head;
@@ -198,6 +201,19 @@ bool X11GlobalKeyboard::registerHotkey(int id, unsigned modifiers, unsigned key)
         mask |= m_altMask;
     if (modifiers & WinKeys::ModWin)
         mask |= m_winMask;
+
+    // Ctrl+Alt+F1 to F12 switch virtual terminals where the keymap says so; the server never hands them on.
+    if ((mask & XCB_MOD_MASK_CONTROL) && (mask & m_altMask)) {
+        for (xcb_keycode_t keycode : keycodes) {
+            for (int column = 0; column < 8; ++column) {
+                const xcb_keysym_t sym = xcb_key_symbols_get_keysym(m_grabLink.symbols, keycode, column);
+                if (sym >= kSwitchVtFirst && sym <= kSwitchVtLast) {
+                    qWarning("X11GlobalKeyboard: Ctrl+Alt with virtual key %u switches virtual terminals", key);
+                    return false;
+                }
+            }
+        }
+    }
 
     // The server lets a client grab a combination twice; for us that is two actions on one key, a conflict.
     for (auto it = m_grabs.constBegin(); it != m_grabs.constEnd(); ++it) {
