@@ -354,6 +354,22 @@ private slots:
         QVERIFY(recorder.waitFor(QStringLiteral("key:Ctrl+Home")));
     }
 
+    void hookRemovedAndInstalledAgainFromItsOwnReport()
+    {
+        auto hotkey = startHotkeys();
+        Recorder recorder(hotkey.get());
+        QMetaObject::Connection removal = connect(hotkey.get(), &WindowsHotkey::keystrokeRequested, this,
+                                                  [&] { hotkey->removeKeyboardHook(); });
+        key(QStringLiteral("ctrl+Home"));
+        QVERIFY(recorder.waitFor(QStringLiteral("key:Ctrl")));
+        QVERIFY(!hotkey->isKeyboardHookInstalled());
+        disconnect(removal);
+        QVERIFY(hotkey->installKeyboardHook());
+        key(QStringLiteral("ctrl+End"));
+        QVERIFY(recorder.waitFor(QStringLiteral("key:Ctrl+End")));
+        QCOMPARE(recorder.events.count(QStringLiteral("key:Ctrl+Home")), 0);
+    }
+
     void xErrorsDoNotEndTheProcess()
     {
         auto hotkey = startHotkeys();

@@ -67,14 +67,19 @@ bool X11GlobalKeyboard::openLink(Link &link, void (X11GlobalKeyboard::*reader)()
     link.root = screens.data->root;
     link.symbols = xcb_key_symbols_alloc(link.connection);
     link.lost = false;
-    link.notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(link.connection), QSocketNotifier::Read);
-    connect(link.notifier.get(), &QSocketNotifier::activated, this, reader);
+    link.notifier = new QSocketNotifier(xcb_get_file_descriptor(link.connection), QSocketNotifier::Read, this);
+    connect(link.notifier, &QSocketNotifier::activated, this, reader);
     return true;
 }
 
 void X11GlobalKeyboard::closeLink(Link &link)
 {
-    link.notifier.reset();
+    // The link may be closed from inside its own notifier's signal (a handler removing the hook).
+    if (link.notifier) {
+        link.notifier->setEnabled(false);
+        link.notifier->deleteLater();
+        link.notifier = nullptr;
+    }
     if (link.symbols)
         xcb_key_symbols_free(link.symbols);
     link.symbols = nullptr;

@@ -46,7 +46,7 @@ private:
         xcb_connection_t *connection = nullptr;
         xcb_window_t root = 0;
         xcb_key_symbols_t *symbols = nullptr;
-        std::unique_ptr<QSocketNotifier> notifier;
+        QSocketNotifier *notifier = nullptr; // a child of the keyboard
         bool lost = false;
         bool drainQueued = false;
     };
