@@ -303,6 +303,29 @@ private slots:
         QCOMPARE(recorder.events.count(QStringLiteral("key:Ctrl+Shift+L")), 1);
     }
 
+    void digitsOnTheShiftedLevelReadAsDigits()
+    {
+        auto hotkey = startHotkeys();
+        hotkey->setKeystrokeFilter(true, false, false, false, true);
+        Recorder recorder(hotkey.get());
+        auto *keyboard = static_cast<X11GlobalKeyboard *>(hotkey->keyboard());
+        const xcb_keycode_t one = keycodeOf(keyboard->connection(), XK_1);
+        QVERIFY(one != 0);
+        // The top row of an AZERTY keyboard: "&" plain, "1" with Shift.
+        auto remap = [&](const QString &symbols) {
+            QProcess xmodmap;
+            xmodmap.start(QStringLiteral("xmodmap"),
+                          { QStringLiteral("-e"), QStringLiteral("keycode %1 = %2").arg(one).arg(symbols) });
+            QVERIFY(xmodmap.waitForFinished(10000));
+            QCOMPARE(xmodmap.exitCode(), 0);
+        };
+        remap(QStringLiteral("ampersand 1"));
+        auto restore = qScopeGuard([&] { remap(QStringLiteral("1 exclam")); });
+        // The server tells every client about the new mapping before xmodmap returns, ahead of the key below.
+        xdotool({ QStringLiteral("key"), QString::number(one) });
+        QVERIFY2(recorder.waitFor(QStringLiteral("key:1")), qPrintable(recorder.events.join(QLatin1Char(','))));
+    }
+
     void heldKeysDoNotRepeat()
     {
         QVariantMap bindings = SettingsManager::defaultHotkeys();

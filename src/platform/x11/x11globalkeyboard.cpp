@@ -89,6 +89,15 @@ void X11GlobalKeyboard::closeLink(Link &link)
     link.lost = false;
 }
 
+void X11GlobalKeyboard::reloadSymbols(Link &link)
+{
+    // A fresh table, not xcb_refresh_keyboard_mapping: that one keeps a mapping still being fetched from before
+    // the change, so a table that had not been read yet would stay stale for good.
+    if (link.symbols)
+        xcb_key_symbols_free(link.symbols);
+    link.symbols = xcb_key_symbols_alloc(link.connection);
+}
+
 bool X11GlobalKeyboard::linkUsable(Link &link, const char *what)
 {
     if (!link.connection || link.lost)
@@ -402,7 +411,8 @@ void X11GlobalKeyboard::handleGrabEvent(xcb_generic_event_t *event)
     }
     case XCB_MAPPING_NOTIFY: {
         auto *mapping = reinterpret_cast<xcb_mapping_notify_event_t *>(event);
-        xcb_refresh_keyboard_mapping(m_grabLink.symbols, mapping);
+        if (mapping->request == XCB_MAPPING_KEYBOARD)
+            reloadSymbols(m_grabLink);
         if (mapping->request == XCB_MAPPING_MODIFIER || mapping->request == XCB_MAPPING_KEYBOARD)
             loadModifierMasks();
         return;
@@ -451,7 +461,8 @@ void X11GlobalKeyboard::handleHookEvent(xcb_generic_event_t *event)
     if (type == 0) {
         logError(reinterpret_cast<xcb_generic_error_t *>(event), "a request of the keyboard hook");
     } else if (type == XCB_MAPPING_NOTIFY) {
-        xcb_refresh_keyboard_mapping(m_hookLink.symbols, reinterpret_cast<xcb_mapping_notify_event_t *>(event));
+        if (reinterpret_cast<xcb_mapping_notify_event_t *>(event)->request == XCB_MAPPING_KEYBOARD)
+            reloadSymbols(m_hookLink);
     } else if (type == XCB_GE_GENERIC) {
         auto *ge = reinterpret_cast<xcb_ge_generic_event_t *>(event);
         if (ge->extension != m_xiOpcode)
@@ -479,8 +490,14 @@ void X11GlobalKeyboard::handleRawKey(xcb_keycode_t keycode, bool press)
     }
     if (m_rawDown.contains(keycode))
         return; // auto-repeat of a held key
-    const int virtualKey
-        = X11Keymap::virtualKeyFromKeysym(xcb_key_symbols_get_keysym(m_hookLink.symbols, keycode, 0));
+    int virtualKey = X11Keymap::virtualKeyFromKeysym(xcb_key_symbols_get_keysym(m_hookLink.symbols, keycode, 0));
+    if (virtualKey == 0) {
+        // Layouts such as AZERTY put the digits on the shifted level of the top row.
+        const int shifted
+            = X11Keymap::virtualKeyFromKeysym(xcb_key_symbols_get_keysym(m_hookLink.symbols, keycode, 1));
+        if (shifted >= '0' && shifted <= '9')
+            virtualKey = shifted;
+    }
     m_rawDown.insert(keycode, virtualKey);
     if (virtualKey)
         emit keyEvent(virtualKey, true);

@@ -61,6 +61,7 @@ private:
 
     bool openLink(Link &link, void (X11GlobalKeyboard::*reader)());
     void closeLink(Link &link);
+    void reloadSymbols(Link &link);
     bool linkUsable(Link &link, const char *what);
     void drainSoon(Link &link, void (X11GlobalKeyboard::*reader)());
     void logError(const xcb_generic_error_t *error, const char *request) const;
