@@ -10,6 +10,7 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 from quorvel_e2e import Quorvel, grab_root, pixel, run_tests, wait_until, xdotool  # noqa: E402
 
+NO_QUIT_CONFIRMATION = "[%general]\nconfirmQuit=false\n"
 SHOTS = tempfile.TemporaryDirectory(prefix="quorvel-tray-")
 SEPARATOR = (0x2A, 0x31, 0x3C)
 KNOB = (255, 255, 255)
@@ -119,7 +120,7 @@ def test_icon_is_shown_in_the_tray():
 
 
 def test_rows_have_their_effects_and_the_menu_stays_open():
-    with Quorvel() as q:
+    with Quorvel(settings=NO_QUIT_CONFIRMATION) as q:
         q.start()
         menu = open_menu()
 
@@ -155,6 +156,10 @@ def test_rows_have_their_effects_and_the_menu_stays_open():
 
         assert tray_menu() is not None, "the menu closed after a row was used"
         assert q.running()
+
+        menu.click("Quit Quorvel")
+        wait_until(lambda: not q.running(), timeout=10, message="quit from the tray")
+        assert q.proc.returncode == 0, q.proc.returncode
 
 
 def stored(q, group, key):
