@@ -440,7 +440,7 @@ bool RecordingManager::promoteMetadata(const QString &workingPath, const QString
 void RecordingManager::scanRecoverableRecordings()
 {
     const QDir recovery(QDir(recordingFolder()).filePath(QStringLiteral(".quorvel/recovery")));
-    const QStringList names = recovery.entryList({ QStringLiteral("*.quorvel-recovery.json") }, QDir::Files,
+    const QStringList names = recovery.entryList({ QStringLiteral("*.quorvel-recovery.json") }, QDir::Files | QDir::Hidden,
                                                  QDir::NoSort);
     for (const QString &name : names) {
         const QString manifestPath = recovery.filePath(name);

@@ -387,7 +387,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(text);
         };
-        writeManifest(QStringLiteral("a.quorvel-recovery.json"),
+        writeManifest(QStringLiteral(".Quorvel-A.recording.mp4.quorvel-recovery.json"),
                       QJsonDocument(QJsonObject { { "workingPath", alive }, { "finalPath", "F" }, { "recordingId", "id-a" },
                                                   { "workingMetadataPath", "M" }, { "status", "recording" } })
                               .toJson());
@@ -401,9 +401,9 @@ private slots:
         QCOMPARE(found.size(), 1);
         QCOMPARE(found.first(), QStringLiteral("RecordingManager: recoverable recording found workingPath \"%1\" finalPath "
                                                "\"F\" recordingId \"id-a\" workingMetadataPath \"M\" manifest \"%2\"")
-                                        .arg(alive, recovery.filePath(QStringLiteral("a.quorvel-recovery.json"))));
+                                        .arg(alive, recovery.filePath(QStringLiteral(".Quorvel-A.recording.mp4.quorvel-recovery.json"))));
         QCOMPARE(filesUnder(folder()), before);
-        QCOMPARE(readJson(recovery.filePath(QStringLiteral("a.quorvel-recovery.json"))).value("status").toString(),
+        QCOMPARE(readJson(recovery.filePath(QStringLiteral(".Quorvel-A.recording.mp4.quorvel-recovery.json"))).value("status").toString(),
                  QStringLiteral("recording"));
     }
 
