@@ -13,7 +13,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import BUILD_DIR, Quorvel, drag, run_tests, xdotool  # noqa: E402
+from quorvel_e2e import BUILD_DIR, Quorvel, run_tests, xdotool  # noqa: E402
 
 RECORD = os.path.join(BUILD_DIR, "tests", "quorvel_record")
 MOVING = os.path.join(BUILD_DIR, "tests", "quorvel_movingcontent")
@@ -131,7 +131,16 @@ def test_each_preset_records_h264_with_its_profile_and_cursor_track():
             rec.wait_line("STATE 1")
             if quality == 1:
                 time.sleep(2)
-                drag([(300, 300)] + [(300 + 20 * i, 300 + 10 * i) for i in range(1, 21)])
+                # Held still at both ends for a few samples, so the track sees where the drag began and ended.
+                xdotool("mousemove", 300, 300)
+                time.sleep(0.2)
+                xdotool("mousedown", 1)
+                time.sleep(0.3)
+                for i in range(1, 21):
+                    xdotool("mousemove", 300 + 20 * i, 300 + 10 * i)
+                    time.sleep(0.04)
+                time.sleep(0.3)
+                xdotool("mouseup", 1)
             assert rec.finish() == 0, rec.lines
             status, path = rec.result()
             assert status == "saved", rec.lines
