@@ -26,8 +26,7 @@ extern char **environ;
 
 namespace {
 
-struct Figures
-{
+struct Figures {
     QString name;
     double seconds = 0;
     qint64 written = 0;
@@ -112,7 +111,8 @@ Figures recordWithQuorvel(const QString &folder, int seconds, int quality)
     f.serverCpu = processCpuSeconds(server) - serverStart;
     f.residentMb = peakResidentMb();
     f.sizeMb = QFileInfo(savedPath).size() / 1e6;
-    const QRegularExpression stats(QStringLiteral("RecordingWorker stats: captured (\\d+) written (\\d+) dropped (\\d+)"));
+    const QRegularExpression stats(
+        QStringLiteral("RecordingWorker stats: captured (\\d+) written (\\d+) dropped (\\d+)"));
     for (const QString &line : g_log) {
         const auto match = stats.match(line);
         if (match.hasMatch()) {
@@ -133,9 +133,8 @@ Figures recordWithFfmpeg(const QString &folder, int seconds)
     const QString progress = QDir(folder).filePath(QStringLiteral("progress.txt"));
     const QByteArray display = qgetenv("DISPLAY");
     QList<QByteArray> arguments = { "ffmpeg", "-y", "-v", "error", "-nostats", "-progress", QFile::encodeName(progress),
-                                    "-f", "x11grab", "-framerate", "30", "-video_size", "1920x1080", "-i", display,
-                                    "-t", QByteArray::number(seconds), "-c:v", "libx264", "-preset", "veryfast",
-                                    QFile::encodeName(output) };
+        "-f", "x11grab", "-framerate", "30", "-video_size", "1920x1080", "-i", display, "-t",
+        QByteArray::number(seconds), "-c:v", "libx264", "-preset", "veryfast", QFile::encodeName(output) };
     std::vector<char *> argv;
     for (QByteArray &argument : arguments)
         argv.push_back(argument.data());
@@ -166,13 +165,16 @@ Figures recordWithFfmpeg(const QString &folder, int seconds)
     return f;
 }
 
+// Frame times of the recorded span that got no frame in the file.
+qint64 missing(const Figures &f) { return qMax<qint64>(0, qint64(f.seconds * 30) - f.written); }
+
 void print(const Figures &f)
 {
     const double total = double(f.written + f.dropped);
-    std::printf("%-26s %8lld %8lld %8.2f%% %8.2f %10.3f %10.3f %10.3f %8.1f %8.2f\n", qPrintable(f.name),
-                f.written, f.dropped, total > 0 ? 100.0 * f.dropped / total : 0.0, f.written / qMax(1.0, f.seconds),
-                f.processCpu / qMax(1.0, f.seconds), f.serverCpu / qMax(1.0, f.seconds),
-                (f.processCpu + f.serverCpu) / qMax(1.0, f.seconds), f.residentMb, f.sizeMb);
+    std::printf("%-26s %8lld %8lld %8.2f%% %8lld %8.2f %10.3f %10.3f %10.3f %8.1f %8.2f\n", qPrintable(f.name),
+        f.written, f.dropped, total > 0 ? 100.0 * f.dropped / total : 0.0, missing(f), f.written / qMax(1.0, f.seconds),
+        f.processCpu / qMax(1.0, f.seconds), f.serverCpu / qMax(1.0, f.seconds),
+        (f.processCpu + f.serverCpu) / qMax(1.0, f.seconds), f.residentMb, f.sizeMb);
 }
 
 }
@@ -206,15 +208,24 @@ int main(int argc, char *argv[])
     content.waitForFinished(5000);
 
     std::printf("%d s of 1920x1080 at 30 fps, moving content, %ld cores\n", seconds, sysconf(_SC_NPROCESSORS_ONLN));
-    std::printf("%-26s %8s %8s %9s %8s %10s %10s %10s %8s %8s\n", "", "written", "dropped", "dropped", "fps",
-                "cpu/s proc", "cpu/s X", "cpu/s sum", "RSS MB", "size MB");
+    std::printf("%-26s %8s %8s %9s %8s %8s %10s %10s %10s %8s %8s\n", "", "written", "dropped", "dropped", "missing",
+        "fps", "cpu/s proc", "cpu/s X", "cpu/s sum", "RSS MB", "size MB");
     print(ours);
     print(theirs);
     const double ourCpu = (ours.processCpu + ours.serverCpu) / seconds;
     const double theirCpu = (theirs.processCpu + theirs.serverCpu) / seconds;
     const double droppedPercent = 100.0 * ours.dropped / qMax<double>(1.0, double(ours.written + ours.dropped));
-    std::printf("goal >= 29.5 fps written: %s; goal <= 1.5 %% dropped: %s; goal CPU <= ffmpeg's: %s\n",
-                ours.written / double(seconds) >= 29.5 ? "met" : "missed", droppedPercent <= 1.5 ? "met" : "missed",
-                ourCpu <= theirCpu ? "met" : "missed");
+    const double missingPercent = 100.0 * missing(ours) / (seconds * 30.0);
+    // "dropped" is the worker's own count: it includes the ticks of the 33 ms timer that fall into a frame time
+    // already taken (about 1 in 100), which lose nothing; "missing" counts frame times without a frame.
+    std::printf("goal >= 29.5 fps written: %s; goal <= 1.5 %% dropped: %s by the worker's count (%.2f %%), %s by "
+                "missing frame times (%.2f %%); goal CPU <= ffmpeg's: %s\n",
+        ours.written / double(seconds) >= 29.5 ? "met" : "missed", droppedPercent <= 1.5 ? "met" : "missed",
+        droppedPercent, missingPercent <= 1.5 ? "met" : "missed", missingPercent,
+        ourCpu <= theirCpu ? "met" : "missed");
+    for (const QString &line : g_log)
+        if (line.startsWith(QLatin1String("RecordingWorker stats:"))
+            || line.startsWith(QLatin1String("WindowsCapture WGC stats:")))
+            std::printf("%s\n", qPrintable(line));
     return 0;
 }

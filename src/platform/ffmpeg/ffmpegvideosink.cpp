@@ -34,9 +34,9 @@ void quietLibraries()
 QString FfmpegVideoSink::formatFailure(const char *step, int averror)
 {
     return QStringLiteral("%1 failed: AVERROR 0x%2: %3")
-            .arg(QLatin1String(step))
-            .arg(quint32(averror), 8, 16, QLatin1Char('0'))
-            .arg(averrorText(averror));
+        .arg(QLatin1String(step))
+        .arg(quint32(averror), 8, 16, QLatin1Char('0'))
+        .arg(averrorText(averror));
 }
 
 FfmpegVideoSink::FfmpegVideoSink() { quietLibraries(); }
@@ -77,10 +77,10 @@ bool FfmpegVideoSink::begin(const VideoSinkSettings &settings, QString *error)
     const QSize size = settings.frameSize;
     if (size.width() < 2 || size.height() < 2 || (size.width() | size.height()) & 1 || settings.fps <= 0)
         return fail(QStringLiteral("Invalid video format %1x%2 at %3 fps.")
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(settings.fps),
-                    error);
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(settings.fps),
+            error);
 
     const AVCodec *encoder = avcodec_find_encoder_by_name("libx264");
     if (!encoder)
@@ -138,7 +138,7 @@ bool FfmpegVideoSink::begin(const VideoSinkSettings &settings, QString *error)
     if (ret < 0)
         return fail(formatFailure("av_frame_get_buffer", ret), error);
     m_sws = sws_getContext(size.width(), size.height(), AV_PIX_FMT_BGRA, size.width(), size.height(),
-                           AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!m_sws)
         return fail(formatFailure("sws_getContext", AVERROR(EINVAL)), error);
     // Screen pixels are full range; the video is BT.709 limited range, as the stream says.
@@ -321,7 +321,8 @@ bool FfmpegVideoSink::statistics(VideoSinkStatistics *out) const
         return false;
     std::lock_guard<std::mutex> lock(m_queueMutex);
     *out = m_stats;
-    out->bytesQueued = m_queue.size() * quint64(m_settings.frameSize.width()) * quint64(m_settings.frameSize.height()) * 4;
+    out->bytesQueued
+        = m_queue.size() * quint64(m_settings.frameSize.width()) * quint64(m_settings.frameSize.height()) * 4;
     return true;
 }
 
