@@ -1,6 +1,17 @@
 // The entry point: prepares the process, guards against a second copy, creates the application objects in
 // their fixed order, wires them, publishes them to QML, loads the root window and runs the event loop.
 #include "applog.h"
+#include "appcontroller.h"
+#include "capturemanager.h"
+#include "displaymanager.h"
+#include "drawingmodel.h"
+#include "overlaymanager.h"
+#include "platform/windows/winacrylic.h"
+#include "platform/windows/windowshotkey.h"
+#include "platform/quitsignals.h"
+#include "renderbackendmanager.h"
+#include "recordingmanager.h"
+#include "traymanager.h"
 #include "platform/singleinstance.h"
 #include "recordingmanager.h"
 #include "settingsmanager.h"
@@ -52,7 +63,70 @@ int main(int argc, char *argv[])
     SettingsManager settingsManager;
     QTranslator translator;
     Translation::reload(&translator, &settingsManager);
+
+    DisplayManager displayManager(&settingsManager);
+    OverlayManager overlayManager;
+    DrawingModel drawingModel;
+    CaptureManager captureManager(&settingsManager);
     RecordingManager recordingManager(&settingsManager);
+    RenderBackendManager renderBackendManager;
+
+    drawingModel.setUndoRedoEnabled(settingsManager.undoRedoEnabled());
+    QObject::connect(&settingsManager, &SettingsManager::undoRedoEnabledChanged, &drawingModel,
+                     [&] { drawingModel.setUndoRedoEnabled(settingsManager.undoRedoEnabled()); });
+
+    TrayManager trayManager;
+    AppController appController(&settingsManager, &overlayManager, &drawingModel, &captureManager, &trayManager,
+                                &displayManager, &recordingManager);
+    trayManager.attach(&appController, &settingsManager, &displayManager);
+    QObject::connect(&trayManager, &TrayManager::chooseDisplaysRequested, &appController,
+                     [&] { appController.showSettingsPage(QStringLiteral("displays")); });
+
+    WinAcrylic winAcrylic;
+    WindowsHotkey hotkeyManager;
+
+    // The hotkey service gets the current settings once, then follows them (C3 to C10).
+    auto applyKeystrokeFilter = [&] {
+        hotkeyManager.setKeystrokeFilter(settingsManager.keystrokesEnabled(), settingsManager.showModifierKeys(),
+                                         settingsManager.showFunctionKeys(), settingsManager.showNavigationKeys(),
+                                         settingsManager.showAlphaNumericKeys());
+    };
+    auto applyShortcutGate = [&] {
+        hotkeyManager.setOverlayShortcutsActive(appController.overlayEnabled() && !appController.settingsVisible());
+    };
+    applyKeystrokeFilter();
+    applyShortcutGate();
+    hotkeyManager.setHotkeys(settingsManager.hotkeyMap());
+    for (auto changed : { &SettingsManager::showModifierKeysChanged, &SettingsManager::showFunctionKeysChanged,
+                          &SettingsManager::showNavigationKeysChanged, &SettingsManager::keystrokesEnabledChanged,
+                          &SettingsManager::showAlphaNumericKeysChanged })
+        QObject::connect(&settingsManager, changed, &app, applyKeystrokeFilter);
+    QObject::connect(&settingsManager, &SettingsManager::hotkeysChanged, &app,
+                     [&] { hotkeyManager.setHotkeys(settingsManager.hotkeyMap()); });
+    QObject::connect(&appController, &AppController::overlayEnabledChanged, &app, applyShortcutGate);
+    QObject::connect(&appController, &AppController::settingsVisibleChanged, &app, applyShortcutGate);
+    // Requests of the hotkeys (C11 to C20).
+    QObject::connect(&hotkeyManager, &WindowsHotkey::toggleOverlayRequested, &appController,
+                     &AppController::toggleOverlay);
+    QObject::connect(&hotkeyManager, &WindowsHotkey::settingsRequested, &appController, &AppController::showSettings);
+    QObject::connect(&hotkeyManager, &WindowsHotkey::toolRequested, &appController, &AppController::setTool);
+    QObject::connect(&hotkeyManager, &WindowsHotkey::undoRequested, &drawingModel, [&] {
+        if (settingsManager.undoRedoEnabled())
+            drawingModel.undoLastStroke();
+    });
+    QObject::connect(&hotkeyManager, &WindowsHotkey::redoRequested, &drawingModel, [&] {
+        if (settingsManager.undoRedoEnabled())
+            drawingModel.redoLastStroke();
+    });
+    QObject::connect(&hotkeyManager, &WindowsHotkey::clearRequested, &appController, &AppController::clearDrawing);
+    QObject::connect(&hotkeyManager, &WindowsHotkey::captureFullScreenRequested, &appController,
+                     &AppController::captureFullScreen);
+    QObject::connect(&hotkeyManager, &WindowsHotkey::captureRegionRequested, &appController,
+                     &AppController::captureRegion);
+    QObject::connect(&hotkeyManager, &WindowsHotkey::quitRequested, &appController, &AppController::requestQuit);
+    QObject::connect(&hotkeyManager, &WindowsHotkey::keystrokeRequested, &appController,
+                     &AppController::reportKeystroke);
+    hotkeyManager.start();
 
     registerFonts();
 
@@ -60,8 +134,14 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlContext *context = engine.rootContext();
+    context->setContextProperty(QStringLiteral("appController"), &appController);
     context->setContextProperty(QStringLiteral("settingsManager"), &settingsManager);
+    context->setContextProperty(QStringLiteral("displayManager"), &displayManager);
+    context->setContextProperty(QStringLiteral("drawingModel"), &drawingModel);
+    context->setContextProperty(QStringLiteral("renderBackendManager"), &renderBackendManager);
     context->setContextProperty(QStringLiteral("macPermissions"), QVariant::fromValue<QObject *>(nullptr));
+    context->setContextProperty(QStringLiteral("winAcrylic"), &winAcrylic);
+    context->setContextProperty(QStringLiteral("hotkeyManager"), &hotkeyManager);
 
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
@@ -78,6 +158,17 @@ int main(int argc, char *argv[])
         qCritical("No root QML objects loaded.");
         return -1;
     }
+
+    // A termination request from the session (SIGTERM, SIGINT, SIGHUP) takes the ordinary quit path, so a
+    // running recording is finished and every window is hidden before the objects go.
+    QuitSignals::install(&app);
+
+    // On the way out a running recording is asked to finish its file before the objects go.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&] {
+        const RecordingManager::State state = recordingManager.state();
+        if (state != RecordingManager::Idle && state != RecordingManager::Failed)
+            recordingManager.stop();
+    }, Qt::DirectConnection);
 
     qDebug("Quorvel started.");
     return app.exec();

@@ -21,7 +21,7 @@ ScreenFramePtr frameOf(const QSize &size, int phase = 0)
         for (int x = 0; x < size.width(); ++x) {
             uchar *p = frame->bits + y * frame->bytesPerLine + x * 4;
             // Moving noise-like content, so the encoder spends bits.
-            const unsigned v = unsigned(x * 7919 + y * 104729 + phase * 15485863) * 2654435761u;
+            const unsigned v = (unsigned(x) * 7919u + unsigned(y) * 104729u + unsigned(phase) * 15485863u) * 2654435761u;
             p[0] = uchar(v >> 24);
             p[1] = uchar(v >> 16);
             p[2] = uchar(v >> 8);
