@@ -30,9 +30,11 @@ int grab(xcb_connection_t *c, xcb_window_t root, xcb_keysym_t keysym, uint16_t m
         return 1;
     }
     bool refused = false;
-    for (unsigned extra : { 0u, unsigned(XCB_MOD_MASK_LOCK), unsigned(XCB_MOD_MASK_2), unsigned(XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2) }) {
-        xcb_generic_error_t *error = xcb_request_check(
-            c, xcb_grab_key_checked(c, 1, root, uint16_t(mask | extra), keycodes[0], XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+    const unsigned lockVariants[] = { 0u, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2, XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2 };
+    for (unsigned extra : lockVariants) {
+        xcb_generic_error_t *error = xcb_request_check(c, xcb_grab_key_checked(c, 1, root, uint16_t(mask | extra),
+                                                                               keycodes[0], XCB_GRAB_MODE_ASYNC,
+                                                                               XCB_GRAB_MODE_ASYNC));
         refused = refused || error;
         std::free(error);
     }
@@ -45,10 +47,11 @@ int grab(xcb_connection_t *c, xcb_window_t root, xcb_keysym_t keysym, uint16_t m
 xcb_window_t focusWindow(xcb_connection_t *c, xcb_screen_t *screen)
 {
     const xcb_window_t window = xcb_generate_id(c);
-    const uint32_t values[] = { screen->white_pixel,
-                                XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE };
+    const uint32_t values[] = { screen->white_pixel, XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_STRUCTURE_NOTIFY
+                                                         | XCB_EVENT_MASK_FOCUS_CHANGE };
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 100, 100, 300, 200, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
+                      values);
     xcb_map_window(c, window);
     xcb_flush(c);
     return window;
@@ -86,7 +89,8 @@ int main(int argc, char **argv)
                     say("hotkey");
                 } else {
                     char line[32];
-                    std::snprintf(line, sizeof line, "key %d", reinterpret_cast<xcb_key_press_event_t *>(event)->detail);
+                    const int keycode = reinterpret_cast<xcb_key_press_event_t *>(event)->detail;
+                    std::snprintf(line, sizeof line, "key %d", keycode);
                     say(line);
                 }
             } else if (type == XCB_MAP_NOTIFY && window) {
