@@ -1,8 +1,10 @@
 // Another X client for the hotkey tests, driven through its arguments and standard output:
 //   x11keyclient grab <keysym hex> <modifier mask>  grabs the combination on the root window (every lock variant)
 //                                                     and prints "grabbed" or "refused", then "hotkey" per press
-//   x11keyclient focus                                maps a window, gives it the input focus, prints "focused",
-//                                                     then "key <keycode>" for every key it receives
+//   x11keyclient focus                                maps a window, gives it the input focus, prints "focused"
+//                                                     and "at <x> <y> <width> <height>" (root coordinates), then
+//                                                     "key <keycode>" for every key and "button <n>" for every
+//                                                     mouse button pressed on it
 // It runs until its standard input closes.
 #include <cstdio>
 #include <initializer_list>
@@ -47,8 +49,9 @@ int grab(xcb_connection_t *c, xcb_window_t root, xcb_keysym_t keysym, uint16_t m
 xcb_window_t focusWindow(xcb_connection_t *c, xcb_screen_t *screen)
 {
     const xcb_window_t window = xcb_generate_id(c);
-    const uint32_t values[] = { screen->white_pixel, XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_STRUCTURE_NOTIFY
-                                                         | XCB_EVENT_MASK_FOCUS_CHANGE };
+    const uint32_t events = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_STRUCTURE_NOTIFY
+        | XCB_EVENT_MASK_FOCUS_CHANGE;
+    const uint32_t values[] = { screen->white_pixel, events };
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 100, 100, 300, 200, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
                       values);
@@ -96,9 +99,22 @@ int main(int argc, char **argv)
             } else if (type == XCB_MAP_NOTIFY && window) {
                 xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
                 xcb_flush(c);
+            } else if (type == XCB_BUTTON_PRESS) {
+                char line[32];
+                const int button = reinterpret_cast<xcb_button_press_event_t *>(event)->detail;
+                std::snprintf(line, sizeof line, "button %d", button);
+                say(line);
             } else if (type == XCB_FOCUS_IN && !focused) {
                 focused = true;
                 say("focused");
+                xcb_translate_coordinates_reply_t *at = xcb_translate_coordinates_reply(
+                    c, xcb_translate_coordinates(c, window, screen->root, 0, 0), nullptr);
+                if (at) {
+                    char line[64];
+                    std::snprintf(line, sizeof line, "at %d %d 300 200", at->dst_x, at->dst_y);
+                    say(line);
+                    std::free(at);
+                }
             }
             std::free(event);
         }
