@@ -10,7 +10,9 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 from quorvel_e2e import Quorvel, grab_root, pixel, run_tests, wait_until, xdotool  # noqa: E402
 
-NO_QUIT_CONFIRMATION = "[%general]\nconfirmQuit=false\n"
+# The first run is done: until then the heads-up window takes every click on the control display, the tray's
+# included.
+NO_QUIT_CONFIRMATION = "[%General]\nconfirmQuit=false\nfirstRunDone=true\n"
 SHOTS = tempfile.TemporaryDirectory(prefix="quorvel-tray-")
 SEPARATOR = (0x2A, 0x31, 0x3C)
 KNOB = (255, 255, 255)
@@ -39,7 +41,8 @@ def tray_icon():
 
 
 def tray_menu():
-    menus = [w for w in quorvel_windows() if w[0] >= 300 and w[1] >= 300]
+    # The menu is the mid-sized window: the overlay windows cover whole displays.
+    menus = [w for w in quorvel_windows() if 300 <= w[0] < 1000 and 300 <= w[1] < 1000]
     return menus[0] if menus else None
 
 
