@@ -17,6 +17,11 @@
 
 namespace {
 
+constexpr int kX = 600;
+constexpr int kY = 400;
+constexpr int kWidth = 300;
+constexpr int kHeight = 200;
+
 void say(const char *text)
 {
     std::printf("%s\n", text);
@@ -51,11 +56,15 @@ xcb_window_t focusWindow(xcb_connection_t *c, xcb_screen_t *screen)
     const xcb_window_t window = xcb_generate_id(c);
     const uint32_t events = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_STRUCTURE_NOTIFY
         | XCB_EVENT_MASK_FOCUS_CHANGE;
-    const uint32_t values[] = { screen->white_pixel, events };
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 100, 100, 300, 200, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
-                      values);
+    // Placed by us, not by the window manager, and at the bottom of the stack: an application window under
+    // the overlay, with no frame of the window manager over it.
+    const uint32_t values[] = { screen->white_pixel, 1, events };
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, kX, kY, kWidth, kHeight, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
     xcb_map_window(c, window);
+    const uint32_t below = XCB_STACK_MODE_BELOW;
+    xcb_configure_window(c, window, XCB_CONFIG_WINDOW_STACK_MODE, &below);
     xcb_flush(c);
     return window;
 }
@@ -107,14 +116,9 @@ int main(int argc, char **argv)
             } else if (type == XCB_FOCUS_IN && !focused) {
                 focused = true;
                 say("focused");
-                xcb_translate_coordinates_reply_t *at = xcb_translate_coordinates_reply(
-                    c, xcb_translate_coordinates(c, window, screen->root, 0, 0), nullptr);
-                if (at) {
-                    char line[64];
-                    std::snprintf(line, sizeof line, "at %d %d 300 200", at->dst_x, at->dst_y);
-                    say(line);
-                    std::free(at);
-                }
+                char line[64];
+                std::snprintf(line, sizeof line, "at %d %d %d %d", kX, kY, kWidth, kHeight);
+                say(line);
             }
             std::free(event);
         }
