@@ -416,9 +416,18 @@ private slots:
             QStringLiteral("recording"));
     }
 
-    // Quitting while recording finishes the file and saves it under its final name.
+    // Quitting while recording finishes the file and saves it under its final name, also when the worker is
+    // busy with a frame at that moment.
+    void shutdownWhileRecordingSaves_data()
+    {
+        QTest::addColumn<int>("writeDelayMs");
+        QTest::newRow("idle worker") << 0;
+        QTest::newRow("busy worker") << 30;
+    }
     void shutdownWhileRecordingSaves()
     {
+        QFETCH(int, writeDelayMs);
+        fakes.sink->writeDelayMs = writeDelayMs;
         auto manager = makeManager();
         manager->start(nullptr);
         QVERIFY(waitForState(manager.get(), RecordingManager::Recording));
