@@ -59,6 +59,18 @@ struct FakeSink {
     std::vector<ScreenFramePtr> held;
     int begins = 0;
     int finishes = 0;
+
+    // For tests that read while a recording thread writes.
+    int frameCount()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return times.size();
+    }
+    int finishCount()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return finishes;
+    }
 };
 
 struct FakePointer {
