@@ -45,16 +45,25 @@ bool parseHotkeySequence(const QString &sequence, unsigned &modifiers, unsigned 
     return key != 0;
 }
 
-bool isFunctionKey(int key)
-{
-    return key >= F1 && key <= F24;
-}
+bool isFunctionKey(int key) { return key >= F1 && key <= F24; }
 
 bool isNavigationKey(int key)
 {
     switch (key) {
-    case Backspace: case Tab: case Enter: case Escape: case PageUp: case PageDown: case End: case Home:
-    case Left: case Up: case Right: case Down: case Insert: case Delete:
+    case Backspace:
+    case Tab:
+    case Enter:
+    case Escape:
+    case PageUp:
+    case PageDown:
+    case End:
+    case Home:
+    case Left:
+    case Up:
+    case Right:
+    case Down:
+    case Insert:
+    case Delete:
         return true;
     default:
         return false;
@@ -64,18 +73,24 @@ bool isNavigationKey(int key)
 bool isModifierKey(int key)
 {
     switch (key) {
-    case Shift: case Control: case Menu: case LeftWin: case RightWin: case LeftShift: case RightShift:
-    case LeftControl: case RightControl: case LeftMenu: case RightMenu:
+    case Shift:
+    case Control:
+    case Menu:
+    case LeftWin:
+    case RightWin:
+    case LeftShift:
+    case RightShift:
+    case LeftControl:
+    case RightControl:
+    case LeftMenu:
+    case RightMenu:
         return true;
     default:
         return false;
     }
 }
 
-bool isAlphaNumericKey(int key)
-{
-    return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z');
-}
+bool isAlphaNumericKey(int key) { return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'); }
 
 bool needsGlobalRegistration(unsigned modifiers, unsigned key)
 {
@@ -89,40 +104,75 @@ QString keyDisplayName(int key)
     if (isAlphaNumericKey(key))
         return QString(QChar(key));
     switch (key) {
-    case Backspace: return QStringLiteral("Backspace");
-    case Tab: return QStringLiteral("Tab");
-    case Enter: return QStringLiteral("Enter");
-    case Shift: case LeftShift: case RightShift: return QStringLiteral("Shift");
-    case Control: case LeftControl: case RightControl: return QStringLiteral("Ctrl");
-    case Menu: case LeftMenu: case RightMenu: return QStringLiteral("Alt");
-    case Escape: return QStringLiteral("Esc");
-    case Space: return QStringLiteral("Space");
-    case PageUp: return QStringLiteral("PageUp");
-    case PageDown: return QStringLiteral("PageDown");
-    case End: return QStringLiteral("End");
-    case Home: return QStringLiteral("Home");
-    case Left: return QStringLiteral("Left");
-    case Up: return QStringLiteral("Up");
-    case Right: return QStringLiteral("Right");
-    case Down: return QStringLiteral("Down");
-    case Insert: return QStringLiteral("Insert");
-    case Delete: return QStringLiteral("Delete");
-    case LeftWin: case RightWin: return QStringLiteral("Win");
-    default: return QString();
+    case Backspace:
+        return QStringLiteral("Backspace");
+    case Tab:
+        return QStringLiteral("Tab");
+    case Enter:
+        return QStringLiteral("Enter");
+    case Shift:
+    case LeftShift:
+    case RightShift:
+        return QStringLiteral("Shift");
+    case Control:
+    case LeftControl:
+    case RightControl:
+        return QStringLiteral("Ctrl");
+    case Menu:
+    case LeftMenu:
+    case RightMenu:
+        return QStringLiteral("Alt");
+    case Escape:
+        return QStringLiteral("Esc");
+    case Space:
+        return QStringLiteral("Space");
+    case PageUp:
+        return QStringLiteral("PageUp");
+    case PageDown:
+        return QStringLiteral("PageDown");
+    case End:
+        return QStringLiteral("End");
+    case Home:
+        return QStringLiteral("Home");
+    case Left:
+        return QStringLiteral("Left");
+    case Up:
+        return QStringLiteral("Up");
+    case Right:
+        return QStringLiteral("Right");
+    case Down:
+        return QStringLiteral("Down");
+    case Insert:
+        return QStringLiteral("Insert");
+    case Delete:
+        return QStringLiteral("Delete");
+    case LeftWin:
+    case RightWin:
+        return QStringLiteral("Win");
+    default:
+        return QString();
     }
 }
 
 const QList<QPair<QString, int>> &WindowsHotkey::hotkeyIds()
 {
     static const QList<QPair<QString, int>> ids = {
-        { QStringLiteral("toggleOverlay"), 1001 }, { QStringLiteral("openSettings"), 1002 },
-        { QStringLiteral("cursor"), 1003 },        { QStringLiteral("spotlight"), 1004 },
-        { QStringLiteral("pen"), 1005 },           { QStringLiteral("arrow"), 1006 },
-        { QStringLiteral("rectangle"), 1007 },     { QStringLiteral("circle"), 1008 },
-        { QStringLiteral("highlighter"), 1009 },   { QStringLiteral("exitToCursor"), 1010 },
-        { QStringLiteral("undo"), 1011 },          { QStringLiteral("redo"), 1012 },
-        { QStringLiteral("clear"), 1013 },         { QStringLiteral("captureRegion"), 1014 },
-        { QStringLiteral("captureFullScreen"), 1015 }, { QStringLiteral("quit"), 1016 },
+        { QStringLiteral("toggleOverlay"), 1001 },
+        { QStringLiteral("openSettings"), 1002 },
+        { QStringLiteral("cursor"), 1003 },
+        { QStringLiteral("spotlight"), 1004 },
+        { QStringLiteral("pen"), 1005 },
+        { QStringLiteral("arrow"), 1006 },
+        { QStringLiteral("rectangle"), 1007 },
+        { QStringLiteral("circle"), 1008 },
+        { QStringLiteral("highlighter"), 1009 },
+        { QStringLiteral("exitToCursor"), 1010 },
+        { QStringLiteral("undo"), 1011 },
+        { QStringLiteral("redo"), 1012 },
+        { QStringLiteral("clear"), 1013 },
+        { QStringLiteral("captureRegion"), 1014 },
+        { QStringLiteral("captureFullScreen"), 1015 },
+        { QStringLiteral("quit"), 1016 },
     };
     return ids;
 }
@@ -146,10 +196,7 @@ WindowsHotkey::~WindowsHotkey()
     unregisterAll();
 }
 
-bool WindowsHotkey::hotkeyHasConflict(const QString &action) const
-{
-    return m_conflicts.value(action, false);
-}
+bool WindowsHotkey::hotkeyHasConflict(const QString &action) const { return m_conflicts.value(action, false); }
 
 void WindowsHotkey::setHotkeysSuspended(bool suspended)
 {
@@ -175,7 +222,7 @@ bool WindowsHotkey::start()
 }
 
 void WindowsHotkey::setKeystrokeFilter(bool keystrokesEnabled, bool showModifierKeys, bool showFunctionKeys,
-                                       bool showNavigationKeys, bool showAlphaNumericKeys)
+    bool showNavigationKeys, bool showAlphaNumericKeys)
 {
     m_keystrokesEnabled = keystrokesEnabled;
     m_showModifierKeys = showModifierKeys;
@@ -184,10 +231,7 @@ void WindowsHotkey::setKeystrokeFilter(bool keystrokesEnabled, bool showModifier
     m_showAlphaNumericKeys = showAlphaNumericKeys;
 }
 
-void WindowsHotkey::setOverlayShortcutsActive(bool active)
-{
-    m_overlayShortcutsActive = active;
-}
+void WindowsHotkey::setOverlayShortcutsActive(bool active) { m_overlayShortcutsActive = active; }
 
 void WindowsHotkey::setHotkeys(const QVariantMap &bindings)
 {
@@ -273,10 +317,9 @@ void WindowsHotkey::dispatchAction(const QString &action, const QString &combo)
         emit toggleOverlayRequested();
     else if (action == QLatin1String("openSettings"))
         emit settingsRequested();
-    else if (action == QLatin1String("cursor") || action == QLatin1String("spotlight")
-             || action == QLatin1String("pen") || action == QLatin1String("arrow")
-             || action == QLatin1String("rectangle") || action == QLatin1String("circle")
-             || action == QLatin1String("highlighter"))
+    else if (action == QLatin1String("cursor") || action == QLatin1String("spotlight") || action == QLatin1String("pen")
+        || action == QLatin1String("arrow") || action == QLatin1String("rectangle") || action == QLatin1String("circle")
+        || action == QLatin1String("highlighter"))
         emit toolRequested(action);
     else if (action == QLatin1String("exitToCursor"))
         emit toolRequested(QStringLiteral("cursor"));
@@ -294,8 +337,7 @@ void WindowsHotkey::dispatchAction(const QString &action, const QString &combo)
         emit quitRequested();
 }
 
-bool WindowsHotkey::matchesHookHotkey(const QString &action, int key, bool ctrl, bool alt, bool shift,
-                                      bool win) const
+bool WindowsHotkey::matchesHookHotkey(const QString &action, int key, bool ctrl, bool alt, bool shift, bool win) const
 {
     unsigned modifiers = 0;
     unsigned parsedKey = 0;
@@ -369,8 +411,8 @@ bool WindowsHotkey::isRegisteredCombination(int key, bool ctrl, bool alt, bool s
     if (m_registeredIds.isEmpty())
         return false;
     for (const ParsedBinding &binding : m_parsedBindings) {
-        if (sameCombination(binding, key, ctrl, alt, shift, win) && needsGlobalRegistration(binding.modifiers, binding.key)
-            && !m_conflicts.value(binding.action, true))
+        if (sameCombination(binding, key, ctrl, alt, shift, win)
+            && needsGlobalRegistration(binding.modifiers, binding.key) && !m_conflicts.value(binding.action, true))
             return true;
     }
     return false;
@@ -389,7 +431,4 @@ void WindowsHotkey::removeKeyboardHook()
         m_keyboard->removeHook();
 }
 
-bool WindowsHotkey::isKeyboardHookInstalled() const
-{
-    return m_keyboard->isHookInstalled();
-}
+bool WindowsHotkey::isKeyboardHookInstalled() const { return m_keyboard->isHookInstalled(); }
