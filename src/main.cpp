@@ -2,9 +2,14 @@
 // their fixed order, wires them, publishes them to QML, loads the root window and runs the event loop.
 #include "annotationtypes.h"
 #include "applog.h"
+#include "appcontroller.h"
 #include "capturemanager.h"
+#include "displaymanager.h"
 #include "drawingmodel.h"
+#include "overlaymanager.h"
+#include "platform/windows/winacrylic.h"
 #include "platform/quitsignals.h"
+#include "renderbackendmanager.h"
 #include "recordingmanager.h"
 #include "traymanager.h"
 #include "platform/singleinstance.h"
@@ -59,15 +64,25 @@ int main(int argc, char *argv[])
     QTranslator translator;
     Translation::reload(&translator, &settingsManager);
 
+    DisplayManager displayManager(&settingsManager);
+    OverlayManager overlayManager;
     DrawingModel drawingModel;
     CaptureManager captureManager(&settingsManager);
     RecordingManager recordingManager(&settingsManager);
+    RenderBackendManager renderBackendManager;
 
     drawingModel.setUndoRedoEnabled(settingsManager.undoRedoEnabled());
     QObject::connect(&settingsManager, &SettingsManager::undoRedoEnabledChanged, &drawingModel,
                      [&] { drawingModel.setUndoRedoEnabled(settingsManager.undoRedoEnabled()); });
 
     TrayManager trayManager;
+    AppController appController(&settingsManager, &overlayManager, &drawingModel, &captureManager, &trayManager,
+                                &displayManager, &recordingManager);
+    trayManager.attach(&appController, &settingsManager, &displayManager);
+    QObject::connect(&trayManager, &TrayManager::chooseDisplaysRequested, &appController,
+                     [&] { appController.showSettingsPage(QStringLiteral("displays")); });
+
+    WinAcrylic winAcrylic;
 
     registerFonts();
 
@@ -75,9 +90,13 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlContext *context = engine.rootContext();
+    context->setContextProperty(QStringLiteral("appController"), &appController);
     context->setContextProperty(QStringLiteral("settingsManager"), &settingsManager);
+    context->setContextProperty(QStringLiteral("displayManager"), &displayManager);
     context->setContextProperty(QStringLiteral("drawingModel"), &drawingModel);
+    context->setContextProperty(QStringLiteral("renderBackendManager"), &renderBackendManager);
     context->setContextProperty(QStringLiteral("macPermissions"), QVariant::fromValue<QObject *>(nullptr));
+    context->setContextProperty(QStringLiteral("winAcrylic"), &winAcrylic);
 
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
@@ -98,6 +117,13 @@ int main(int argc, char *argv[])
     // A termination request from the session (SIGTERM, SIGINT, SIGHUP) takes the ordinary quit path, so a
     // running recording is finished and every window is hidden before the objects go.
     QuitSignals::install(&app);
+
+    // On the way out a running recording is asked to finish its file before the objects go.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&] {
+        const RecordingManager::State state = recordingManager.state();
+        if (state != RecordingManager::Idle && state != RecordingManager::Failed)
+            recordingManager.stop();
+    }, Qt::DirectConnection);
 
     qDebug("Quorvel started.");
     return app.exec();

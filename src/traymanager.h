@@ -19,5 +19,8 @@ public:
     void attach(AppController *controller, SettingsManager *settings, DisplayManager *displays);
 
 signals:
+    void settingsRequested();
+    void toggleOverlayRequested();
+    void quitRequested();
     void chooseDisplaysRequested();
 };

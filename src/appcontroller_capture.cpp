@@ -1,0 +1,254 @@
+// AppController: screenshot and recording requests, and the choice of the capture folder.
+#include "appcontroller.h"
+
+#include "capturemanager.h"
+#include "displaymanager.h"
+#include "drawingmodel.h"
+#include "platform/windowstylebackend.h"
+#include "recordingmanager.h"
+#include "settingsmanager.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <cmath>
+
+namespace {
+
+const char CaptureSavedText[] = "Capture saved";
+
+int roundHalfAwayFromZero(qreal value)
+{
+    return int(std::round(value));
+}
+
+}
+
+QScreen *AppController::controlScreen() const
+{
+    if (!m_displays)
+        return QGuiApplication::primaryScreen();
+    const QString controlId = m_displays->controlDisplayId();
+    const auto screens = QGuiApplication::screens();
+    for (QScreen *screen : screens) {
+        if (DisplayManager::displayIdFor(screen) == controlId)
+            return screen;
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+QImage AppController::annotationImageFor(QScreen *screen) const
+{
+    if (!m_drawing || !screen || !m_settings || !m_settings->captureIncludeAnnotations() || m_overlayEnabled)
+        return QImage();
+    const QString displayId = m_displays ? m_displays->controlDisplayId() : QString();
+    return m_drawing->renderToImage(QSizeF(screen->geometry().size()), screen->devicePixelRatio(), displayId);
+}
+
+QRect AppController::deviceRectFor(qreal x, qreal y, qreal w, qreal h, qreal ratio)
+{
+    return QRect(roundHalfAwayFromZero(x * ratio), roundHalfAwayFromZero(y * ratio), roundHalfAwayFromZero(w * ratio),
+                 roundHalfAwayFromZero(h * ratio));
+}
+
+void AppController::setCaptureInProgress(bool inProgress)
+{
+    if (inProgress == m_captureInProgress)
+        return;
+    m_captureInProgress = inProgress;
+    emit captureInProgressChanged();
+}
+
+void AppController::setRegionSelecting(bool selecting)
+{
+    m_regionSelecting = selecting;
+    emit regionSelectingChanged();
+}
+
+void AppController::publishCaptureOutcome(bool ok, const QString &savedPath, const QString &error)
+{
+    m_captureLastPath = ok ? savedPath : QString();
+    m_captureStatus = ok ? tr(CaptureSavedText) : error;
+    emit captureStatusChanged();
+}
+
+// X11 cannot leave a window out of a grab: the windows marked as excluded (the heads-up window) are hidden for the
+// grab and shown again right after it. Hiding them before the capture delay gives the compositor time to repaint.
+void AppController::hideWindowsExcludedFromCapture()
+{
+    const auto windows = windowsExcludedFromCapture();
+    for (QWindow *window : windows) {
+        if (!window->isVisible())
+            continue;
+        m_hiddenForCapture.append(window);
+        window->hide();
+    }
+}
+
+void AppController::showWindowsExcludedFromCapture()
+{
+    const auto hidden = std::exchange(m_hiddenForCapture, {});
+    for (const QPointer<QWindow> &window : hidden) {
+        if (window)
+            window->show();
+    }
+}
+
+void AppController::captureFullScreen()
+{
+    // One capture at a time: a request during a selection or a capture would hide or restore the wrong things.
+    if (m_regionSelecting || m_captureInProgress)
+        return;
+    if (!m_capture) {
+        m_captureStatus = tr("Capture is not available.");
+        m_captureLastPath.clear();
+        emit captureStatusChanged();
+        return;
+    }
+
+    QPointer<QScreen> screen = controlScreen();
+    const QImage annotations = annotationImageFor(screen);
+
+    const bool toolbarWasVisible = m_toolbarVisible;
+    setToolbarVisible(false);
+    hideWindowsExcludedFromCapture();
+    setCaptureInProgress(true);
+
+    QTimer::singleShot(CaptureDelayMs, this, [this, screen, annotations, toolbarWasVisible] {
+        QString savedPath;
+        QString error;
+        const bool ok = m_capture && m_capture->captureScreen(screen.data(), annotations.isNull() ? nullptr : &annotations,
+                                                              &savedPath, &error);
+        if (!m_capture)
+            error = tr("Capture is not available.");
+        showWindowsExcludedFromCapture();
+        if (toolbarWasVisible)
+            setToolbarVisible(true);
+        setCaptureInProgress(false);
+        publishCaptureOutcome(ok, savedPath, error);
+    });
+}
+
+void AppController::captureRegion()
+{
+    if (m_regionSelecting || m_captureInProgress)
+        return;
+    m_regionOverlayWasOn = m_overlayEnabled;
+    m_regionToolbarWasVisible = m_toolbarVisible;
+    if (m_overlayEnabled)
+        setOverlayEnabled(false);
+    setToolbarVisible(false);
+    setRegionSelecting(true);
+    // Take the whole heads-up window at once, so the first press of the selection never reaches the application
+    // below it.
+    updateClickThrough();
+    emit regionCaptureRequested();
+}
+
+void AppController::cancelRegionCapture()
+{
+    if (m_regionOverlayWasOn && !m_overlayEnabled)
+        setOverlayEnabled(true);
+    if (m_regionToolbarWasVisible && !m_toolbarVisible)
+        setToolbarVisible(true);
+    setRegionSelecting(false);
+    updateClickThrough();
+}
+
+void AppController::commitRegionCapture(qreal x, qreal y, qreal w, qreal h)
+{
+    if (m_captureInProgress)
+        return;
+    if (!m_capture) {
+        cancelRegionCapture();
+        return;
+    }
+
+    QPointer<QScreen> screen = controlScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    const QRect deviceRect = deviceRectFor(x, y, w, h, ratio);
+    const QImage annotations = annotationImageFor(screen);
+
+    const bool overlayWasOn = m_regionOverlayWasOn;
+    const bool toolbarWasVisible = m_regionToolbarWasVisible;
+    setRegionSelecting(false);
+    hideWindowsExcludedFromCapture();
+    setCaptureInProgress(true);
+
+    QTimer::singleShot(CaptureDelayMs, this, [=] {
+        QString savedPath;
+        QString error;
+        const bool ok = m_capture
+            && m_capture->captureScreenRegion(screen.data(), deviceRect, annotations.isNull() ? nullptr : &annotations,
+                                              &savedPath, &error);
+        if (!m_capture)
+            error = tr("Capture is not available.");
+        showWindowsExcludedFromCapture();
+        if (overlayWasOn)
+            setOverlayEnabled(true);
+        if (toolbarWasVisible)
+            setToolbarVisible(true);
+        setCaptureInProgress(false);
+        updateClickThrough();
+        publishCaptureOutcome(ok, savedPath, error);
+    });
+}
+
+void AppController::startRecording()
+{
+    if (!recordingSwitchOn()) {
+        qInfo("Recording is disabled for this build/channel.");
+        return;
+    }
+    if (!m_recording)
+        return;
+    m_recording->start(controlScreen());
+}
+
+void AppController::pauseResumeRecording()
+{
+    if (recordingSwitchOn() && m_recording)
+        m_recording->togglePause();
+}
+
+void AppController::stopRecording()
+{
+    if (recordingSwitchOn() && m_recording)
+        m_recording->stop();
+}
+
+void AppController::onRecordingFinished(bool success, const QString &path)
+{
+    if (!success || path.isEmpty())
+        return;
+    emit recordingSaved(path);
+    if (m_settings && m_settings->recordOpenFolderAfterStop()) {
+        setOverlayEnabled(false);
+        revealInFolder(path);
+    }
+}
+
+void AppController::chooseSaveFolder()
+{
+    QString start = m_settings ? m_settings->captureSaveFolder() : QString();
+    if (start.isEmpty())
+        start = QDir::homePath();
+
+    QFileDialog dialog(nullptr, tr("Choose Save Folder"), start);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    // Qt's own dialog honours the stay-on-top hint, so it opens above the overlay windows.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString folder = dialog.selectedFiles().value(0);
+    if (!folder.isEmpty() && m_settings)
+        m_settings->setCaptureSaveFolder(folder);
+}

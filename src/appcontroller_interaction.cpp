@@ -1,0 +1,317 @@
+// AppController: the interactive rectangles of the heads-up window, the click-through decision, the cursor poll
+// and the toolbar move between displays.
+#include "appcontroller.h"
+
+#include "displaymanager.h"
+#include "overlaymanager.h"
+#include "platform/pointerbackend.h"
+#include "settingsmanager.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+const QString HudWindowId = QStringLiteral("hud");
+
+// Where the toolbar sits by default until the heads-up window reports it: 560 x 90 at the top centre, with margins.
+constexpr qreal DefaultToolbarWidth = 560;
+constexpr qreal DefaultToolbarHeight = 90;
+constexpr qreal DefaultZoneSideMargin = 24;
+constexpr qreal DefaultZoneExtraHeight = 56;
+
+}
+
+bool AppController::setRect(QRectF &stored, const QRectF &rect)
+{
+    if (stored == rect)
+        return false;
+    stored = rect;
+    return true;
+}
+
+void AppController::setToolbarRect(const QRectF &rect)
+{
+    if (!setRect(m_toolbarRect, rect))
+        return;
+    if (!rect.isEmpty())
+        m_toolbarReported = true;
+    emit toolbarRectChanged();
+    updateClickThrough();
+}
+
+void AppController::setHelpButtonRect(const QRectF &rect)
+{
+    if (!setRect(m_helpButtonRect, rect))
+        return;
+    emit helpButtonRectChanged();
+    updateClickThrough();
+}
+
+void AppController::setShortcutCardRect(const QRectF &rect)
+{
+    if (!setRect(m_shortcutCardRect, rect))
+        return;
+    emit shortcutCardRectChanged();
+    updateClickThrough();
+}
+
+void AppController::setStatusBarRect(const QRectF &rect)
+{
+    if (!setRect(m_statusBarRect, rect))
+        return;
+    emit statusBarRectChanged();
+    updateClickThrough();
+}
+
+void AppController::setControlsRevealRect(const QRectF &rect)
+{
+    if (!setRect(m_controlsRevealRect, rect))
+        return;
+    emit controlsRevealRectChanged();
+    updateClickThrough();
+}
+
+void AppController::setToastRect(const QRectF &rect)
+{
+    if (!setRect(m_toastRect, rect))
+        return;
+    emit toastRectChanged();
+    updateClickThrough();
+}
+
+void AppController::setModalRect(const QRectF &rect)
+{
+    if (!setRect(m_modalRect, rect))
+        return;
+    emit modalRectChanged();
+    updateClickThrough();
+}
+
+void AppController::setModalActive(bool active)
+{
+    if (active == m_modalActive)
+        return;
+    m_modalActive = active;
+    updateClickThrough();
+}
+
+void AppController::refreshClickThroughState()
+{
+    updateClickThrough();
+}
+
+QPointF AppController::cursorPos() const
+{
+    return m_pointer ? m_pointer->position() : QPointF();
+}
+
+QString AppController::displayIdAt(const QPointF &point) const
+{
+    return DisplayManager::displayIdFor(QGuiApplication::screenAt(point.toPoint()));
+}
+
+void AppController::updateClickThrough()
+{
+    if (!m_overlay)
+        return;
+
+    const QPointF cursor = cursorPos();
+    if (cursor != m_mousePosition) {
+        m_mousePosition = cursor;
+        emit mousePositionChanged();
+    }
+
+    const bool drawing = m_overlayEnabled && m_currentTool != QLatin1String("spotlight")
+        && m_currentTool != QLatin1String("cursor") && !m_toolbarDragging && !m_toolbarMoving;
+    m_overlay->setClickThrough(!drawing);
+
+    const bool hudInteractive = (m_settings && !m_settings->firstRunDone()) || m_regionSelecting
+        || m_settingsVisible || m_modalActive || m_toolbarDragging || m_toolbarMoving
+        || m_controlsRevealRect.contains(cursor) || isOverToolbar(cursor) || m_statusBarRect.contains(cursor)
+        || m_helpButtonRect.contains(cursor) || m_shortcutCardRect.contains(cursor) || m_modalRect.contains(cursor);
+
+    m_overlay->setWindowClickThrough(HudWindowId, !hudInteractive);
+    m_overlay->raiseWindow(HudWindowId);
+}
+
+bool AppController::isOverToolbar(const QPointF &point) const
+{
+    const bool toolbarReportedNow = m_toolbarRect.width() > 0 && m_toolbarRect.height() > 0;
+    if (m_toolbarVisible && toolbarReportedNow) {
+        const QRectF grown
+            = m_toolbarRect.adjusted(-ToolbarMarginPx, -ToolbarMarginPx, ToolbarMarginPx, ToolbarMarginPx);
+        if (grown.contains(point))
+            return true;
+    }
+    if (!m_toastRect.isEmpty() && m_toastRect.contains(point))
+        return true;
+
+    // The default zone only stands in until the heads-up window has reported the toolbar once; after that an empty
+    // rectangle means the toolbar is hidden, and hidden controls must not swallow clicks.
+    if (!m_displays || !m_toolbarVisible || !m_toolbarRect.isEmpty() || m_toolbarReported)
+        return false;
+    QScreen *screen = QGuiApplication::screenAt(point.toPoint());
+    if (!screen || DisplayManager::displayIdFor(screen) != m_displays->controlDisplayId())
+        return false;
+    const qreal w = m_toolbarRect.width() > 0 ? m_toolbarRect.width() : DefaultToolbarWidth;
+    const qreal h = m_toolbarRect.height() > 0 ? m_toolbarRect.height() : DefaultToolbarHeight;
+    const QRectF geometry(screen->geometry());
+    const QRectF zone(geometry.left() + (geometry.width() - w) / 2 - DefaultZoneSideMargin, geometry.top(),
+                      w + 2 * DefaultZoneSideMargin, h + DefaultZoneExtraHeight);
+    return zone.contains(point);
+}
+
+void AppController::pollCursor()
+{
+    const QPointF cursor = cursorPos();
+
+    if (m_currentTool == QLatin1String("spotlight")) {
+        const int buttons = m_pointer ? m_pointer->buttons() : 0;
+        const int pressed = buttons & ~m_previousButtons;
+        if (pressed != 0)
+            emit mouseClicked(cursor, pressed);
+        m_previousButtons = buttons;
+    } else {
+        m_previousButtons = 0;
+    }
+
+    if (cursor != m_mousePosition) {
+        m_mousePosition = cursor;
+        emit mousePositionChanged();
+        if (m_displays) {
+            const QString id = displayIdAt(cursor);
+            if (id != m_activeDisplayId) {
+                m_activeDisplayId = id;
+                emit activeDisplayIdChanged();
+            }
+        }
+        updateClickThrough();
+    }
+
+    if (m_toolbarDragging || m_toolbarMoving)
+        updateDragTarget(cursor);
+}
+
+void AppController::onFirstRunDoneChanged()
+{
+    if (m_settings && m_settings->firstRunDone())
+        updateClickThrough();
+}
+
+void AppController::beginToolbarMove()
+{
+    if (m_toolbarMoving)
+        return;
+    m_toolbarMoving = true;
+    emit toolbarMovingChanged();
+    updateDragTarget(cursorPos());
+    updateClickThrough();
+}
+
+void AppController::beginToolbarDrag()
+{
+    if (m_toolbarDragging)
+        return;
+    m_toolbarDragging = true;
+    emit toolbarDraggingChanged();
+    updateDragTarget(cursorPos());
+    updateClickThrough();
+}
+
+void AppController::updateToolbarDrag(const QPointF &globalPos)
+{
+    if (!m_toolbarDragging && !m_toolbarMoving)
+        return;
+    const QPointF point = globalPos.isNull() ? cursorPos() : globalPos;
+    if (point != m_dragCursorPos) {
+        m_dragCursorPos = point;
+        emit dragCursorPosChanged();
+    }
+    updateDragTarget(point);
+}
+
+void AppController::updateToolbarMove(const QPointF &)
+{
+    if (!m_toolbarMoving)
+        return;
+    updateDragTarget(cursorPos());
+}
+
+void AppController::updateToolbarMoveVisual(const QPointF &topLeft, const QSizeF &size)
+{
+    const QRectF rect(topLeft, size);
+    if (rect == m_toolbarMoveVisualRect)
+        return;
+    m_toolbarMoveVisualRect = rect;
+    emit toolbarMoveVisualRectChanged();
+}
+
+bool AppController::endToolbarMove()
+{
+    if (!m_toolbarMoving)
+        return false;
+    updateDragTarget(cursorPos());
+    const bool changed = moveControlDisplayToDragTarget();
+    m_toolbarMoving = false;
+    emit toolbarMovingChanged();
+    setDragTarget(QString(), false);
+    updateClickThrough();
+    // The windows move to the new control display in between; decide again once they are there.
+    QTimer::singleShot(50, this, &AppController::updateClickThrough);
+    QTimer::singleShot(150, this, &AppController::updateClickThrough);
+    return changed;
+}
+
+bool AppController::endToolbarDrag()
+{
+    if (!m_toolbarDragging)
+        return false;
+    updateDragTarget(cursorPos());
+    const bool changed = moveControlDisplayToDragTarget();
+    m_toolbarDragging = false;
+    emit toolbarDraggingChanged();
+    setDragTarget(QString(), false);
+    updateClickThrough();
+    return changed;
+}
+
+bool AppController::moveControlDisplayToDragTarget()
+{
+    if (!m_toolbarDragTargetEnabled || !m_displays)
+        return false;
+    const QString before = m_displays->controlDisplayId();
+    if (m_toolbarDragTargetDisplayId == before)
+        return false;
+    m_displays->setControlDisplay(m_toolbarDragTargetDisplayId);
+    // The display model may still refuse (a display that vanished meanwhile); report what really happened.
+    return m_displays->controlDisplayId() != before;
+}
+
+void AppController::updateDragTarget(const QPointF &point)
+{
+    if (!m_displays) {
+        setDragTarget(QString(), false);
+        return;
+    }
+    const QString id = displayIdAt(point);
+    if (id.isEmpty())
+        setDragTarget(QString(), false);
+    else
+        setDragTarget(id, m_displays->isDisplayEnabled(id));
+}
+
+void AppController::setDragTarget(const QString &displayId, bool enabled)
+{
+    const bool idChanged = displayId != m_toolbarDragTargetDisplayId;
+    const bool enabledChanged = enabled != m_toolbarDragTargetEnabled;
+    if (!idChanged && !enabledChanged)
+        return;
+    m_toolbarDragTargetDisplayId = displayId;
+    m_toolbarDragTargetEnabled = enabled;
+    if (idChanged)
+        emit toolbarDragTargetDisplayIdChanged();
+    if (enabledChanged)
+        emit toolbarDragTargetEnabledChanged();
+}

@@ -1,0 +1,8 @@
+#include "renderbackendmanager.h"
+
+RenderBackendManager::RenderBackendManager(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void enablePerMonitorDpiAwareness() { }
