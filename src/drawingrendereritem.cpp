@@ -94,7 +94,7 @@ void DrawingRendererItem::setDefaultColor(const QColor &color)
     if (m_defaultColor == color)
         return;
     m_defaultColor = color;
-    invalidateLayer();
+    invalidateLayerIfDefaultsUsed();
     update();
     emit defaultColorChanged();
 }
@@ -104,7 +104,7 @@ void DrawingRendererItem::setDefaultWidth(int width)
     if (m_defaultWidth == width)
         return;
     m_defaultWidth = width;
-    invalidateLayer();
+    invalidateLayerIfDefaultsUsed();
     update();
     emit defaultWidthChanged();
 }
@@ -114,7 +114,7 @@ void DrawingRendererItem::setDefaultSmoothing(int smoothing)
     if (m_defaultSmoothing == smoothing)
         return;
     m_defaultSmoothing = smoothing;
-    invalidateLayer();
+    invalidateLayerIfDefaultsUsed();
     update();
     emit defaultSmoothingChanged();
 }
@@ -122,6 +122,29 @@ void DrawingRendererItem::setDefaultSmoothing(int smoothing)
 void DrawingRendererItem::invalidateLayer()
 {
     m_layerValid = false;
+    m_checkpoints.clear();
+}
+
+void DrawingRendererItem::invalidateLayerIfDefaultsUsed()
+{
+    // Strokes drawn on the overlay carry their own colour and width, so a change of the pen colour or the brush
+    // size repaints nothing unless a stroke falls back to them.
+    if (m_layerUsesDefaults || !m_drawingModel)
+        invalidateLayer();
+}
+
+qsizetype DrawingRendererItem::restoreCheckpoint(const QList<Stroke> &visible)
+{
+    const Checkpoint *best = nullptr;
+    for (const Checkpoint &checkpoint : qAsConst(m_checkpoints)) {
+        if ((!best || checkpoint.strokes.size() > best->strokes.size()) && startsWith(visible, checkpoint.strokes))
+            best = &checkpoint;
+    }
+    if (!best)
+        return -1;
+    m_layer = best->image;
+    m_layer.detach();
+    return best->strokes.size();
 }
 
 void DrawingRendererItem::onModelStrokesChanged()
@@ -237,16 +260,30 @@ void DrawingRendererItem::paint(QPainter *painter)
     const QList<Stroke> visible = visibleStrokes();
 
     qsizetype firstNew = m_layerStrokes.size();
-    if (!m_layerValid || m_layer.size() != deviceSize || m_layer.devicePixelRatio() != deviceRatio
-        || m_layerTransform != transform
-        || !startsWith(visible, m_layerStrokes)) {
-        if (m_layer.size() != deviceSize)
-            m_layer = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
-        // The layer carries the surface's pixel ratio, so its painter and the blit below scale like the surface.
-        m_layer.setDevicePixelRatio(deviceRatio);
-        m_layer.fill(Qt::transparent);
-        m_layerTransform = transform;
-        firstNew = 0;
+    const bool sameSurface = m_layer.size() == deviceSize && m_layer.devicePixelRatio() == deviceRatio
+        && m_layerTransform == transform;
+    if (!sameSurface)
+        invalidateLayer();
+    if (!m_layerValid || !startsWith(visible, m_layerStrokes)) {
+        firstNew = m_layerValid ? restoreCheckpoint(visible) : -1;
+        if (firstNew < 0) {
+            if (m_layer.size() != deviceSize)
+                m_layer = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
+            // The layer carries the surface's pixel ratio, so its painter and the blit below scale like the surface.
+            m_layer.setDevicePixelRatio(deviceRatio);
+            m_layer.fill(Qt::transparent);
+            m_layerTransform = transform;
+            m_layerUsesDefaults = false;
+            firstNew = 0;
+        }
+    } else if (visible.size() - firstNew > CheckpointInterval) {
+        // Many strokes came back at once (the undo of a clear): a copy of the layer may hold most of them.
+        const QImage current = m_layer;
+        const qsizetype restored = restoreCheckpoint(visible);
+        if (restored > firstNew)
+            firstNew = restored;
+        else
+            m_layer = current;
     }
 
     m_lastStrokesPainted = int(visible.size() - firstNew);
@@ -256,11 +293,25 @@ void DrawingRendererItem::paint(QPainter *painter)
         layerPainter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         layerPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         layerPainter.setTransform(transform);
-        for (qsizetype i = firstNew; i < visible.size(); ++i)
-            paintStroke(&layerPainter, visible.at(i));
+        for (qsizetype i = firstNew; i < visible.size(); ++i) {
+            const Stroke &stroke = visible.at(i);
+            if (stroke.color.isEmpty() || stroke.width <= 0)
+                m_layerUsesDefaults = true;
+            paintStroke(&layerPainter, stroke);
+        }
     }
     m_layerStrokes = visible;
     m_layerValid = true;
+
+    const qsizetype lastCheckpoint = m_checkpoints.isEmpty() ? 0 : m_checkpoints.last().strokes.size();
+    if (visible.size() >= lastCheckpoint + CheckpointInterval
+        || (visible.size() >= CheckpointInterval && !startsWith(visible, m_checkpoints.isEmpty()
+                                                                     ? QList<Stroke>()
+                                                                     : m_checkpoints.last().strokes))) {
+        if (m_checkpoints.size() >= MaxCheckpoints)
+            m_checkpoints.removeFirst();
+        m_checkpoints.append({ visible, m_layer });
+    }
 
     painter->save();
     painter->resetTransform();

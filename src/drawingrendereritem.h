@@ -51,6 +51,9 @@ public:
     // How many strokes the last paint drew onto the cached layer (0 when it only showed the layer).
     int lastStrokesPainted() const { return m_lastStrokesPainted; }
 
+    static constexpr int CheckpointInterval = 32;
+    static constexpr int MaxCheckpoints = 3;
+
 signals:
     void drawingModelChanged();
     void strokesChanged();
@@ -73,10 +76,22 @@ private:
     int m_defaultWidth = 6;
     int m_defaultSmoothing = 2;
 
+    void invalidateLayerIfDefaultsUsed();
+    qsizetype restoreCheckpoint(const QList<Stroke> &visible);
+
     // The cached layer of finished strokes, in the device pixels of the surface it was painted for.
     QImage m_layer;
     QTransform m_layerTransform;
     QList<Stroke> m_layerStrokes;
     bool m_layerValid = false;
+    bool m_layerUsesDefaults = false; // some painted stroke took the item's colour, width or smoothing
     int m_lastStrokesPainted = 0;
+
+    // Copies of the layer taken every few dozen strokes, so an undo, or the undo of a clear, repaints only the
+    // strokes after the nearest copy instead of every stroke.
+    struct Checkpoint {
+        QList<Stroke> strokes;
+        QImage image;
+    };
+    QList<Checkpoint> m_checkpoints;
 };

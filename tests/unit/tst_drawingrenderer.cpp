@@ -317,9 +317,40 @@ private slots:
         model.redoLastStroke();
         check("redo", 1);
         cached.setDefaultColor(Qt::blue);
-        check("pen colour change", -1);
+        check("pen colour change with a stroke that follows it", -1);
         model.clear();
         check("clear", 0);
+    }
+
+    // Undo, and the undo of a clear, repaint from the nearest copy of the layer, not every stroke.
+    void undoRepaintsFromCheckpoint()
+    {
+        DrawingModel model;
+        DrawingRendererItem cached;
+        cached.setDrawingModel(&model);
+        const int total = 3 * DrawingRendererItem::CheckpointInterval + 5;
+        for (int i = 0; i < total; ++i) {
+            commit(model, i % 7 == 3 ? QStringLiteral("eraser") : QStringLiteral("pen"),
+                   { QPointF(10 + i * 3, 10), QPointF(20 + i * 3, 250) }, 5);
+            paintItem(cached);
+        }
+        auto matchesFresh = [&] {
+            DrawingRendererItem fresh;
+            fresh.setDrawingModel(&model);
+            return paintItem(cached) == paintItem(fresh);
+        };
+        model.undoLastStroke();
+        QVERIFY(matchesFresh());
+        QVERIFY(cached.lastStrokesPainted() < DrawingRendererItem::CheckpointInterval);
+        model.clear();
+        QVERIFY(matchesFresh());
+        model.undoLastStroke();
+        QVERIFY(matchesFresh());
+        QVERIFY(cached.lastStrokesPainted() < DrawingRendererItem::CheckpointInterval);
+        // A pen colour change repaints nothing when every stroke has its own colour.
+        cached.setDefaultColor(Qt::cyan);
+        QVERIFY(matchesFresh());
+        QCOMPARE(cached.lastStrokesPainted(), 0);
     }
 
     void fallbackStrokeList()
