@@ -16,6 +16,7 @@
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 #include <algorithm>
 #include <cstdio>
@@ -103,18 +104,33 @@ void livePreview()
     }
     layer->setParentItem(window.contentItem());
     layer->setSize(QSizeF(kSize));
-    QVariantList points;
-    for (int i = 0; i < 2000; ++i)
-        points << QVariant::fromValue(QPointF(100 + i * 0.8, 300 + 200 * std::sin(i / 40.0)));
-    layer->setProperty("activePoints", points);
-    QList<double> update;
-    for (int round = 0; round < 30; ++round) {
+    window.show();
+    // Real pointer input: a press, then 2,000 moves; each of the last 100 moves is timed from event to return
+    // (model append and preview path), and a frame is rendered at the end.
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(100, 300));
+    QList<double> moves;
+    for (int i = 1; i < 2000; ++i) {
+        const QPoint point(100 + int(i * 0.8), 300 + int(200 * std::sin(i / 40.0)));
+        QMouseEvent move(QEvent::MouseMove, point, window.mapToGlobal(point), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QElapsedTimer timer;
         timer.start();
-        QMetaObject::invokeMethod(layer, "updateActiveStroke");
-        update << timer.nsecsElapsed() / 1e6;
+        QCoreApplication::sendEvent(&window, &move);
+        if (i >= 1900)
+            moves << timer.nsecsElapsed() / 1e6;
     }
-    std::printf("live preview, path update at 2,000 points:       %8.2f ms (median of 30)\n", median(update));
+    QList<double> frames;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        window.grabWindow();
+        frames << timer.nsecsElapsed() / 1e6;
+    }
+    std::printf("live preview, one move at 2,000 points:            %8.2f ms (median of 100; goal 2)\n",
+                median(moves));
+    std::printf("live preview, frame rendered at 2,000 points:      %8.2f ms (software renderer, median of 5)\n",
+                median(frames));
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(900, 300));
     delete layer;
 }
 

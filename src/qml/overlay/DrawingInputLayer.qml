@@ -68,15 +68,68 @@ Item {
                 Qt.point(p2.x - length * Math.cos(theta + Math.PI / 6), p2.y - length * Math.sin(theta + Math.PI / 6))]
     }
 
+    // The smoothed point j of the points, as filteredPoints gives it, with averaging radius r.
+    function smoothedPoint(points, j, r) {
+        const n = points.length
+        if (r === 0 || j === 0 || j === n - 1)
+            return points[j]
+        const from = Math.max(0, j - r)
+        const to = Math.min(n - 1, j + r)
+        let x = 0
+        let y = 0
+        for (let k = from; k <= to; ++k) {
+            x += points[k].x
+            y += points[k].y
+        }
+        const count = to - from + 1
+        return Qt.point(x / count, y / count)
+    }
+
+    // The path text of the live stroke grows by a point per move; the part that later points can no longer
+    // change is kept, so a move costs the same at 20 and at 2,000 points.
+    property var _polylineCache: null
+
+    function polylinePath(points, s) {
+        const n = points.length
+        const r = (s >= 2 && n >= 4) ? (s >= 3 ? 2 : 1) : 0
+        const curved = s > 0 && n >= 3
+        // Segment i (1-based) depends on smoothed points up to i + 1 (curved) or i (straight); smoothed point j
+        // is final once its window no longer reaches the end: j <= n - 1 - r, and never for the last point.
+        const stable = Math.max(0, curved ? n - 2 - r : (r === 0 ? n - 2 : n - 1 - r))
+        let cache = _polylineCache
+        if (!cache || cache.points !== points || cache.curved !== curved || cache.r !== r || cache.n > n) {
+            cache = { points: points, curved: curved, r: r, n: 0, segments: 0,
+                      text: "M " + points[0].x + " " + points[0].y }
+        }
+        const segment = (i) => {
+            const p = smoothedPoint(points, i, r)
+            if (!curved)
+                return " L " + p.x + " " + p.y
+            const q = smoothedPoint(points, i + 1, r)
+            return " Q " + p.x + " " + p.y + " " + (p.x + q.x) / 2 + " " + (p.y + q.y) / 2
+        }
+        let text = cache.text
+        for (let i = cache.segments + 1; i <= stable; ++i)
+            text += segment(i)
+        cache.text = text
+        cache.segments = Math.max(cache.segments, stable)
+        cache.n = n
+        _polylineCache = cache
+        const last = curved ? n - 2 : n - 1
+        for (let i = cache.segments + 1; i <= last; ++i)
+            text += segment(i)
+        if (curved)
+            text += " L " + points[n - 1].x + " " + points[n - 1].y
+        return text
+    }
+
     function buildStrokeSvgPath(points, tool) {
         const s = settingsManager.strokeSmoothing
         if (!points || points.length < 2)
             return ""
-        const p = filteredPoints(points, s)
-        if (p.length < 2)
-            return ""
-        const p1 = p[0]
-        const p2 = p[p.length - 1]
+        // Smoothing never moves the end points, so the shapes need only the first and the last point.
+        const p1 = points[0]
+        const p2 = points[points.length - 1]
         if (tool === "rectangle")
             return "M " + p1.x + " " + p1.y + " L " + p2.x + " " + p1.y + " L " + p2.x + " " + p2.y
                     + " L " + p1.x + " " + p2.y + " Z"
@@ -101,16 +154,7 @@ Item {
             const wings = arrowWings(p1, p2, headLength())
             return "M " + p1.x + " " + p1.y + " L " + (wings[0].x + wings[1].x) / 2 + " " + (wings[0].y + wings[1].y) / 2
         }
-        const parts = ["M " + p1.x + " " + p1.y]
-        if (s <= 0 || p.length < 3) {
-            for (let i = 1; i < p.length; ++i)
-                parts.push("L " + p[i].x + " " + p[i].y)
-        } else {
-            for (let i = 1; i < p.length - 1; ++i)
-                parts.push("Q " + p[i].x + " " + p[i].y + " " + (p[i].x + p[i + 1].x) / 2 + " " + (p[i].y + p[i + 1].y) / 2)
-            parts.push("L " + p2.x + " " + p2.y)
-        }
-        return parts.join(" ")
+        return polylinePath(points, s)
     }
 
     function unitVector(a, b) {
@@ -341,6 +385,7 @@ Item {
             if (mouse.button === Qt.MiddleButton)
                 return
             root.activePoints = [point]
+            root._polylineCache = null
             drawingModel.beginStroke(point, appController.currentTool, settingsManager.brushSize,
                                      appController.currentPenColor, root.displayId, settingsManager.strokeSmoothing)
         }
