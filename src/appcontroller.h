@@ -178,6 +178,12 @@ public:
     // Where quitting goes; QCoreApplication::quit unless replaced (tests observe the quit paths through it).
     void setQuitHandler(std::function<void()> handler);
 
+    // One tick of the cursor poll (the poll timer runs it every 16 ms).
+    void pollCursor();
+    // The screen of the control display, and the image of the annotations to add to a capture of it.
+    QScreen *controlScreen() const;
+    QImage annotationImageFor(QScreen *screen) const;
+
 signals:
     void currentToolChanged();
     void overlayEnabledChanged();
@@ -213,7 +219,7 @@ signals:
     void mouseClicked(const QPointF &pos, int buttons);
 
 private:
-    // Part of the state and commands.
+    // State and commands.
     void syncToolbarForTool();
     void quitApplication();
     void detectLinuxCapabilities();
@@ -224,14 +230,11 @@ private:
     void updateDragTarget(const QPointF &point);
     void setDragTarget(const QString &displayId, bool enabled);
     bool moveControlDisplayToDragTarget();
-    void pollCursor();
     void onFirstRunDoneChanged();
     QString displayIdAt(const QPointF &point) const;
     bool setRect(QRectF &stored, const QRectF &rect);
 
     // Capture and recording requests.
-    QScreen *controlScreen() const;
-    QImage annotationImageFor(QScreen *screen) const;
     void onRecordingFinished(bool success, const QString &path);
     void publishCaptureOutcome(bool ok, const QString &savedPath, const QString &error);
     void setCaptureInProgress(bool inProgress);

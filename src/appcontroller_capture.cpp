@@ -87,7 +87,7 @@ void AppController::hideWindowsExcludedFromCapture()
         if (!window->isVisible())
             continue;
         m_hiddenForCapture.append(window);
-        window->hide();
+        window->setVisible(false);
     }
 }
 
@@ -96,7 +96,7 @@ void AppController::showWindowsExcludedFromCapture()
     const auto hidden = std::exchange(m_hiddenForCapture, {});
     for (const QPointer<QWindow> &window : hidden) {
         if (window)
-            window->show();
+            window->setVisible(true);
     }
 }
 

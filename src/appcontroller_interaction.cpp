@@ -133,7 +133,10 @@ void AppController::updateClickThrough()
         || m_helpButtonRect.contains(cursor) || m_shortcutCardRect.contains(cursor) || m_modalRect.contains(cursor);
 
     m_overlay->setWindowClickThrough(HudWindowId, !hudInteractive);
-    m_overlay->raiseWindow(HudWindowId);
+    // The heads-up window goes above the other overlay windows, but never above a dialog of ours that is open
+    // (colour or folder dialog): the poll runs on inside the dialog and would bury it under the overlay.
+    if (!QGuiApplication::modalWindow())
+        m_overlay->raiseWindow(HudWindowId);
 }
 
 bool AppController::isOverToolbar(const QPointF &point) const

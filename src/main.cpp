@@ -13,6 +13,7 @@
 #include "recordingmanager.h"
 #include "traymanager.h"
 #include "platform/singleinstance.h"
+#include "recordingmanager.h"
 #include "settingsmanager.h"
 #include "translation.h"
 
@@ -63,6 +64,7 @@ int main(int argc, char *argv[])
     SettingsManager settingsManager;
     QTranslator translator;
     Translation::reload(&translator, &settingsManager);
+    RecordingManager recordingManager(&settingsManager);
 
     DisplayManager displayManager(&settingsManager);
     OverlayManager overlayManager;

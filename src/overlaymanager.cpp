@@ -45,8 +45,9 @@ void OverlayManager::setWindowClickThrough(const QString &displayId, bool enable
 
 void OverlayManager::raiseWindow(const QString &displayId)
 {
-    if (QWindow *target = window(displayId))
-        target->raise();
+    QWindow *target = window(displayId);
+    if (target && m_backend)
+        m_backend->raise(target);
 }
 
 void OverlayManager::registerWindow(const QString &id, QWindow *window)

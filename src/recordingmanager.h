@@ -1,13 +1,20 @@
 #pragma once
 
+#include "platform/recordingbackends.h"
+
 #include <QObject>
+#include <QRect>
 #include <QString>
+#include <QTimer>
 
 class QScreen;
+class QThread;
+class RecordingWorker;
 class SettingsManager;
 
-// Records a screen to an MP4 file on a worker thread of its own.
-// (Placeholder interface: the full service is built with the recording work.)
+// Runs recording sessions of one display: the state the interface shows, the recorded seconds, the file names,
+// the recovery manifest that marks every recording until it is saved, and one worker thread per recording.
+// Lives on the GUI thread.
 class RecordingManager : public QObject
 {
     Q_OBJECT
@@ -26,13 +33,60 @@ public:
     void togglePause();
     void stop();
 
+    // The platform pieces of the next recordings; empty members mean the platform's own.
+    void setBackends(const RecordingBackends &backends) { m_backends = backends; }
+    // Where recordings go: the capture folder setting, else the downloads folder, else home.
+    QString recordingFolder() const;
+    // The paths of the current recording; empty when none runs.
+    QString finalPath() const { return m_finalPath; }
+    QString workingPath() const { return m_workingPath; }
+    QString finalMetadataPath() const { return m_finalMetadataPath; }
+    QString workingMetadataPath() const { return m_workingMetadataPath; }
+    QString manifestPath() const { return m_manifestPath; }
+    QString recordingId() const { return m_recordingId; }
+
+    static QString workingPathFor(const QString &finalPath);
+    static QString metadataPathFor(const QString &videoPath);
+    static QString manifestPathFor(const QString &workingPath);
+    static bool markNeedsRecovery(const QString &manifestPath, const QString &error);
+
 signals:
     void stateChanged(RecordingManager::State state);
     void elapsedSecondsChanged(int seconds);
     void finished(bool success, const QString &path);
 
 private:
+    void onWorkerStarted();
+    void onWorkerStartFailed(const QString &error);
+    void onWorkerFailed(const QString &error);
+    void onWorkerStopped(bool success, const QString &path, const QString &error);
+    void onThreadFinished(QThread *thread);
+    void onSecondTick();
+
+    QString nextRecordingPath();
+    bool writeRecoveryManifest(const QRect &captureRect, int qualityPreset);
+    bool promoteRecording(const QString &workingPath, QString *finalPath, QString *finalMetadataPath,
+                          QString *error);
+    static bool promoteMetadata(const QString &workingPath, const QString &finalPath, QString *error);
+    void scanRecoverableRecordings();
+    void setState(State state);
+    void clearTexts();
+    void releaseThread(int waitMs);
+    bool isCurrent(quint64 generation) const { return m_worker && generation == m_generation; }
+
     SettingsManager *m_settings = nullptr;
+    RecordingBackends m_backends;
     State m_state = Idle;
     int m_elapsedSeconds = 0;
+    QString m_finalPath;
+    QString m_workingPath;
+    QString m_finalMetadataPath;
+    QString m_workingMetadataPath;
+    QString m_manifestPath;
+    QString m_recordingId;
+    QString m_stamp; // time stamp of the final name, for the next free name at promotion
+    QTimer m_secondsTimer;
+    QThread *m_thread = nullptr;
+    RecordingWorker *m_worker = nullptr;
+    quint64 m_generation = 0;
 };

@@ -25,6 +25,12 @@ std::unique_ptr<WindowStyleBackend> WindowStyleBackend::create()
     return std::make_unique<NullWindowStyleBackend>();
 }
 
+void WindowStyleBackend::raise(QWindow *window)
+{
+    if (window)
+        window->raise();
+}
+
 void excludeWindowFromCapture(QWindow *window)
 {
     if (!window)

@@ -17,6 +17,8 @@ public:
     // Makes the window let mouse input pass (enabled) or take it, and keeps it above normal windows in both states.
     // Writes nothing when the window already has that style.
     virtual void setClickThrough(QWindow *window, bool enabled) = 0;
+    // Raises the window above its siblings.
+    virtual void raise(QWindow *window);
 
     // The backend for the running platform; a null one (offscreen, Wayland) changes nothing.
     static std::unique_ptr<WindowStyleBackend> create();

@@ -1,0 +1,290 @@
+#include "platform/ffmpeg/ffmpegvideosink.h"
+
+#include <QDebug>
+#include <QFile>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
+}
+
+#include <cmath>
+#include <mutex>
+
+namespace {
+
+QString averrorText(int averror)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(averror, text, sizeof text);
+    return QString::fromUtf8(text).trimmed();
+}
+
+void quietLibraries()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_level(AV_LOG_ERROR); });
+}
+
+}
+
+QString FfmpegVideoSink::formatFailure(const char *step, int averror)
+{
+    return QStringLiteral("%1 failed: AVERROR 0x%2: %3")
+            .arg(QLatin1String(step))
+            .arg(quint32(averror), 8, 16, QLatin1Char('0'))
+            .arg(averrorText(averror));
+}
+
+FfmpegVideoSink::FfmpegVideoSink() { quietLibraries(); }
+
+FfmpegVideoSink::~FfmpegVideoSink() { release(); }
+
+bool FfmpegVideoSink::fail(const QString &error, QString *out)
+{
+    if (out)
+        *out = error;
+    return false;
+}
+
+bool FfmpegVideoSink::setOption(const QString &label, int value, QString *error)
+{
+    if (label == QLatin1String("rate-control")) {
+        m_rateControl = value;
+    } else if (label == QLatin1String("mean-bitrate")) {
+        m_bitrate = value;
+    } else if (label == QLatin1String("quality-vs-speed")) {
+        m_qualityVsSpeed = qBound(0, value, 100);
+    } else if (label == QLatin1String("low-latency")) {
+        m_noReordering = value != 0;
+    } else if (label == QLatin1String("max-keyframe-distance")) {
+        m_keyframeSpacing = value;
+    } else {
+        return fail(QStringLiteral("libx264 has no such option"), error);
+    }
+    return true;
+}
+
+bool FfmpegVideoSink::begin(const VideoSinkSettings &settings, QString *error)
+{
+    if (m_open)
+        return fail(QStringLiteral("Recorder already started."), error);
+    m_settings = settings;
+    m_open = true;
+    const QSize size = settings.frameSize;
+    if (size.width() < 2 || size.height() < 2 || (size.width() | size.height()) & 1 || settings.fps <= 0)
+        return fail(QStringLiteral("Invalid video format %1x%2 at %3 fps.")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(settings.fps),
+                    error);
+
+    const AVCodec *encoder = avcodec_find_encoder_by_name("libx264");
+    if (!encoder)
+        return fail(formatFailure("avcodec_find_encoder_by_name libx264", AVERROR_ENCODER_NOT_FOUND), error);
+    const QByteArray path = QFile::encodeName(settings.path);
+    int ret = avformat_alloc_output_context2(&m_format, nullptr, "mp4", path.constData());
+    if (ret < 0 || !m_format)
+        return fail(formatFailure("avformat_alloc_output_context2", ret), error);
+    m_stream = avformat_new_stream(m_format, nullptr);
+    m_codec = avcodec_alloc_context3(encoder);
+    m_frame = av_frame_alloc();
+    m_packet = av_packet_alloc();
+    if (!m_stream || !m_codec || !m_frame || !m_packet)
+        return fail(formatFailure("avcodec_alloc_context3", AVERROR(ENOMEM)), error);
+
+    m_codec->width = size.width();
+    m_codec->height = size.height();
+    m_codec->pix_fmt = AV_PIX_FMT_YUV420P;
+    m_codec->time_base = AVRational { 1, settings.fps };
+    m_codec->framerate = AVRational { settings.fps, 1 };
+    m_codec->sample_aspect_ratio = AVRational { 1, 1 };
+    m_codec->gop_size = m_keyframeSpacing > 0 ? m_keyframeSpacing : settings.keyframeSpacing;
+    const int bitrate = m_bitrate > 0 ? m_bitrate : settings.bitrate;
+    m_codec->bit_rate = bitrate;
+    if (m_rateControl == 1) {
+        // Peak-constrained: the rate may rise to one and a half times the mean over a two-second buffer.
+        m_codec->rc_max_rate = qint64(bitrate) * 3 / 2;
+        m_codec->rc_buffer_size = int(qMin<qint64>(qint64(bitrate) * 2, INT_MAX));
+    }
+    if (m_noReordering)
+        m_codec->max_b_frames = 0;
+    m_codec->color_primaries = AVCOL_PRI_BT709;
+    m_codec->color_trc = AVCOL_TRC_BT709;
+    m_codec->colorspace = AVCOL_SPC_BT709;
+    m_codec->color_range = AVCOL_RANGE_MPEG;
+    m_codec->thread_count = 0;
+    if (m_format->oformat->flags & AVFMT_GLOBALHEADER)
+        m_codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    // Speed over compression for the smaller presets, as a live recording must keep up.
+    av_opt_set(m_codec->priv_data, "preset", m_qualityVsSpeed >= 60 ? "veryfast" : "faster", 0);
+    av_opt_set(m_codec->priv_data, "profile", settings.profile >= 100 ? "high" : "main", 0);
+    ret = avcodec_open2(m_codec, encoder, nullptr);
+    if (ret < 0)
+        return fail(formatFailure("avcodec_open2 libx264", ret), error);
+    ret = avcodec_parameters_from_context(m_stream->codecpar, m_codec);
+    if (ret < 0)
+        return fail(formatFailure("avcodec_parameters_from_context", ret), error);
+    m_stream->time_base = m_codec->time_base;
+    m_stream->avg_frame_rate = m_codec->framerate;
+
+    m_frame->format = AV_PIX_FMT_YUV420P;
+    m_frame->width = size.width();
+    m_frame->height = size.height();
+    ret = av_frame_get_buffer(m_frame, 0);
+    if (ret < 0)
+        return fail(formatFailure("av_frame_get_buffer", ret), error);
+    m_sws = sws_getContext(size.width(), size.height(), AV_PIX_FMT_BGRA, size.width(), size.height(),
+                           AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!m_sws)
+        return fail(formatFailure("sws_getContext", AVERROR(EINVAL)), error);
+    // Screen pixels are full range; the video is BT.709 limited range, as the stream says.
+    const int *bt709 = sws_getCoefficients(SWS_CS_ITU709);
+    sws_setColorspaceDetails(m_sws, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
+
+    ret = avio_open(&m_format->pb, path.constData(), AVIO_FLAG_WRITE);
+    if (ret < 0)
+        return fail(formatFailure("avio_open", ret), error);
+    AVDictionary *options = nullptr;
+    av_dict_set(&options, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
+    av_dict_set(&options, "flush_packets", "1", 0);
+    ret = avformat_write_header(m_format, &options);
+    av_dict_free(&options);
+    if (ret < 0) {
+        cutBackToLastFragment();
+        return fail(formatFailure("avformat_write_header", ret), error);
+    }
+    m_headerWritten = true;
+    m_lastGoodSize = avio_tell(m_format->pb);
+    return true;
+}
+
+bool FfmpegVideoSink::writeFrame(const ScreenFramePtr &frame, qint64 time100ns, qint64, QString *error)
+{
+    if (!m_headerWritten)
+        return fail(QStringLiteral("Recorder not started."), error);
+    if (!m_brokenError.isEmpty())
+        return fail(m_brokenError, error);
+    if (!frame || frame->size != m_settings.frameSize)
+        return fail(QStringLiteral("Invalid D3D frame."), error);
+    ++m_stats.framesReceived;
+
+    // Constant frame rate: each frame takes the frame slot of its time, later slots for frames that come early.
+    // The first frame opens the timeline.
+    qint64 pts = qint64(std::llround(double(time100ns) * m_settings.fps / 1e7));
+    if (m_firstPts < 0)
+        m_firstPts = pts;
+    pts -= m_firstPts;
+    if (pts <= m_lastPts)
+        pts = m_lastPts + 1;
+    m_lastPts = pts;
+
+    int ret = av_frame_make_writable(m_frame);
+    if (ret < 0)
+        return fail(formatFailure("av_frame_make_writable", ret), error);
+    const uint8_t *const source[4] = { frame->bits, nullptr, nullptr, nullptr };
+    const int sourceStride[4] = { frame->bytesPerLine, 0, 0, 0 };
+    sws_scale(m_sws, source, sourceStride, 0, frame->size.height(), m_frame->data, m_frame->linesize);
+    m_frame->pts = pts;
+    ret = avcodec_send_frame(m_codec, m_frame);
+    if (ret < 0)
+        return fail(formatFailure("avcodec_send_frame", ret), error);
+    return drain(false, error);
+}
+
+bool FfmpegVideoSink::drain(bool flushing, QString *error)
+{
+    for (;;) {
+        int ret = avcodec_receive_packet(m_codec, m_packet);
+        if (ret == AVERROR(EAGAIN) || ret == AVERROR_EOF)
+            return true;
+        if (ret < 0)
+            return fail(formatFailure("avcodec_receive_packet", ret), error);
+        ++m_stats.framesEncoded;
+        if (m_packet->duration == 0)
+            m_packet->duration = 1;
+        av_packet_rescale_ts(m_packet, m_codec->time_base, m_stream->time_base);
+        m_packet->stream_index = m_stream->index;
+        ret = av_interleaved_write_frame(m_format, m_packet);
+        if (ret < 0) {
+            m_brokenError = formatFailure("av_interleaved_write_frame", ret);
+            cutBackToLastFragment();
+            return fail(m_brokenError, error);
+        }
+        ++m_stats.packetsWritten;
+        m_lastGoodSize = avio_tell(m_format->pb);
+        m_stats.bytesWritten = quint64(m_lastGoodSize);
+        Q_UNUSED(flushing);
+    }
+}
+
+// Closes the file and cuts it back to the end of the last fragment that was written whole: the partial one would
+// only give decoding errors, and on a full disk the space it took is what the recovery manifest needs.
+void FfmpegVideoSink::cutBackToLastFragment()
+{
+    if (m_format && m_format->pb)
+        avio_closep(&m_format->pb);
+    if (m_lastGoodSize > 0 && QFile(m_settings.path).size() > m_lastGoodSize)
+        QFile::resize(m_settings.path, m_lastGoodSize);
+}
+
+bool FfmpegVideoSink::finish(QString *error)
+{
+    if (!m_open)
+        return true;
+    if (!m_headerWritten) {
+        release();
+        return true;
+    }
+    QString failure = m_brokenError;
+    if (failure.isEmpty()) {
+        int ret = avcodec_send_frame(m_codec, nullptr);
+        if (ret < 0 && ret != AVERROR_EOF)
+            failure = formatFailure("avcodec_send_frame", ret);
+        else
+            drain(true, &failure);
+    }
+    if (failure.isEmpty()) {
+        int ret = av_write_trailer(m_format);
+        if (ret < 0) {
+            failure = formatFailure("av_write_trailer", ret);
+            cutBackToLastFragment();
+        } else {
+            m_lastGoodSize = avio_tell(m_format->pb);
+            m_stats.bytesWritten = quint64(m_lastGoodSize);
+            ret = avio_closep(&m_format->pb);
+            if (ret < 0)
+                failure = formatFailure("avio_closep", ret);
+        }
+    }
+    release();
+    return failure.isEmpty() || fail(failure, error);
+}
+
+bool FfmpegVideoSink::statistics(VideoSinkStatistics *out) const
+{
+    if (!m_open)
+        return false;
+    *out = m_stats;
+    return true;
+}
+
+void FfmpegVideoSink::release()
+{
+    if (m_format && m_format->pb)
+        avio_closep(&m_format->pb);
+    if (m_format)
+        avformat_free_context(m_format);
+    m_format = nullptr;
+    m_stream = nullptr;
+    avcodec_free_context(&m_codec);
+    av_frame_free(&m_frame);
+    av_packet_free(&m_packet);
+    sws_freeContext(m_sws);
+    m_sws = nullptr;
+    m_open = false;
+    m_headerWritten = false;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/videosink.h"
+
+struct AVCodecContext;
+struct AVFormatContext;
+struct AVFrame;
+struct AVPacket;
+struct AVStream;
+struct SwsContext;
+
+// libx264 through libavcodec into fragmented MP4 through libavformat. Every finished fragment reaches the file
+// at once, so a crash loses at most the fragment being built. BGRA frames become BT.709 limited-range yuv420p.
+// A write that fails (a full disk) cuts the file back to its last whole fragment, so what was written plays.
+class FfmpegVideoSink : public VideoSink
+{
+public:
+    FfmpegVideoSink();
+    ~FfmpegVideoSink() override;
+
+    bool setOption(const QString &label, int value, QString *error) override;
+    bool begin(const VideoSinkSettings &settings, QString *error) override;
+    bool writeFrame(const ScreenFramePtr &frame, qint64 time100ns, qint64 duration100ns, QString *error) override;
+    bool finish(QString *error) override;
+    bool statistics(VideoSinkStatistics *out) const override;
+
+    // "<step> failed: AVERROR 0x<code>: <text>"
+    static QString formatFailure(const char *step, int averror);
+
+private:
+    bool drain(bool flushing, QString *error);
+    bool fail(const QString &error, QString *out);
+    void cutBackToLastFragment();
+    void release();
+
+    VideoSinkSettings m_settings;
+    int m_rateControl = 1;
+    int m_bitrate = 0;
+    int m_qualityVsSpeed = 75;
+    bool m_noReordering = false;
+    int m_keyframeSpacing = 0;
+
+    AVFormatContext *m_format = nullptr;
+    AVCodecContext *m_codec = nullptr;
+    AVStream *m_stream = nullptr;
+    AVFrame *m_frame = nullptr;
+    AVPacket *m_packet = nullptr;
+    SwsContext *m_sws = nullptr;
+    bool m_open = false;
+    bool m_headerWritten = false;
+    QString m_brokenError; // set once the file can no longer be written
+    qint64 m_firstPts = -1;
+    qint64 m_lastPts = -1;
+    qint64 m_lastGoodSize = 0;
+    VideoSinkStatistics m_stats;
+};

@@ -1,0 +1,387 @@
+#include "platform/windows/wgcstate.h"
+
+#include "platform/recordingbackends.h"
+
+#include <QDebug>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <new>
+
+namespace {
+
+int evenAtLeastTwo(int value) { return qMax(2, value) & ~1; }
+
+// The monitor with the largest overlap; without any overlap, the closest one.
+ScreenMonitor monitorForRect(const QList<ScreenMonitor> &monitors, const QRect &rect)
+{
+    ScreenMonitor best;
+    qint64 bestArea = 0;
+    for (const ScreenMonitor &monitor : monitors) {
+        const QRect overlap = monitor.rect.intersected(rect);
+        const qint64 area = qint64(overlap.width()) * overlap.height();
+        if (area > bestArea) {
+            bestArea = area;
+            best = monitor;
+        }
+    }
+    if (best.id != 0)
+        return best;
+    double bestDistance = std::numeric_limits<double>::max();
+    for (const ScreenMonitor &monitor : monitors) {
+        const double dx = qMax(0, qMax(monitor.rect.left() - rect.right(), rect.left() - monitor.rect.right()));
+        const double dy = qMax(0, qMax(monitor.rect.top() - rect.bottom(), rect.top() - monitor.rect.bottom()));
+        const double distance = std::hypot(dx, dy);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = monitor;
+        }
+    }
+    return best;
+}
+
+bool throttledCount(quint64 count) { return count <= 3 || count % 30 == 0; }
+
+}
+
+QRect captureRectForScreen(QScreen *screen)
+{
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QRect();
+    return captureRectForGeometry(screen->geometry(), screen->devicePixelRatio());
+}
+
+QRect captureRectForGeometry(const QRect &geometry, double ratio)
+{
+    // std::lround rounds halves away from zero.
+    const int width = evenAtLeastTwo(int(std::lround(geometry.width() * ratio)));
+    const int height = evenAtLeastTwo(int(std::lround(geometry.height() * ratio)));
+    const int left = int(std::lround(geometry.x() * ratio));
+    const int top = int(std::lround(geometry.y() * ratio));
+    return QRect(left, top, width, height);
+}
+
+WgcState &threadWgcState()
+{
+    thread_local WgcState state;
+    return state;
+}
+
+void setFrameProducerFactory(FrameProducerFactory factory)
+{
+    threadWgcState().setProducerFactory(std::move(factory));
+}
+
+void WgcState::setProducerFactory(FrameProducerFactory factory)
+{
+    reset();
+    m_producer.reset();
+    producerFactory = std::move(factory);
+}
+
+bool prepareD3DCapture(const QRect &captureRect, QSize *frameSize, QString *error)
+{
+    if (frameSize)
+        *frameSize = QSize(-1, -1);
+    WgcState &state = threadWgcState();
+    QRect monitorRect;
+    if (!state.ensureCapture(captureRect, &monitorRect, error))
+        return false;
+    if (frameSize)
+        *frameSize = state.recordFrameSize().isEmpty() ? monitorRect.size() : state.recordFrameSize();
+    return true;
+}
+
+bool captureD3DFrame(const QRect &captureRect, const D3DFrameConsumer &consumer, QString *error)
+{
+    if (captureRect.width() < 1 || captureRect.height() < 1) {
+        if (error)
+            *error = QStringLiteral("No active display found.");
+        return false;
+    }
+    if (!consumer) {
+        if (error)
+            *error = QStringLiteral("No Windows Graphics Capture D3D frame consumer provided.");
+        return false;
+    }
+    WgcState &state = threadWgcState();
+    if (!state.ensureCapture(captureRect, nullptr, error))
+        return false;
+    return state.copyD3DFrame(consumer, error);
+}
+
+void stopCapture() { threadWgcState().reset(); }
+
+WgcState::~WgcState()
+{
+    // A producer thread must never reach a state that is going away.
+    reset();
+    m_producer.reset();
+}
+
+ScreenFrameProducer *WgcState::platform()
+{
+    if (!m_producer) {
+        const FrameProducerFactory factory = producerFactory ? producerFactory
+                                                             : RecordingBackends::forPlatform().frameProducer;
+        if (factory)
+            m_producer = factory();
+    }
+    return m_producer.get();
+}
+
+bool WgcState::ensureCapture(const QRect &captureRect, QRect *monitorRect, QString *error)
+{
+    if (captureRect.width() < 1 || captureRect.height() < 1) {
+        if (error)
+            *error = QStringLiteral("No active display found.");
+        return false;
+    }
+    ScreenFrameProducer *producer = platform();
+    const ScreenMonitor monitor = producer ? monitorForRect(producer->monitors(), captureRect) : ScreenMonitor();
+    const QRect base = monitor.id != 0 ? monitor.rect : captureRect;
+    const QRect rect(base.left(), base.top(), evenAtLeastTwo(base.width()), evenAtLeastTwo(base.height()));
+    if (monitorRect)
+        *monitorRect = rect;
+    if (m_session && m_captureRect == rect && m_monitor == monitor.id)
+        return true;
+    return init(monitor, error);
+}
+
+bool WgcState::init(const ScreenMonitor &monitor, QString *error)
+{
+    reset();
+    ScreenFrameProducer *producer = platform();
+    QString reason;
+    if (!producer || !producer->isSupported(&reason)) {
+        if (error)
+            *error = reason.isEmpty()
+                    ? QStringLiteral("Windows Graphics Capture is not supported on this Windows version.")
+                    : reason;
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_stopping = false;
+    }
+    m_monitor = monitor.id;
+    if (monitor.id == 0) {
+        if (error)
+            *error = QStringLiteral("Could not find a monitor for the capture area.");
+        return false;
+    }
+    const QSize itemSize = monitor.rect.size();
+    m_recordFrameSize = QSize(evenAtLeastTwo(itemSize.width()), evenAtLeastTwo(itemSize.height()));
+    const QRect monitorRect(monitor.rect.topLeft(), m_recordFrameSize);
+    qInfo() << "WindowsCapture: starting WGC"
+            << "monitorRect" << monitorRect << "itemSize" << itemSize << "recordFrameSize" << m_recordFrameSize
+            << "poolSize" << PoolSize;
+    m_captureRect = monitorRect;
+    if (!producer->start(monitor, [this](const ScreenFramePtr &frame) { onFrameArrived(frame); }, &reason)) {
+        reset();
+        if (error)
+            *error = reason;
+        return false;
+    }
+    m_session = true;
+    return true;
+}
+
+void WgcState::onFrameArrived(const ScreenFramePtr &frame)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        if (m_stopping)
+            return;
+        ++m_callbacksInFlight;
+    }
+    struct Guard
+    {
+        WgcState *state;
+        ~Guard()
+        {
+            {
+                std::lock_guard<std::mutex> lock(state->m_stateMutex);
+                --state->m_callbacksInFlight;
+            }
+            state->m_callbacksCv.notify_all();
+        }
+    } guard { this };
+
+    try {
+        if (frame && storeFrame(frame)) {
+            {
+                std::lock_guard<std::mutex> lock(m_frameMutex);
+                m_frameReady = true;
+            }
+            m_frameCv.notify_all();
+        }
+    } catch (const std::exception &e) {
+        qWarning() << "Windows Graphics Capture frame failed:"
+                   << QStringLiteral("Frame copy failed: %1").arg(QString::fromUtf8(e.what()));
+    }
+}
+
+bool WgcState::storeFrame(const ScreenFramePtr &frame)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_frameMutex);
+        if (m_frameReady && m_pendingTexture) {
+            ++m_counters.droppedBeforeWorker;
+            return true;
+        }
+    }
+    const TextureDesc desc { frame->size, int(frame->format) };
+    std::lock_guard<std::mutex> lock(m_frameMutex);
+    if (m_frameReady && m_pendingTexture) {
+        ++m_counters.droppedBeforeWorker;
+        return true;
+    }
+    m_pendingTexture = frame;
+    m_pendingDesc = desc;
+    ++m_counters.received;
+    return true;
+}
+
+bool WgcState::waitForFrame(std::unique_lock<std::mutex> &lock, QString *error)
+{
+    if (!(m_frameReady && m_pendingTexture))
+        m_frameCv.wait_for(lock, std::chrono::milliseconds(FrameWaitMs),
+                           [this] { return m_frameReady && m_pendingTexture; });
+    m_frameReady = false;
+    if (!m_pendingTexture) {
+        if (error)
+            *error = QStringLiteral("Windows Graphics Capture did not produce a frame.");
+        return false;
+    }
+    return true;
+}
+
+bool WgcState::copyD3DFrame(const D3DFrameConsumer &consumer, QString *error)
+{
+    std::unique_lock<std::mutex> lock(m_frameMutex);
+    QString waitError;
+    const QSize size = m_recordFrameSize;
+    if (!waitForFrame(lock, &waitError)) {
+        // A still screen may produce no new frame for a while: the recording goes on with the last one.
+        if (m_lastEncoderTexture && m_lastEncoderTexture->size == size) {
+            ++m_repeatedFrames;
+            if (throttledCount(m_repeatedFrames))
+                qInfo() << "WindowsCapture: no new frame within" << FrameWaitMs << "ms; repeating the last frame"
+                        << "repeated" << m_repeatedFrames;
+            const ScreenFramePtr texture = m_lastEncoderTexture;
+            lock.unlock();
+            return consumer(texture, size);
+        }
+        if (error)
+            *error = waitError;
+        return false;
+    }
+    if (m_pendingDesc.size.width() < size.width() || m_pendingDesc.size.height() < size.height()) {
+        if (error)
+            *error = QStringLiteral("Windows Graphics Capture frame size %1x%2 is smaller than recorder size %3x%4.")
+                             .arg(m_pendingDesc.size.width())
+                             .arg(m_pendingDesc.size.height())
+                             .arg(size.width())
+                             .arg(size.height());
+        return false;
+    }
+    ScreenFramePtr texture;
+    try {
+        texture = acquireEncoderTexture(TextureDesc { size, m_pendingDesc.format });
+    } catch (const std::bad_alloc &) {
+        if (error)
+            *error = QStringLiteral("Failed to copy Windows Graphics Capture D3D frame: out of memory");
+        return false;
+    }
+    const size_t rowBytes = size_t(size.width()) * 4;
+    for (int row = 0; row < size.height(); ++row)
+        std::memcpy(texture->bits + size_t(row) * size_t(texture->bytesPerLine),
+                    m_pendingTexture->bits + size_t(row) * size_t(m_pendingTexture->bytesPerLine), rowBytes);
+    ++m_counters.copiedForEncoder;
+    m_pendingTexture.reset();
+    m_pendingDesc = TextureDesc();
+    m_lastEncoderTexture = texture;
+    lock.unlock();
+    return consumer(texture, size);
+}
+
+ScreenFramePtr WgcState::acquireEncoderTexture(const TextureDesc &desc)
+{
+    for (int i = 0; i < PoolSize; ++i) {
+        const int index = (m_nextPoolSlot + i) % PoolSize;
+        PoolSlot &slot = m_pool[size_t(index)];
+        const bool matches = slot.texture && slot.desc == desc;
+        // Busy: someone besides the pool (the encoder, or the last-frame copy) still holds the buffer.
+        if (matches && slot.texture.use_count() > 1)
+            continue;
+        m_nextPoolSlot = (index + 1) % PoolSize;
+        if (!matches) {
+            slot.texture = ScreenFrameBuffer::allocate(desc.size);
+            slot.desc = desc;
+            ++m_counters.poolAllocations;
+            qInfo() << "WindowsCapture: allocated encoder D3D texture"
+                    << "slot" << index << "size" << desc.size << "format" << desc.format << "bindFlags" << 0;
+        }
+        return slot.texture;
+    }
+    ScreenFramePtr texture = ScreenFrameBuffer::allocate(desc.size);
+    const quint64 count = ++m_counters.temporaryAllocations;
+    if (throttledCount(count))
+        qWarning() << "WindowsCapture: encoder texture pool is busy; allocated temporary D3D texture"
+                   << "temporaryAllocations" << count << "poolSize" << PoolSize;
+    return texture;
+}
+
+void WgcState::logStats()
+{
+    const Counters c = m_counters;
+    if (c.received == 0 && c.droppedBeforeWorker == 0 && c.copiedForEncoder == 0 && c.poolAllocations == 0
+        && c.temporaryAllocations == 0)
+        return;
+    qInfo() << "WindowsCapture WGC stats:"
+            << "received" << c.received << "droppedBeforeWorker" << c.droppedBeforeWorker << "copiedForEncoder"
+            << c.copiedForEncoder << "poolAllocations" << c.poolAllocations << "temporaryAllocations"
+            << c.temporaryAllocations << "poolSize" << PoolSize;
+}
+
+WgcState::Counters WgcState::counters() const
+{
+    std::lock_guard<std::mutex> lock(m_frameMutex);
+    return m_counters;
+}
+
+void WgcState::reset()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_stopping = true;
+    }
+    if (m_producer)
+        m_producer->stop();
+    {
+        std::unique_lock<std::mutex> lock(m_stateMutex);
+        m_callbacksCv.wait(lock, [this] { return m_callbacksInFlight == 0; });
+    }
+    logStats();
+    std::lock_guard<std::mutex> lock(m_frameMutex);
+    m_session = false;
+    m_pendingTexture.reset();
+    m_pendingDesc = TextureDesc();
+    m_lastEncoderTexture.reset();
+    for (PoolSlot &slot : m_pool)
+        slot = PoolSlot();
+    m_captureRect = QRect();
+    m_recordFrameSize = QSize(-1, -1);
+    m_monitor = 0;
+    m_nextPoolSlot = 0;
+    m_counters = Counters();
+    m_repeatedFrames = 0;
+    m_frameReady = false;
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/screenframeproducer.h"
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class QScreen;
+
+// The screen-frame source of a recording: one capture state per thread, free functions over it.
+// Frames arrive on the producer's thread; the owning thread takes them under two mutexes and hands a copy,
+// from a pool of eight reusable buffers, to a consumer (the H.264 writer).
+
+// The consumer gets a frame of the record size; it may keep the pointer while the encoder still needs it.
+using D3DFrameConsumer = std::function<bool(const ScreenFramePtr &texture, const QSize &size)>;
+using FrameProducerFactory = std::function<std::unique_ptr<ScreenFrameProducer>()>;
+
+// The capture rectangle of a screen in device pixels: even width and height, at least 2. Null without a screen.
+QRect captureRectForScreen(QScreen *screen);
+// The same for a logical geometry and device pixel ratio: origin and size both scaled, halves rounded away from 0.
+QRect captureRectForGeometry(const QRect &logicalGeometry, double ratio);
+// Starts (or keeps) the capture of the monitor nearest to the rectangle on the calling thread.
+bool prepareD3DCapture(const QRect &captureRect, QSize *frameSize, QString *error);
+// Waits for the next frame and hands it to the consumer exactly once; returns the consumer's result.
+bool captureD3DFrame(const QRect &captureRect, const D3DFrameConsumer &consumer, QString *error);
+// Tears down the calling thread's capture. Harmless when nothing runs.
+void stopCapture();
+// Chooses how the calling thread's capture reaches the screen; empty means the platform's own.
+void setFrameProducerFactory(FrameProducerFactory factory);
+
+class WgcState
+{
+public:
+    static constexpr int PoolSize = 8;
+    static constexpr int FrameWaitMs = 500;
+
+    struct TextureDesc
+    {
+        QSize size;
+        int format = 0;
+        bool operator==(const TextureDesc &other) const { return size == other.size && format == other.format; }
+    };
+
+    struct Counters
+    {
+        quint64 received = 0;
+        quint64 droppedBeforeWorker = 0;
+        quint64 copiedForEncoder = 0;
+        quint64 poolAllocations = 0;
+        quint64 temporaryAllocations = 0;
+    };
+
+    WgcState() = default;
+    ~WgcState();
+    WgcState(const WgcState &) = delete;
+    WgcState &operator=(const WgcState &) = delete;
+
+    bool init(const ScreenMonitor &monitor, QString *error);
+    void reset();
+    bool storeFrame(const ScreenFramePtr &frame);
+    bool waitForFrame(std::unique_lock<std::mutex> &lock, QString *error);
+    bool copyD3DFrame(const D3DFrameConsumer &consumer, QString *error);
+    ScreenFramePtr acquireEncoderTexture(const TextureDesc &desc);
+    void logStats();
+    void onFrameArrived(const ScreenFramePtr &frame);
+
+    // Finds the monitor nearest to the rectangle and makes sure its capture runs.
+    bool ensureCapture(const QRect &captureRect, QRect *monitorRect, QString *error);
+    ScreenFrameProducer *platform();
+    void setProducerFactory(FrameProducerFactory factory);
+
+    Counters counters() const;
+    QRect captureRect() const { return m_captureRect; }
+    QSize recordFrameSize() const { return m_recordFrameSize; }
+    bool isCapturing() const { return m_session; }
+
+    FrameProducerFactory producerFactory;
+
+private:
+    std::unique_ptr<ScreenFrameProducer> m_producer; // kept across captures: it is the connection to the screen
+    bool m_session = false;
+    ScreenFramePtr m_pendingTexture;
+    TextureDesc m_pendingDesc;
+    ScreenFramePtr m_lastEncoderTexture; // what a tick repeats when no new frame came
+    QRect m_captureRect;
+    QSize m_recordFrameSize { -1, -1 };
+    struct PoolSlot
+    {
+        ScreenFramePtr texture;
+        TextureDesc desc;
+    };
+    std::array<PoolSlot, PoolSize> m_pool;
+    quint64 m_monitor = 0;
+    mutable std::mutex m_frameMutex;
+    std::condition_variable m_frameCv;
+    std::mutex m_stateMutex;
+    std::condition_variable m_callbacksCv;
+    int m_callbacksInFlight = 0;
+    int m_nextPoolSlot = 0;
+    Counters m_counters;
+    quint64 m_repeatedFrames = 0;
+    bool m_frameReady = false;
+    bool m_stopping = false;
+};
+
+WgcState &threadWgcState();

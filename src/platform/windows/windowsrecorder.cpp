@@ -1,0 +1,203 @@
+#include "platform/windows/windowsrecorder.h"
+
+#include "platform/recordingbackends.h"
+#include "platform/videosink.h"
+
+#include <QDebug>
+
+struct WindowsRecorderPrivate
+{
+    std::unique_ptr<VideoSink> sink;
+    bool sinkWriter = false; // the sink was asked to open the file: a new start is refused from then on
+    int fps = 30;
+    QSize frameSize { -1, -1 };
+    int bitrate = 0;
+    int qualityPreset = 1;
+    int keyframeSpacing = 60;
+    int profile = 77;
+    bool d3dInput = false;
+    bool started = false;
+    bool firstFrameLogged = false;
+    quint64 samplesSubmitted = 0;
+    quint64 writeFailures = 0;
+    qint64 lastSampleTime = -1;
+};
+
+int recordingBitrate(const QSize &frameSize, int fps, int quality)
+{
+    const qint64 pixels = qint64(frameSize.width()) * qint64(frameSize.height());
+    double base = 14000000.0;
+    if (pixels <= 921600)
+        base = 2000000.0;
+    else if (pixels <= 2073600)
+        base = 3500000.0;
+    else if (pixels <= 3686400)
+        base = 6000000.0;
+    else if (pixels <= 8294400)
+        base = 10000000.0;
+    const double rateFactor = qBound(0.75, double(fps) / 30.0, 2.0);
+    const double presetFactor = quality <= 0 ? 0.7 : (quality == 1 ? 1.0 : 1.45);
+    return int(base * rateFactor * presetFactor);
+}
+
+WindowsRecorder::WindowsRecorder(std::unique_ptr<VideoSink> sink)
+    : d(std::make_unique<WindowsRecorderPrivate>())
+{
+    d->sink = std::move(sink);
+}
+
+WindowsRecorder::~WindowsRecorder()
+{
+    if (d->sinkWriter)
+        finalize();
+}
+
+QSize WindowsRecorder::frameSize() const { return d->frameSize; }
+int WindowsRecorder::bitrate() const { return d->bitrate; }
+int WindowsRecorder::profile() const { return d->profile; }
+int WindowsRecorder::keyframeSpacing() const { return d->keyframeSpacing; }
+int WindowsRecorder::qualityPreset() const { return d->qualityPreset; }
+
+bool WindowsRecorder::fail(const QString &error)
+{
+    m_lastError = error;
+    return false;
+}
+
+bool WindowsRecorder::start(const QString &outputPath, const QSize &frameSize, int fps, int quality)
+{
+    return open(outputPath, frameSize, fps, quality);
+}
+
+bool WindowsRecorder::open(const QString &outputPath, const QSize &frameSize, int fps, int quality)
+{
+    if (d->sinkWriter)
+        return fail(QStringLiteral("Recorder already started."));
+    // The time stamps divide by the frame rate.
+    if (fps <= 0)
+        return fail(QStringLiteral("Invalid frame rate %1.").arg(fps));
+
+    d->fps = fps;
+    d->qualityPreset = qBound(0, quality, 2);
+    d->d3dInput = true;
+    const int alignment = 2;
+    d->frameSize = QSize((frameSize.width() + alignment - 1) / alignment * alignment,
+                         (frameSize.height() + alignment - 1) / alignment * alignment);
+    d->bitrate = recordingBitrate(d->frameSize, fps, d->qualityPreset);
+    d->profile = d->qualityPreset <= 1 ? 77 : 100;
+    d->keyframeSpacing = qMax(fps, (d->qualityPreset > 0 ? 2 : 4) * fps);
+    qDebug() << "WindowsRecorder: using H.264 bitrate" << d->bitrate << "for frame size" << d->frameSize << "at"
+             << fps << "fps"
+             << "quality preset" << d->qualityPreset << "profile" << d->profile << "keyframe spacing"
+             << d->keyframeSpacing << "d3d input" << d->d3dInput;
+
+    if (!d->sink)
+        d->sink = RecordingBackends::forPlatform().videoSink();
+    d->sinkWriter = true;
+
+    struct Option
+    {
+        const char *label;
+        int values[3];
+    };
+    const Option options[] = {
+        { "rate-control", { 2, 1, 1 } },
+        { "mean-bitrate", { d->bitrate, d->bitrate, d->bitrate } },
+        { "quality", { 55, 70, 85 } },
+        { "quality-vs-speed", { 75, 75, 45 } },
+        { "realtime", { 1, 1, 1 } },
+        { "low-latency", { 1, 1, 1 } },
+        { "max-keyframe-distance", { d->keyframeSpacing, d->keyframeSpacing, d->keyframeSpacing } },
+        { "allow-frame-drops", { 1, 1, 1 } },
+    };
+    for (const Option &option : options) {
+        QString reason;
+        const QString label = QString::fromLatin1(option.label);
+        if (d->sink->setOption(label, option.values[d->qualityPreset], &reason))
+            qDebug() << "WindowsRecorder: encoder option applied" << label;
+        else
+            qDebug() << "WindowsRecorder: encoder option unsupported" << label << reason;
+    }
+
+    VideoSinkSettings settings;
+    settings.path = outputPath;
+    settings.frameSize = d->frameSize;
+    settings.fps = fps;
+    settings.bitrate = d->bitrate;
+    settings.profile = d->profile;
+    settings.keyframeSpacing = d->keyframeSpacing;
+    QString error;
+    if (!d->sink->begin(settings, &error)) {
+        qWarning() << "WindowsRecorder:" << error;
+        return fail(error);
+    }
+    d->started = true;
+    qInfo() << "WindowsRecorder: Media Foundation writer started"
+            << "output" << outputPath << "frameSize" << d->frameSize << "fps" << fps << "bitrate" << d->bitrate
+            << "d3dInput" << d->d3dInput << "inputSubtype"
+            << "ARGB32";
+    return true;
+}
+
+bool WindowsRecorder::writeD3DFrame(const ScreenFramePtr &texture, const QSize &size, qint64 timestampMs)
+{
+    if (!d->sinkWriter)
+        return fail(QStringLiteral("Recorder not started."));
+    if (!d->d3dInput)
+        return fail(QStringLiteral("Recorder was not started in D3D mode."));
+    if (!texture || size.isEmpty())
+        return fail(QStringLiteral("Invalid D3D frame."));
+    if (size != d->frameSize)
+        return fail(QStringLiteral("D3D frame size %1x%2 does not match recorder size %3x%4.")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(d->frameSize.width())
+                            .arg(d->frameSize.height()));
+    if (!d->firstFrameLogged) {
+        qInfo() << "WindowsRecorder: first D3D frame"
+                << "textureSize" << texture->size << "format" << int(texture->format) << "bindFlags" << 0 << "usage"
+                << 0 << "recordFrameSize" << d->frameSize;
+        d->firstFrameLogged = true;
+    }
+    qint64 time = timestampMs * 10000;
+    if (d->lastSampleTime >= time)
+        time = d->lastSampleTime + 10000;
+    d->lastSampleTime = time;
+    const qint64 duration = 10000000 / d->fps;
+    QString error;
+    if (!d->sink->writeFrame(texture, time, duration, &error)) {
+        ++d->writeFailures;
+        qWarning() << "WindowsRecorder:" << error << "timestampMs" << timestampMs << "submitted"
+                   << d->samplesSubmitted;
+        return fail(error);
+    }
+    ++d->samplesSubmitted;
+    return true;
+}
+
+bool WindowsRecorder::finalize()
+{
+    if (!d->sinkWriter)
+        return true;
+    VideoSinkStatistics stats;
+    if (d->sink->statistics(&stats))
+        qInfo() << "WindowsRecorder MF stats:"
+                << "samplesReceived" << stats.framesReceived << "samplesEncoded" << stats.framesEncoded
+                << "samplesProcessed" << stats.packetsWritten << "queuedBytes" << stats.bytesQueued
+                << "processedBytes" << stats.bytesWritten;
+    qInfo() << "WindowsRecorder session stats:"
+            << "samplesSubmitted" << d->samplesSubmitted << "writeFailures" << d->writeFailures << "d3dInput"
+            << d->d3dInput;
+    bool ok = true;
+    QString error;
+    if (d->started) {
+        ok = d->sink->finish(&error);
+        d->started = false;
+    }
+    d->sinkWriter = false;
+    if (!ok) {
+        qWarning() << "WindowsRecorder:" << error;
+        return fail(error);
+    }
+    return true;
+}

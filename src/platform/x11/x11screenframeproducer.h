@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/screenframeproducer.h"
+
+#include <atomic>
+#include <thread>
+
+struct xcb_connection_t;
+
+// Grabs one monitor of the X screen on a thread with its own connection: MIT-SHM into two shared-memory buffers,
+// or plain GetImage into two memory buffers when the server has no SHM. About 60 grabs a second.
+class X11ScreenFrameProducer : public ScreenFrameProducer
+{
+public:
+    // Shared memory is used when the server offers it, unless told not to (tests of the plain path).
+    explicit X11ScreenFrameProducer(bool allowSharedMemory = true);
+    ~X11ScreenFrameProducer() override;
+
+    bool isSupported(QString *error) override;
+    QList<ScreenMonitor> monitors() override;
+    bool start(const ScreenMonitor &monitor, FrameHandler handler, QString *error) override;
+    void stop() override;
+
+    bool usesSharedMemory() const { return m_useShm; }
+    static constexpr int GrabIntervalMs = 16;
+
+private:
+    bool connectQuery(QString *error);
+    void run();
+    bool grab(const ScreenFramePtr &buffer, quint32 segment);
+
+    xcb_connection_t *m_query = nullptr;
+    xcb_connection_t *m_capture = nullptr;
+    quint32 m_root = 0;
+    ScreenMonitor m_monitor;
+    FrameHandler m_handler;
+    ScreenFramePtr m_buffers[2];
+    quint32 m_segments[2] = { 0, 0 };
+    bool m_allowShm = true;
+    bool m_useShm = false;
+    std::atomic<bool> m_running { false };
+    std::thread m_thread;
+    quint64 m_grabFailures = 0;
+};

@@ -1,0 +1,39 @@
+#include "fakewindowstyle.h"
+
+namespace {
+
+class FakeWindowStyleBackend final : public WindowStyleBackend
+{
+public:
+    explicit FakeWindowStyleBackend(std::shared_ptr<FakeWindowStyle::Log> log)
+        : m_log(std::move(log))
+    {
+    }
+    bool available() const override { return true; }
+    void setClickThrough(QWindow *window, bool enabled) override { m_log->calls.append({ window, enabled }); }
+    void raise(QWindow *window) override { m_log->raises.append(window); }
+
+private:
+    std::shared_ptr<FakeWindowStyle::Log> m_log;
+};
+
+}
+
+FakeWindowStyle::FakeWindowStyle()
+    : m_log(std::make_shared<Log>())
+{
+}
+
+std::unique_ptr<WindowStyleBackend> FakeWindowStyle::backend() const
+{
+    return std::make_unique<FakeWindowStyleBackend>(m_log);
+}
+
+bool FakeWindowStyle::clickThrough(const QWindow *window) const
+{
+    for (auto it = m_log->calls.crbegin(); it != m_log->calls.crend(); ++it) {
+        if (it->first == window)
+            return it->second;
+    }
+    return true;
+}

@@ -1,0 +1,96 @@
+// Records a screen through the real recording session and backends, for the tests and the benchmark.
+//   quorvel_record --folder DIR [--seconds S] [--quality Q] [--screen N] [--pause-at S --resume-at S]
+//                  [--quit-at S] [--log]
+// --quit-at quits the application while it records, as the tray's quit does; without it the recording is
+// stopped after --seconds. Prints "RESULT saved PATH" or "RESULT failed" and one "STATE n" line per change.
+#include "applog.h"
+#include "recordingmanager.h"
+#include "settingsmanager.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+#include <csignal>
+
+namespace {
+
+void quitOnSignal(int) { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }
+
+}
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QCoreApplication::setOrganizationName(QStringLiteral("OndrelStudio"));
+
+    QCommandLineParser parser;
+    const QCommandLineOption folder(QStringLiteral("folder"), QStringLiteral("Recording folder."), QStringLiteral("dir"));
+    const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("Length."), QStringLiteral("s"),
+                                     QStringLiteral("10"));
+    const QCommandLineOption quality(QStringLiteral("quality"), QStringLiteral("Preset 0-2."), QStringLiteral("q"),
+                                     QStringLiteral("1"));
+    const QCommandLineOption screenIndex(QStringLiteral("screen"), QStringLiteral("Screen index."),
+                                         QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption pauseAt(QStringLiteral("pause-at"), QStringLiteral("Pause."), QStringLiteral("s"));
+    const QCommandLineOption resumeAt(QStringLiteral("resume-at"), QStringLiteral("Resume."), QStringLiteral("s"));
+    const QCommandLineOption quitAt(QStringLiteral("quit-at"), QStringLiteral("Quit while recording."),
+                                    QStringLiteral("s"));
+    const QCommandLineOption log(QStringLiteral("log"), QStringLiteral("Write the application log file."));
+    parser.addOptions({ folder, seconds, quality, screenIndex, pauseAt, resumeAt, quitAt, log });
+    parser.addHelpOption();
+    parser.process(app);
+    if (parser.isSet(log))
+        qInstallMessageHandler(AppLog::messageHandler);
+    std::signal(SIGTERM, quitOnSignal);
+    std::signal(SIGINT, quitOnSignal);
+
+    SettingsManager settings;
+    if (parser.isSet(folder))
+        settings.setCaptureSaveFolder(parser.value(folder));
+    settings.setRecordQuality(parser.value(quality).toInt());
+
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    QScreen *screen = screens.value(parser.value(screenIndex).toInt(), QGuiApplication::primaryScreen());
+
+    int exitCode = 1;
+    {
+        RecordingManager recorder(&settings);
+        QObject::connect(&recorder, &RecordingManager::stateChanged, &app, [](RecordingManager::State state) {
+            std::printf("STATE %d\n", int(state));
+            std::fflush(stdout);
+        });
+        QObject::connect(&recorder, &RecordingManager::finished, &app, [&](bool success, const QString &path) {
+            std::printf("RESULT %s %s\n", success ? "saved" : "failed", qPrintable(path));
+            std::fflush(stdout);
+            exitCode = success ? 0 : 1;
+            QCoreApplication::quit();
+        });
+        const auto at = [&](const QCommandLineOption &option, auto action) {
+            if (parser.isSet(option))
+                QTimer::singleShot(int(parser.value(option).toDouble() * 1000), &app, action);
+        };
+        at(pauseAt, [&] { recorder.togglePause(); });
+        at(resumeAt, [&] { recorder.togglePause(); });
+        at(quitAt, [] { QCoreApplication::quit(); });
+        // The length counts from the moment the worker reports that it records.
+        QObject::connect(&recorder, &RecordingManager::stateChanged, &app, [&](RecordingManager::State state) {
+            static bool armed = false;
+            if (state == RecordingManager::Recording && !armed) {
+                armed = true;
+                QTimer::singleShot(int(parser.value(seconds).toDouble() * 1000), &app, [&] { recorder.stop(); });
+            }
+        });
+        recorder.start(screen);
+        app.exec();
+        if (recorder.state() == RecordingManager::Recording || recorder.state() == RecordingManager::Paused
+            || recorder.state() == RecordingManager::Initializing) {
+            // Quitting while recording: the session's shutdown finishes and saves the file.
+            recorder.stop();
+        }
+    }
+    return exitCode;
+}

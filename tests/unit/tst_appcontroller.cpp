@@ -1,0 +1,1112 @@
+#include "appcontroller.h"
+#include "capturemanager.h"
+#include "displaymanager.h"
+#include "drawingmodel.h"
+#include "fakepointer.h"
+#include "fakewindowstyle.h"
+#include "overlaymanager.h"
+#include "platform/windowstylebackend.h"
+#include "recordingmanager.h"
+#include "settingsmanager.h"
+#include "testsupport.h"
+#include "traymanager.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+// Two 1920x1080 screens side by side, as the offscreen platform is configured by main() below.
+const QString LeftId = QStringLiteral("nm_LEFT_0x0");
+const QString RightId = QStringLiteral("nm_RIGHT_1920x0");
+
+// Every collaborator of the controller, with fakes for the pointer and the window styles. The heads-up window is a
+// plain window registered under "hud".
+struct Rig
+{
+    explicit Rig(bool withCapture = true)
+    {
+        overlay.registerWindow(QStringLiteral("hud"), &hud);
+        pointer.moveTo(QPointF(1000, 800));
+        controller = std::make_unique<AppController>(&settings, &overlay, &drawing, withCapture ? &capture : nullptr,
+                                                     &tray, &displays, &recording, pointer.backend());
+        controller->setQuitHandler([this] { ++quits; });
+    }
+
+    bool hudInteractive() const { return !overlay.effectiveClickThrough(QStringLiteral("hud")); }
+
+    void drawStroke(const QString &display = QString())
+    {
+        drawing.beginStroke(QPointF(1, 1), QStringLiteral("pen"), 4, QStringLiteral("#ff0000"), display);
+        drawing.appendPoint(QPointF(20, 20));
+        drawing.endStroke();
+    }
+
+    SettingsManager settings;
+    FakeWindowStyle style;
+    OverlayManager overlay { style.backend() };
+    DrawingModel drawing;
+    CaptureManager capture { &settings };
+    TrayManager tray;
+    DisplayManager displays { &settings };
+    RecordingManager recording { &settings };
+    FakePointer pointer;
+    QWindow hud;
+    std::unique_ptr<AppController> controller;
+    int quits = 0;
+};
+
+// Runs the next modal dialog's answer as soon as it opens.
+template<typename Dialog, typename Answer>
+void answerNextDialog(Answer answer)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+        if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            answer(dialog);
+        }
+    });
+    timer->start();
+}
+
+}
+
+class TestAppController : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void openFileUrl(const QUrl &url) { m_events << QStringLiteral("open ") + url.toLocalFile(); }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    // State and commands
+    void toolbarSettlesBeforeTheToolIsAnnounced();
+    void toolbarFollowsTheDrawingSetting();
+    void defaultToolFollowsTheSetting_data();
+    void defaultToolFollowsTheSetting();
+    void penColourFollowsTheDefaultColour();
+    void pausingClearsUndoablyWhenAsked();
+    void sameKeystrokeIsReportedTwice();
+    void settingsPageRequests();
+    void trayRequestsReachTheController();
+    void quitPaths();
+    void recordingSwitch_data();
+    void recordingSwitch();
+    void colourDialogGivesAlphaFirstLowerCaseText();
+    void revealInFolderOpensTheFolder();
+    void linuxFactsOnAPlatformWithoutX11();
+    void scenesDriveTheControllerByName();
+
+    // Interaction
+    void clickThroughDecision_data();
+    void clickThroughDecision();
+    void overlayStateTakesEffectAtTheNextMovement();
+    void hudIsRaisedButNeverAboveAnOpenDialog();
+    void clicksAreReportedOnlyForTheSpotlight();
+    void pollFollowsTheActiveDisplay();
+    void toolbarMoveEndsOnAnotherDisplay_data();
+    void toolbarMoveEndsOnAnotherDisplay();
+    void toolbarMoveKeepsOverlayClickThroughMeanwhile();
+    void toolbarCallsOutOfOrderAreIgnored();
+    void dragWithNullPointUsesTheLiveCursor();
+
+    // Capture and recording requests
+    void deviceRect_data();
+    void deviceRect();
+    void captureWithoutService();
+    void fullScreenCaptureHidesAndRestores_data();
+    void fullScreenCaptureHidesAndRestores();
+    void regionSelectionAndCancel();
+    void regionCommitRestoresAfterTheGrab();
+    void requestsDuringASelectionAreIgnored();
+    void regionSelectionWithClearOnPause();
+    void annotationImageRule_data();
+    void annotationImageRule();
+    void recordingCommandsBehindTheSwitch();
+    void recordingSignalsAreReannounced();
+    void recordingFinishedOpensTheFolder_data();
+    void recordingFinishedOpensTheFolder();
+    void chooseSaveFolder();
+
+private:
+    QStringList m_events;
+};
+
+void TestAppController::initTestCase()
+{
+    TestSupport::setIdentity();
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openFileUrl");
+    QCOMPARE(QGuiApplication::screens().size(), 2);
+}
+
+void TestAppController::init()
+{
+    TestSupport::clearStore();
+    qunsetenv("QUORVEL_ENABLE_RECORDING");
+    m_events.clear();
+}
+
+void TestAppController::cleanup()
+{
+    qunsetenv("QUORVEL_ENABLE_RECORDING");
+}
+
+void TestAppController::toolbarSettlesBeforeTheToolIsAnnounced()
+{
+    Rig rig;
+    rig.settings.setFirstRunDone(true);
+    rig.settings.setShowToolbarWhileDrawing(false);
+    AppController &c = *rig.controller;
+
+    QStringList order;
+    bool overlayTookMouseBeforeAnnouncement = false;
+    connect(&c, &AppController::toolbarVisibleChanged, this, [&] { order << "toolbar"; });
+    connect(&c, &AppController::currentToolChanged, this, [&] {
+        order << "tool";
+        overlayTookMouseBeforeAnnouncement = !rig.overlay.clickThrough();
+    });
+
+    c.setTool(QStringLiteral("pen"));
+    QCOMPARE(order, QStringList({ "toolbar", "tool" }));
+    QVERIFY(!c.toolbarVisible());
+    QVERIFY(overlayTookMouseBeforeAnnouncement);
+
+    order.clear();
+    c.setTool(QStringLiteral("pen"));
+    QVERIFY(order.isEmpty());
+
+    c.setTool(QStringLiteral("cursor"));
+    QCOMPARE(order, QStringList({ "toolbar", "tool" }));
+    QVERIFY(c.toolbarVisible());
+    QVERIFY(rig.overlay.clickThrough());
+}
+
+void TestAppController::toolbarFollowsTheDrawingSetting()
+{
+    Rig rig;
+    rig.settings.setShowToolbarWhileDrawing(false);
+    AppController &c = *rig.controller;
+    c.setTool(QStringLiteral("pen"));
+    QVERIFY(!c.toolbarVisible());
+    rig.settings.setShowToolbarWhileDrawing(true);
+    QVERIFY(c.toolbarVisible());
+
+    // Cursor and spotlight always show it.
+    rig.settings.setShowToolbarWhileDrawing(false);
+    c.setTool(QStringLiteral("spotlight"));
+    QVERIFY(c.toolbarVisible());
+}
+
+void TestAppController::defaultToolFollowsTheSetting_data()
+{
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("from cursor") << "cursor" << "arrow";
+    QTest::newRow("from another drawing tool") << "pen" << "arrow";
+    QTest::newRow("spotlight stays") << "spotlight" << "spotlight";
+}
+
+void TestAppController::defaultToolFollowsTheSetting()
+{
+    QFETCH(QString, current);
+    QFETCH(QString, expected);
+    Rig rig;
+    rig.controller->setTool(current);
+    rig.settings.setDefaultDrawingTool(QStringLiteral("arrow"));
+    QCOMPARE(rig.controller->currentTool(), expected);
+}
+
+void TestAppController::penColourFollowsTheDefaultColour()
+{
+    {
+        QSettings store;
+        store.setValue("drawing/defaultColor", "#112233");
+    }
+    Rig rig;
+    AppController &c = *rig.controller;
+    QCOMPARE(c.currentPenColor(), rig.settings.defaultDrawingColor());
+
+    c.setCurrentPenColor(QStringLiteral("not a colour")); // stored as it comes
+    QCOMPARE(c.currentPenColor(), QStringLiteral("not a colour"));
+    rig.settings.setDefaultDrawingColor(QStringLiteral("#445566"));
+    QCOMPARE(c.currentPenColor(), rig.settings.defaultDrawingColor());
+
+    AppController bare(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, FakePointer().backend());
+    QCOMPARE(bare.currentPenColor(), QStringLiteral("#F4C24A"));
+}
+
+void TestAppController::pausingClearsUndoablyWhenAsked()
+{
+    Rig rig;
+    rig.settings.setClearOnPause(true);
+    rig.drawStroke();
+    int strokesWhenAnnounced = -1;
+    connect(rig.controller.get(), &AppController::overlayEnabledChanged, this,
+            [&] { strokesWhenAnnounced = int(rig.drawing.strokeList().size()); });
+
+    rig.controller->setOverlayEnabled(false);
+    QCOMPARE(strokesWhenAnnounced, 0);
+    rig.drawing.undoLastStroke();
+    QCOMPARE(rig.drawing.strokeList().size(), 1);
+
+    rig.controller->setOverlayEnabled(false); // already paused: nothing cleared
+    QCOMPARE(rig.drawing.strokeList().size(), 1);
+    rig.controller->toggleOverlay(); // resuming clears nothing
+    QVERIFY(rig.controller->overlayEnabled());
+    QCOMPARE(rig.drawing.strokeList().size(), 1);
+
+    rig.settings.setClearOnPause(false);
+    rig.controller->toggleOverlay();
+    QCOMPARE(rig.drawing.strokeList().size(), 1);
+}
+
+void TestAppController::sameKeystrokeIsReportedTwice()
+{
+    Rig rig;
+    QSignalSpy spy(rig.controller.get(), &AppController::keystrokeChanged);
+    rig.controller->reportKeystroke(QStringLiteral("Ctrl+Z"));
+    rig.controller->reportKeystroke(QStringLiteral("Ctrl+Z"));
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(rig.controller->lastKeystroke(), QStringLiteral("Ctrl+Z"));
+}
+
+void TestAppController::settingsPageRequests()
+{
+    Rig rig;
+    AppController &c = *rig.controller;
+    QSignalSpy visible(&c, &AppController::settingsVisibleChanged);
+    QSignalSpy page(&c, &AppController::settingsPageRequested);
+
+    c.showSettingsPage(QStringLiteral("capture"));
+    QCOMPARE(visible.count(), 1);
+    QCOMPARE(page.count(), 1);
+    QCOMPARE(page.last().at(0).toString(), QStringLiteral("capture"));
+
+    c.showSettingsPage(QStringLiteral("displays"));
+    QCOMPARE(visible.count(), 1);
+    QCOMPARE(page.count(), 2);
+    QCOMPARE(page.last().at(0).toString(), QStringLiteral("displays"));
+
+    c.hideSettings();
+    c.hideSettings();
+    QCOMPARE(visible.count(), 2);
+    QVERIFY(!c.settingsVisible());
+}
+
+void TestAppController::trayRequestsReachTheController()
+{
+    Rig rig;
+    rig.settings.setConfirmQuit(false);
+    emit rig.tray.settingsRequested();
+    QVERIFY(rig.controller->settingsVisible());
+    emit rig.tray.toggleOverlayRequested();
+    QVERIFY(!rig.controller->overlayEnabled());
+    emit rig.tray.quitRequested();
+    QCOMPARE(rig.quits, 1);
+}
+
+void TestAppController::quitPaths()
+{
+    {
+        Rig rig;
+        QVERIFY(rig.settings.confirmQuit());
+        QSignalSpy asked(rig.controller.get(), &AppController::quitRequested);
+        rig.controller->requestQuit();
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(rig.quits, 0);
+
+        rig.controller->confirmAndQuit(false);
+        QCOMPARE(rig.quits, 1);
+        QVERIFY(rig.settings.confirmQuit());
+
+        rig.controller->confirmAndQuit(true);
+        QCOMPARE(rig.quits, 2);
+        QVERIFY(!rig.settings.confirmQuit());
+    }
+    // A later run quits at once.
+    Rig rig;
+    QSignalSpy asked(rig.controller.get(), &AppController::quitRequested);
+    rig.controller->requestQuit();
+    QCOMPARE(asked.count(), 0);
+    QCOMPARE(rig.quits, 1);
+}
+
+void TestAppController::recordingSwitch_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("unset");
+    QTest::addColumn<bool>("available");
+    QTest::newRow("unset") << QByteArray() << true << false;
+    QTest::newRow("empty") << QByteArray("") << false << false;
+    QTest::newRow("0") << QByteArray("0") << false << false;
+    QTest::newRow("yes") << QByteArray("yes") << false << false;
+    QTest::newRow("2") << QByteArray("2") << false << false;
+    QTest::newRow("1") << QByteArray("1") << false << true;
+    QTest::newRow("hexadecimal 0x1") << QByteArray("0x1") << false << true;
+    QTest::newRow("octal 01") << QByteArray("01") << false << true;
+}
+
+void TestAppController::recordingSwitch()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(bool, unset);
+    QFETCH(bool, available);
+    if (unset)
+        qunsetenv("QUORVEL_ENABLE_RECORDING");
+    else
+        qputenv("QUORVEL_ENABLE_RECORDING", value);
+    Rig rig;
+    QCOMPARE(rig.controller->recordingAvailable(), available);
+    QCOMPARE(rig.controller->property("recordingAvailable").toBool(), available);
+}
+
+void TestAppController::colourDialogGivesAlphaFirstLowerCaseText()
+{
+    Rig rig;
+    AppController &c = *rig.controller;
+    c.setCurrentPenColor(QStringLiteral("#00FF00"));
+
+    QString title;
+    QColor startColour;
+    bool onTop = false;
+    answerNextDialog<QColorDialog>([&](QColorDialog *dialog) {
+        title = dialog->windowTitle();
+        startColour = dialog->currentColor();
+        onTop = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        dialog->setCurrentColor(QColor(255, 0, 0, 128));
+        dialog->accept();
+    });
+    c.openColorDialog();
+    QCOMPARE(title, QStringLiteral("Choose pen colour"));
+    QCOMPARE(startColour, QColor(0, 255, 0));
+    QVERIFY(onTop);
+    QCOMPARE(c.currentPenColor(), QStringLiteral("#80ff0000"));
+
+    answerNextDialog<QColorDialog>([](QColorDialog *dialog) {
+        dialog->setCurrentColor(Qt::blue);
+        dialog->reject();
+    });
+    c.openColorDialog();
+    QCOMPARE(c.currentPenColor(), QStringLiteral("#80ff0000"));
+}
+
+void TestAppController::revealInFolderOpensTheFolder()
+{
+    Rig rig;
+    rig.controller->revealInFolder(QString());
+    QVERIFY(m_events.isEmpty());
+    rig.controller->revealInFolder(QStringLiteral("/tmp/some folder/Quorvel-1.mp4"));
+    QCOMPARE(m_events, QStringList({ "open /tmp/some folder" }));
+}
+
+void TestAppController::linuxFactsOnAPlatformWithoutX11()
+{
+    Rig rig;
+    AppController &c = *rig.controller;
+    QCOMPARE(c.linuxWindowingBackend(), QStringLiteral("offscreen"));
+    QVERIFY(!c.linuxUsesX11Backend());
+    QVERIFY(!c.linuxHotkeysAvailable());
+    QVERIFY(!c.linuxClickThroughAvailable());
+    QVERIFY(!c.linuxCapabilitySummary().isEmpty());
+    QVERIFY(!c.linuxSessionType().isEmpty());
+}
+
+void TestAppController::scenesDriveTheControllerByName()
+{
+    Rig rig;
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("appController"), rig.controller.get());
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml
+        QtObject {
+            property string tool: appController.currentTool
+            property bool x11: appController.linuxUsesX11Backend
+            Component.onCompleted: {
+                appController.toolbarRect = Qt.rect(700, 10, 500, 60)
+                appController.statusBarRect = Qt.rect(20, 20, 100, 30)
+                appController.setTool("arrow")
+                appController.currentPenColor = "#ff00ff"
+                appController.toolbarVisible = false
+                appController.beginToolbarMove()
+                appController.updateToolbarMoveVisual(Qt.point(5, 6), Qt.size(70, 80))
+                appController.updateToolbarDrag(Qt.point(2500, 40))
+            }
+        })",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    AppController &c = *rig.controller;
+    QCOMPARE(c.toolbarRect(), QRectF(700, 10, 500, 60));
+    QCOMPARE(c.statusBarRect(), QRectF(20, 20, 100, 30));
+    QCOMPARE(object->property("tool").toString(), QStringLiteral("arrow"));
+    QCOMPARE(c.currentPenColor(), QStringLiteral("#ff00ff"));
+    QVERIFY(!c.toolbarVisible());
+    QVERIFY(c.toolbarMoving());
+    QCOMPARE(c.toolbarMoveVisualRect(), QRectF(5, 6, 70, 80));
+    QCOMPARE(c.dragCursorPos(), QPointF(2500, 40));
+    QCOMPARE(c.toolbarDragTargetDisplayId(), RightId);
+}
+
+void TestAppController::clickThroughDecision_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("flags");
+    QTest::addColumn<QString>("rectName");
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<QPointF>("cursor");
+    QTest::addColumn<bool>("overlayClickThrough");
+    QTest::addColumn<bool>("hudInteractive");
+
+    const QRectF toolbar(700, 10, 500, 60);
+    const QPointF away(1000, 800);
+    const QStringList none;
+
+    QTest::newRow("cursor tool") << "cursor" << none << "toolbarRect" << toolbar << away << true << false;
+    QTest::newRow("spotlight") << "spotlight" << none << "" << QRectF() << away << true << false;
+    QTest::newRow("pen") << "pen" << none << "" << QRectF() << away << false << false;
+    QTest::newRow("any other tool text draws") << "laser" << none << "" << QRectF() << away << false << false;
+    QTest::newRow("pen, overlay paused") << "pen" << QStringList { "paused" } << "" << QRectF() << away << true
+                                         << false;
+    QTest::newRow("pen during a toolbar move") << "pen" << QStringList { "moving" } << "" << QRectF() << away << true
+                                               << true;
+    QTest::newRow("pen during a toolbar drag") << "pen" << QStringList { "dragging" } << "" << QRectF() << away
+                                               << true << true;
+    QTest::newRow("first run not done") << "cursor" << QStringList { "firstRun" } << "" << QRectF() << away << true
+                                        << true;
+    QTest::newRow("settings shown") << "cursor" << QStringList { "settings" } << "" << QRectF() << away << true
+                                    << true;
+    QTest::newRow("modal card") << "cursor" << QStringList { "modal" } << "" << QRectF() << away << true << true;
+
+    QTest::newRow("6 px left of the toolbar") << "cursor" << none << "toolbarRect" << toolbar << QPointF(694, 40)
+                                              << true << true;
+    QTest::newRow("9 px left of the toolbar") << "cursor" << none << "toolbarRect" << toolbar << QPointF(691, 40)
+                                              << true << false;
+    QTest::newRow("hidden toolbar takes nothing") << "cursor" << QStringList { "toolbarHidden" } << "toolbarRect"
+                                                  << toolbar << QPointF(900, 40) << true << false;
+    QTest::newRow("toast") << "cursor" << none << "toastRect" << QRectF(100, 100, 50, 50) << QPointF(120, 120)
+                           << true << true;
+    QTest::newRow("reveal strip") << "cursor" << none << "controlsRevealRect" << QRectF(0, 0, 1920, 28)
+                                  << QPointF(1800, 5) << true << true;
+    QTest::newRow("help button") << "cursor" << none << "helpButtonRect" << QRectF(10, 900, 40, 40)
+                                 << QPointF(30, 930) << true << true;
+    QTest::newRow("shortcut card") << "cursor" << none << "shortcutCardRect" << QRectF(10, 300, 300, 300)
+                                   << QPointF(300, 590) << true << true;
+    QTest::newRow("modal rect") << "cursor" << none << "modalRect" << QRectF(500, 500, 100, 100)
+                                << QPointF(550, 550) << true << true;
+    QTest::newRow("status chip bottom-right corner") << "cursor" << none << "statusBarRect"
+                                                     << QRectF(20, 20, 100, 30) << QPointF(120, 50) << true << true;
+    QTest::newRow("status chip of width 0") << "cursor" << none << "statusBarRect" << QRectF(20, 20, 0, 30)
+                                            << QPointF(20, 30) << true << false;
+
+    // Before the heads-up window has reported its toolbar, the top centre of the control display stands in for it.
+    QTest::newRow("default zone on the control display") << "cursor" << none << "" << QRectF() << QPointF(960, 140)
+                                                         << true << true;
+    QTest::newRow("default zone edge") << "cursor" << none << "" << QRectF() << QPointF(656, 0) << true << true;
+    QTest::newRow("below the default zone") << "cursor" << none << "" << QRectF() << QPointF(960, 147) << true
+                                            << false;
+    QTest::newRow("default zone on another display") << "cursor" << none << "" << QRectF() << QPointF(2880, 100)
+                                                     << true << false;
+    QTest::newRow("no default zone once the toolbar was reported")
+        << "cursor" << QStringList { "toolbarReportedThenHidden" } << "" << QRectF() << QPointF(960, 100) << true
+        << false;
+}
+
+void TestAppController::clickThroughDecision()
+{
+    QFETCH(QString, tool);
+    QFETCH(QStringList, flags);
+    QFETCH(QString, rectName);
+    QFETCH(QRectF, rect);
+    QFETCH(QPointF, cursor);
+    QFETCH(bool, overlayClickThrough);
+    QFETCH(bool, hudInteractive);
+
+    Rig rig;
+    AppController &c = *rig.controller;
+    rig.settings.setFirstRunDone(!flags.contains("firstRun"));
+    c.setTool(tool);
+    if (flags.contains("paused"))
+        c.setOverlayEnabled(false);
+    if (flags.contains("settings"))
+        c.showSettings();
+    if (flags.contains("modal"))
+        c.setModalActive(true);
+    if (flags.contains("moving"))
+        c.beginToolbarMove();
+    if (flags.contains("dragging"))
+        c.beginToolbarDrag();
+    if (flags.contains("toolbarHidden"))
+        c.setToolbarVisible(false);
+    if (flags.contains("toolbarReportedThenHidden")) {
+        c.setToolbarRect(QRectF(700, 10, 500, 60));
+        c.setToolbarRect(QRectF());
+    }
+    if (!rectName.isEmpty())
+        QVERIFY(c.setProperty(rectName.toUtf8().constData(), rect));
+    rig.pointer.moveTo(cursor);
+    c.refreshClickThroughState();
+
+    QCOMPARE(c.mousePosition(), cursor);
+    QCOMPARE(rig.overlay.clickThrough(), overlayClickThrough);
+    QCOMPARE(rig.hudInteractive(), hudInteractive);
+}
+
+void TestAppController::overlayStateTakesEffectAtTheNextMovement()
+{
+    Rig rig;
+    AppController &c = *rig.controller;
+    rig.settings.setFirstRunDone(true);
+    c.setTool(QStringLiteral("pen"));
+    c.pollCursor();
+    QVERIFY(!rig.overlay.clickThrough());
+
+    QSignalSpy moved(&c, &AppController::mousePositionChanged);
+    c.setOverlayEnabled(false);
+    c.pollCursor(); // resting cursor: no recompute, nothing announced
+    c.pollCursor();
+    QCOMPARE(moved.count(), 0);
+    QVERIFY(!rig.overlay.clickThrough());
+
+    rig.pointer.moveTo(QPointF(1001, 800));
+    c.pollCursor();
+    QCOMPARE(moved.count(), 1);
+    QVERIFY(rig.overlay.clickThrough());
+}
+
+void TestAppController::hudIsRaisedButNeverAboveAnOpenDialog()
+{
+    Rig rig;
+    rig.style.clearRaises();
+    rig.controller->refreshClickThroughState();
+    QCOMPARE(rig.style.raises(), QList<const QWindow *>({ &rig.hud }));
+
+    QWindow dialog;
+    dialog.setModality(Qt::ApplicationModal);
+    dialog.show();
+    QCOMPARE(QGuiApplication::modalWindow(), &dialog);
+    rig.style.clearRaises();
+    rig.pointer.moveTo(QPointF(1200, 700));
+    rig.controller->pollCursor();
+    rig.controller->refreshClickThroughState();
+    QVERIFY(rig.style.raises().isEmpty());
+
+    dialog.close();
+    rig.controller->refreshClickThroughState();
+    QCOMPARE(rig.style.raises(), QList<const QWindow *>({ &rig.hud }));
+}
+
+void TestAppController::clicksAreReportedOnlyForTheSpotlight()
+{
+    Rig rig;
+    AppController &c = *rig.controller;
+    QSignalSpy clicks(&c, &AppController::mouseClicked);
+    const auto masks = [&] {
+        QList<int> out;
+        for (const auto &args : std::as_const(clicks))
+            out << args.at(1).toInt();
+        return out;
+    };
+
+    // A button held while switching to the spotlight is reported at the first tick.
+    rig.pointer.press(PointerBackend::MiddleButton);
+    c.pollCursor();
+    c.setTool(QStringLiteral("spotlight"));
+    c.pollCursor();
+    QCOMPARE(masks(), QList<int>({ 4 }));
+    QCOMPARE(clicks.first().at(0).toPointF(), QPointF(1000, 800));
+    rig.pointer.setButtons(0);
+    c.pollCursor();
+
+    // Left pressed and held: once. Right added while left is held: once, with only the right bit.
+    rig.pointer.press(PointerBackend::LeftButton);
+    c.pollCursor();
+    c.pollCursor();
+    rig.pointer.press(PointerBackend::RightButton);
+    c.pollCursor();
+    QCOMPARE(masks(), QList<int>({ 4, 1, 2 }));
+
+    // Both pressed between two ticks: one signal with both bits.
+    rig.pointer.setButtons(0);
+    c.pollCursor();
+    rig.pointer.setButtons(PointerBackend::LeftButton | PointerBackend::RightButton);
+    c.pollCursor();
+    QCOMPARE(masks(), QList<int>({ 4, 1, 2, 3 }));
+
+    // The pen reports nothing, whatever is pressed.
+    rig.pointer.setButtons(0);
+    c.setTool(QStringLiteral("pen"));
+    c.pollCursor();
+    rig.pointer.press(PointerBackend::LeftButton);
+    c.pollCursor();
+    QCOMPARE(clicks.count(), 4);
+}
+
+void TestAppController::pollFollowsTheActiveDisplay()
+{
+    Rig rig;
+    AppController &c = *rig.controller;
+    QCOMPARE(c.activeDisplayId(), LeftId);
+    QSignalSpy active(&c, &AppController::activeDisplayIdChanged);
+    rig.pointer.moveTo(QPointF(2500, 300));
+    c.pollCursor();
+    QCOMPARE(active.count(), 1);
+    QCOMPARE(c.activeDisplayId(), RightId);
+    rig.pointer.moveTo(QPointF(2600, 300));
+    c.pollCursor();
+    QCOMPARE(active.count(), 1);
+}
+
+void TestAppController::toolbarMoveEndsOnAnotherDisplay_data()
+{
+    QTest::addColumn<bool>("drag");
+    QTest::addColumn<bool>("rightEnabled");
+    QTest::addColumn<QPointF>("drop");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("move to an enabled display") << false << true << QPointF(2500, 500) << true;
+    QTest::newRow("drag to an enabled display") << true << true << QPointF(2500, 500) << true;
+    QTest::newRow("move to a disabled display") << false << false << QPointF(2500, 500) << false;
+    QTest::newRow("move back onto the control display") << false << true << QPointF(400, 500) << false;
+    QTest::newRow("move off every display") << false << true << QPointF(500, 5000) << false;
+}
+
+void TestAppController::toolbarMoveEndsOnAnotherDisplay()
+{
+    QFETCH(bool, drag);
+    QFETCH(bool, rightEnabled);
+    QFETCH(QPointF, drop);
+    QFETCH(bool, changed);
+
+    Rig rig;
+    AppController &c = *rig.controller;
+    if (!rightEnabled)
+        rig.displays.setDisplayEnabled(RightId, false);
+    QCOMPARE(rig.displays.controlDisplayId(), LeftId);
+
+    rig.pointer.moveTo(QPointF(500, 500));
+    drag ? c.beginToolbarDrag() : c.beginToolbarMove();
+    QCOMPARE(drag ? c.toolbarDragging() : c.toolbarMoving(), true);
+    QCOMPARE(c.toolbarDragTargetDisplayId(), LeftId);
+    QVERIFY(c.toolbarDragTargetEnabled());
+
+    // The poll follows the target on every tick.
+    rig.pointer.moveTo(drop);
+    c.pollCursor();
+    const QString expectedTarget = drop.y() > 1080 ? QString() : (drop.x() >= 1920 ? RightId : LeftId);
+    QCOMPARE(c.toolbarDragTargetDisplayId(), expectedTarget);
+    QCOMPARE(c.toolbarDragTargetEnabled(), !expectedTarget.isEmpty() && (expectedTarget == LeftId || rightEnabled));
+
+    QSignalSpy control(&rig.displays, &DisplayManager::controlDisplayIdChanged);
+    const bool result = drag ? c.endToolbarDrag() : c.endToolbarMove();
+    QCOMPARE(result, changed);
+    QCOMPARE(rig.displays.controlDisplayId(), changed ? RightId : LeftId);
+    QCOMPARE(control.count(), changed ? 1 : 0);
+    QVERIFY(!c.toolbarMoving());
+    QVERIFY(!c.toolbarDragging());
+    QCOMPARE(c.toolbarDragTargetDisplayId(), QString());
+    QVERIFY(!c.toolbarDragTargetEnabled());
+}
+
+void TestAppController::toolbarMoveKeepsOverlayClickThroughMeanwhile()
+{
+    Rig rig;
+    AppController &c = *rig.controller;
+    rig.settings.setFirstRunDone(true);
+    c.setTool(QStringLiteral("pen"));
+    QVERIFY(!rig.overlay.clickThrough());
+    c.beginToolbarMove();
+    QVERIFY(rig.overlay.clickThrough());
+    QVERIFY(rig.hudInteractive());
+    c.endToolbarMove();
+    QVERIFY(!rig.overlay.clickThrough());
+    QVERIFY(!rig.hudInteractive());
+}
+
+void TestAppController::toolbarCallsOutOfOrderAreIgnored()
+{
+    Rig rig;
+    AppController &c = *rig.controller;
+    QSignalSpy target(&c, &AppController::toolbarDragTargetDisplayIdChanged);
+    QSignalSpy dragPos(&c, &AppController::dragCursorPosChanged);
+    QVERIFY(!c.endToolbarMove());
+    QVERIFY(!c.endToolbarDrag());
+    c.updateToolbarDrag(QPointF(2500, 500));
+    c.updateToolbarMove(QPointF(2500, 500));
+    QCOMPARE(target.count(), 0);
+    QCOMPARE(dragPos.count(), 0);
+
+    QSignalSpy moving(&c, &AppController::toolbarMovingChanged);
+    c.beginToolbarMove();
+    c.beginToolbarMove();
+    QCOMPARE(moving.count(), 1);
+
+    // updateToolbarMove follows the live cursor whatever it is given.
+    rig.pointer.moveTo(QPointF(2500, 500));
+    c.updateToolbarMove(QPointF(10, 10));
+    QCOMPARE(c.toolbarDragTargetDisplayId(), RightId);
+
+    QSignalSpy visual(&c, &AppController::toolbarMoveVisualRectChanged);
+    c.updateToolbarMoveVisual(QPointF(5, 6), QSizeF(70, 80));
+    c.updateToolbarMoveVisual(QPointF(5, 6), QSizeF(70, 80));
+    QCOMPARE(visual.count(), 1);
+    QCOMPARE(c.toolbarMoveVisualRect(), QRectF(5, 6, 70, 80));
+}
+
+void TestAppController::dragWithNullPointUsesTheLiveCursor()
+{
+    Rig rig;
+    AppController &c = *rig.controller;
+    c.beginToolbarMove();
+    rig.pointer.moveTo(QPointF(2100, 40));
+    c.updateToolbarDrag(QPointF(0, 0));
+    QCOMPARE(c.dragCursorPos(), QPointF(2100, 40));
+    QCOMPARE(c.toolbarDragTargetDisplayId(), RightId);
+    c.updateToolbarDrag(QPointF(300, 40));
+    QCOMPARE(c.dragCursorPos(), QPointF(300, 40));
+    QCOMPARE(c.toolbarDragTargetDisplayId(), LeftId);
+}
+
+void TestAppController::deviceRect_data()
+{
+    QTest::addColumn<QRectF>("logical");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("ratio 1.5") << QRectF(10.25, 20.5, 100, 50) << 1.5 << QRect(15, 31, 150, 75);
+    QTest::newRow("ratio 1") << QRectF(3, 4, 5, 6) << 1.0 << QRect(3, 4, 5, 6);
+    QTest::newRow("halves away from zero") << QRectF(-0.5, 0.5, 2.5, 1.25) << 1.0 << QRect(-1, 1, 3, 1);
+    QTest::newRow("ratio 2") << QRectF(0.25, 0.75, 10.3, 10.2) << 2.0 << QRect(1, 2, 21, 20);
+}
+
+void TestAppController::deviceRect()
+{
+    QFETCH(QRectF, logical);
+    QFETCH(qreal, ratio);
+    QFETCH(QRect, expected);
+    QCOMPARE(AppController::deviceRectFor(logical.x(), logical.y(), logical.width(), logical.height(), ratio),
+             expected);
+}
+
+void TestAppController::captureWithoutService()
+{
+    Rig rig(false);
+    AppController &c = *rig.controller;
+    QSignalSpy status(&c, &AppController::captureStatusChanged);
+    c.captureFullScreen();
+    c.captureFullScreen();
+    QCOMPARE(status.count(), 2); // every attempt is announced
+    QCOMPARE(c.captureStatus(), QStringLiteral("Capture is not available."));
+    QCOMPARE(c.captureLastPath(), QString());
+    QVERIFY(!c.captureInProgress());
+    QVERIFY(c.toolbarVisible());
+
+    // A commit without a service only restores what the selection hid.
+    c.captureRegion();
+    QVERIFY(!c.overlayEnabled());
+    c.commitRegionCapture(0, 0, 10, 10);
+    QVERIFY(c.overlayEnabled());
+    QVERIFY(c.toolbarVisible());
+    QVERIFY(!c.regionSelecting());
+    QVERIFY(!c.captureInProgress());
+    QCOMPARE(status.count(), 2);
+    QVERIFY(!c.webpSupported());
+}
+
+void TestAppController::fullScreenCaptureHidesAndRestores_data()
+{
+    QTest::addColumn<bool>("toolbarShown");
+    QTest::newRow("toolbar shown") << true;
+    QTest::newRow("toolbar hidden") << false;
+}
+
+void TestAppController::fullScreenCaptureHidesAndRestores()
+{
+    QFETCH(bool, toolbarShown);
+    Rig rig;
+    AppController &c = *rig.controller;
+    c.setToolbarVisible(toolbarShown);
+    QWindow hudWindow;
+    hudWindow.show();
+    excludeWindowFromCapture(&hudWindow);
+
+    QSignalSpy status(&c, &AppController::captureStatusChanged);
+    QSignalSpy progress(&c, &AppController::captureInProgressChanged);
+    c.captureFullScreen();
+    QVERIFY(c.captureInProgress());
+    QVERIFY(!c.toolbarVisible());
+    QVERIFY(!hudWindow.isVisible()); // hidden for the whole delay and the grab
+
+    // A second request while the first is under way is ignored.
+    c.captureFullScreen();
+    QVERIFY(status.wait(5000));
+    QTest::qWait(3 * AppController::CaptureDelayMs);
+    QCOMPARE(status.count(), 1);
+    QCOMPARE(progress.count(), 2);
+    QVERIFY(!c.captureInProgress());
+    QCOMPARE(c.toolbarVisible(), toolbarShown);
+    QVERIFY(hudWindow.isVisible());
+    // Success is exactly "Capture saved" with the file's path; any failure leaves the path empty.
+    if (c.captureStatus() == QLatin1String("Capture saved"))
+        QVERIFY(!c.captureLastPath().isEmpty());
+    else
+        QCOMPARE(c.captureLastPath(), QString());
+    QVERIFY(!c.captureStatus().isEmpty());
+}
+
+void TestAppController::regionSelectionAndCancel()
+{
+    Rig rig;
+    AppController &c = *rig.controller;
+    rig.settings.setFirstRunDone(true);
+    QStringList order;
+    connect(&c, &AppController::regionSelectingChanged, this, [&] { order << "selecting"; });
+    connect(&c, &AppController::regionCaptureRequested, this, [&] {
+        order << "requested";
+        // The whole heads-up window takes the mouse before the selection shows, so its first press is ours.
+        QVERIFY(rig.hudInteractive());
+    });
+
+    c.captureRegion();
+    QCOMPARE(order, QStringList({ "selecting", "requested" }));
+    QVERIFY(c.regionSelecting());
+    QVERIFY(!c.overlayEnabled());
+    QVERIFY(!c.toolbarVisible());
+
+    c.cancelRegionCapture();
+    QVERIFY(!c.regionSelecting());
+    QVERIFY(c.overlayEnabled());
+    QVERIFY(c.toolbarVisible());
+    QVERIFY(!rig.hudInteractive());
+
+    // A selection started while paused leaves the overlay paused.
+    c.setOverlayEnabled(false);
+    c.captureRegion();
+    c.cancelRegionCapture();
+    QVERIFY(!c.overlayEnabled());
+    QVERIFY(c.toolbarVisible());
+}
+
+void TestAppController::regionCommitRestoresAfterTheGrab()
+{
+    Rig rig;
+    AppController &c = *rig.controller;
+    c.captureRegion();
+    QSignalSpy status(&c, &AppController::captureStatusChanged);
+    c.commitRegionCapture(10.25, 20.5, 100, 50);
+    QVERIFY(!c.regionSelecting());
+    QVERIFY(c.captureInProgress());
+    QVERIFY(!c.overlayEnabled()); // still paused during the grab
+    QVERIFY(!c.toolbarVisible());
+
+    QVERIFY(status.wait(5000));
+    QVERIFY(!c.captureInProgress());
+    QVERIFY(c.overlayEnabled());
+    QVERIFY(c.toolbarVisible());
+}
+
+void TestAppController::requestsDuringASelectionAreIgnored()
+{
+    Rig rig;
+    AppController &c = *rig.controller;
+    c.captureRegion();
+    QSignalSpy requested(&c, &AppController::regionCaptureRequested);
+    c.captureRegion(); // would otherwise record the paused overlay and hidden toolbar as the state to restore
+    c.captureFullScreen();
+    QCOMPARE(requested.count(), 0);
+    QVERIFY(!c.captureInProgress());
+    c.cancelRegionCapture();
+    QVERIFY(c.overlayEnabled());
+    QVERIFY(c.toolbarVisible());
+}
+
+void TestAppController::regionSelectionWithClearOnPause()
+{
+    Rig rig;
+    rig.settings.setClearOnPause(true);
+    rig.drawStroke();
+    rig.controller->captureRegion();
+    QCOMPARE(rig.drawing.strokeList().size(), 0);
+    rig.controller->cancelRegionCapture();
+    QCOMPARE(rig.drawing.strokeList().size(), 0);
+    rig.drawing.undoLastStroke();
+    QCOMPARE(rig.drawing.strokeList().size(), 1);
+}
+
+void TestAppController::annotationImageRule_data()
+{
+    QTest::addColumn<bool>("overlayOn");
+    QTest::addColumn<bool>("includeAnnotations");
+    QTest::addColumn<bool>("expectImage");
+    QTest::newRow("overlay on: strokes already on screen") << true << true << false;
+    QTest::newRow("overlay paused, setting on") << false << true << true;
+    QTest::newRow("overlay paused, setting off") << false << false << false;
+    QTest::newRow("overlay on, setting off") << true << false << false;
+}
+
+void TestAppController::annotationImageRule()
+{
+    QFETCH(bool, overlayOn);
+    QFETCH(bool, includeAnnotations);
+    QFETCH(bool, expectImage);
+    Rig rig;
+    rig.settings.setCaptureIncludeAnnotations(includeAnnotations);
+    rig.controller->setOverlayEnabled(overlayOn);
+    QScreen *screen = rig.controller->controlScreen();
+    QVERIFY(screen);
+    QCOMPARE(DisplayManager::displayIdFor(screen), LeftId);
+    const QImage image = rig.controller->annotationImageFor(screen);
+    QCOMPARE(!image.isNull(), expectImage);
+    if (expectImage)
+        QCOMPARE(image.size(), QSize(1920, 1080));
+    QVERIFY(rig.controller->annotationImageFor(nullptr).isNull());
+
+    // After the control display moved, captures follow it.
+    rig.displays.setControlDisplay(RightId);
+    QCOMPARE(DisplayManager::displayIdFor(rig.controller->controlScreen()), RightId);
+}
+
+void TestAppController::recordingCommandsBehindTheSwitch()
+{
+    Rig rig;
+    AppController &c = *rig.controller;
+    QSignalSpy state(&c, &AppController::recordingStateChanged);
+    QTest::ignoreMessage(QtInfoMsg, "Recording is disabled for this build/channel.");
+    c.startRecording();
+    c.pauseResumeRecording();
+    c.stopRecording();
+    QCOMPARE(state.count(), 0);
+    QCOMPARE(c.recordingState(), 0);
+
+    // Without a recording service the commands do nothing, silently.
+    qputenv("QUORVEL_ENABLE_RECORDING", "1");
+    AppController bare(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, FakePointer().backend());
+    bare.startRecording();
+    bare.stopRecording();
+    QCOMPARE(bare.recordingState(), 0);
+    QCOMPARE(bare.recordingElapsed(), 0);
+}
+
+void TestAppController::recordingSignalsAreReannounced()
+{
+    Rig rig;
+    QSignalSpy state(rig.controller.get(), &AppController::recordingStateChanged);
+    QSignalSpy elapsed(rig.controller.get(), &AppController::recordingElapsedChanged);
+    emit rig.recording.stateChanged(RecordingManager::Recording);
+    emit rig.recording.elapsedSecondsChanged(3);
+    emit rig.recording.elapsedSecondsChanged(4);
+    QCOMPARE(state.count(), 1);
+    QCOMPARE(elapsed.count(), 2);
+}
+
+void TestAppController::recordingFinishedOpensTheFolder_data()
+{
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("openFolder");
+    QTest::addColumn<QStringList>("expected");
+    const QString video = QStringLiteral("/tmp/videos/Quorvel-20260101-101010.mp4");
+    QTest::newRow("saved, folder opened") << true << video << true
+                                          << QStringList { "saved " + video, "paused", "open /tmp/videos" };
+    QTest::newRow("saved, setting off") << true << video << false << QStringList { "saved " + video };
+    QTest::newRow("failed") << false << QString() << true << QStringList();
+    QTest::newRow("success without path") << true << QString() << true << QStringList();
+}
+
+void TestAppController::recordingFinishedOpensTheFolder()
+{
+    QFETCH(bool, success);
+    QFETCH(QString, path);
+    QFETCH(bool, openFolder);
+    QFETCH(QStringList, expected);
+    Rig rig;
+    rig.settings.setRecordOpenFolderAfterStop(openFolder);
+    connect(rig.controller.get(), &AppController::recordingSaved, this,
+            [this](const QString &saved) { m_events << "saved " + saved; });
+    connect(rig.controller.get(), &AppController::overlayEnabledChanged, this, [&] {
+        if (!rig.controller->overlayEnabled())
+            m_events << "paused";
+    });
+    emit rig.recording.finished(success, path);
+    QCOMPARE(m_events, expected);
+}
+
+void TestAppController::chooseSaveFolder()
+{
+    Rig rig;
+    AppController &c = *rig.controller;
+    QTemporaryDir chosen;
+    QVERIFY(chosen.isValid());
+    rig.settings.setCaptureSaveFolder(QString());
+
+    QString title;
+    QString startFolder;
+    bool onTop = false;
+    answerNextDialog<QFileDialog>([&](QFileDialog *dialog) {
+        title = dialog->windowTitle();
+        startFolder = dialog->directory().absolutePath();
+        onTop = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        dialog->reject();
+    });
+    c.chooseSaveFolder();
+    QCOMPARE(title, QStringLiteral("Choose Save Folder"));
+    QCOMPARE(startFolder, QDir::home().absolutePath());
+    QVERIFY(onTop);
+    QCOMPARE(rig.settings.captureSaveFolder(), QString()); // cancelled: unchanged
+
+    answerNextDialog<QFileDialog>([&](QFileDialog *dialog) {
+        dialog->setDirectory(chosen.path());
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept is protected
+    });
+    c.chooseSaveFolder();
+    QCOMPARE(QDir(rig.settings.captureSaveFolder()).absolutePath(), QDir(chosen.path()).absolutePath());
+
+    answerNextDialog<QFileDialog>([&](QFileDialog *dialog) {
+        startFolder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    c.chooseSaveFolder();
+    QCOMPARE(startFolder, QDir(chosen.path()).absolutePath());
+}
+
+int main(int argc, char *argv[])
+{
+    // Two screens side by side on the offscreen platform, so moves between displays can be tested.
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 2;
+    file.write(R"({"screens": [
+        {"name": "LEFT", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "RIGHT", "x": 1920, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
+    ]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
+
+    QApplication app(argc, argv);
+    TestAppController test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_appcontroller.moc"

@@ -1,0 +1,157 @@
+#include "fakewindowstyle.h"
+#include "overlaymanager.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+class TestOverlayManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void registeredWindowGetsItsEffectiveValueAtOnce();
+    void globalValueDropsEveryOverrideAndReachesAllWindows();
+    void overrideEqualToGlobalValueIsNeverStored();
+    void unknownIdsAreIgnored();
+    void unregisteringForgetsWindowAndOverride();
+    void reRegisteringAppliesTheValueAgain();
+    void destroyedWindowIsSkipped();
+};
+
+void TestOverlayManager::registeredWindowGetsItsEffectiveValueAtOnce()
+{
+    FakeWindowStyle style;
+    OverlayManager manager(style.backend());
+    QWindow control;
+    QWindow hud;
+    QWindow hudReplacement;
+
+    // The global value starts click-through.
+    manager.registerWindow(QStringLiteral("D1"), &control);
+    QCOMPARE(style.calls(), QList<FakeWindowStyle::Call>({ { &control, true } }));
+
+    manager.setClickThrough(false);
+    manager.registerWindow(QStringLiteral("hud"), &hud);
+    QCOMPARE(style.clickThrough(&hud), false);
+
+    // An override survives the window behind its id being replaced.
+    manager.setWindowClickThrough(QStringLiteral("hud"), true);
+    manager.registerWindow(QStringLiteral("hud"), &hudReplacement);
+    QCOMPARE(style.clickThrough(&hudReplacement), true);
+    QCOMPARE(manager.effectiveClickThrough(QStringLiteral("hud")), true);
+
+    manager.registerWindow(QStringLiteral("null"), nullptr);
+    QVERIFY(!manager.window(QStringLiteral("null")));
+}
+
+void TestOverlayManager::globalValueDropsEveryOverrideAndReachesAllWindows()
+{
+    FakeWindowStyle style;
+    OverlayManager manager(style.backend());
+    QWindow a, b, hud;
+    manager.registerWindow(QStringLiteral("B"), &b);
+    manager.registerWindow(QStringLiteral("A"), &a);
+    manager.registerWindow(QStringLiteral("hud"), &hud);
+    manager.setWindowClickThrough(QStringLiteral("hud"), false);
+    QVERIFY(manager.hasOverride(QStringLiteral("hud")));
+    style.clearCalls();
+
+    QSignalSpy changed(&manager, &OverlayManager::clickThroughChanged);
+    manager.setClickThrough(false);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!manager.hasOverride(QStringLiteral("hud")));
+    // Applied in id order, the former override included.
+    QCOMPARE(style.calls(), QList<FakeWindowStyle::Call>({ { &a, false }, { &b, false }, { &hud, false } }));
+
+    style.clearCalls();
+    manager.setClickThrough(false);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(style.calls().isEmpty());
+}
+
+void TestOverlayManager::overrideEqualToGlobalValueIsNeverStored()
+{
+    FakeWindowStyle style;
+    OverlayManager manager(style.backend());
+    QWindow hud;
+    manager.registerWindow(QStringLiteral("hud"), &hud);
+    style.clearCalls();
+
+    manager.setWindowClickThrough(QStringLiteral("hud"), true); // equals the global value: nothing to do
+    QVERIFY(!manager.hasOverride(QStringLiteral("hud")));
+    QVERIFY(style.calls().isEmpty());
+
+    manager.setWindowClickThrough(QStringLiteral("hud"), false);
+    QVERIFY(manager.hasOverride(QStringLiteral("hud")));
+    manager.setWindowClickThrough(QStringLiteral("hud"), false); // already so: nothing written
+    QCOMPARE(style.calls().size(), 1);
+
+    manager.setWindowClickThrough(QStringLiteral("hud"), true); // back to the global value removes the override
+    QVERIFY(!manager.hasOverride(QStringLiteral("hud")));
+    QCOMPARE(style.calls().last(), FakeWindowStyle::Call(&hud, true));
+    QCOMPARE(style.calls().size(), 2);
+}
+
+void TestOverlayManager::unknownIdsAreIgnored()
+{
+    FakeWindowStyle style;
+    OverlayManager manager(style.backend());
+    manager.setWindowClickThrough(QStringLiteral("nope"), false);
+    manager.raiseWindow(QStringLiteral("nope"));
+    QVERIFY(!manager.hasOverride(QStringLiteral("nope")));
+    QVERIFY(style.calls().isEmpty());
+    QVERIFY(style.raises().isEmpty());
+
+    QWindow hud;
+    manager.registerWindow(QStringLiteral("hud"), &hud);
+    manager.raiseWindow(QStringLiteral("hud"));
+    QCOMPARE(style.raises(), QList<const QWindow *>({ &hud }));
+}
+
+void TestOverlayManager::unregisteringForgetsWindowAndOverride()
+{
+    FakeWindowStyle style;
+    OverlayManager manager(style.backend());
+    QWindow hud;
+    manager.registerWindow(QStringLiteral("hud"), &hud);
+    manager.setWindowClickThrough(QStringLiteral("hud"), false);
+    style.clearCalls();
+
+    manager.unregisterWindow(QStringLiteral("hud"));
+    QVERIFY(!manager.window(QStringLiteral("hud")));
+    QVERIFY(!manager.hasOverride(QStringLiteral("hud")));
+    QVERIFY(style.calls().isEmpty()); // the style is left as it was
+
+    manager.setClickThrough(false);
+    QVERIFY(style.calls().isEmpty());
+}
+
+void TestOverlayManager::reRegisteringAppliesTheValueAgain()
+{
+    FakeWindowStyle style;
+    OverlayManager manager(style.backend());
+    QWindow window;
+    manager.registerWindow(QStringLiteral("D1"), &window);
+    manager.registerWindow(QStringLiteral("D1"), &window);
+    QCOMPARE(style.calls(), QList<FakeWindowStyle::Call>({ { &window, true }, { &window, true } }));
+}
+
+void TestOverlayManager::destroyedWindowIsSkipped()
+{
+    FakeWindowStyle style;
+    OverlayManager manager(style.backend());
+    QWindow kept;
+    manager.registerWindow(QStringLiteral("A"), &kept);
+    {
+        QWindow gone;
+        manager.registerWindow(QStringLiteral("B"), &gone);
+    }
+    style.clearCalls();
+    manager.setClickThrough(false);
+    QCOMPARE(style.calls(), QList<FakeWindowStyle::Call>({ { &kept, false } }));
+    manager.raiseWindow(QStringLiteral("B"));
+}
+
+QTEST_MAIN(TestOverlayManager)
+#include "tst_overlaymanager.moc"

@@ -1,0 +1,447 @@
+// The recording session: states, file names, recovery manifests, promotion, the start-up scan and shutdown, with
+// real worker threads over a scripted screen and a fake encoder.
+#include "fakerecordingbackends.h"
+#include "logcapture.h"
+#include "recordingmanager.h"
+#include "settingsmanager.h"
+#include "testsupport.h"
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using State = RecordingManager::State;
+Q_DECLARE_METATYPE(RecordingManager::State)
+
+namespace {
+
+QJsonObject readJson(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(QDir(folder).relativeFilePath(it.next()));
+    files.sort();
+    return files;
+}
+
+QList<int> states(const QSignalSpy &spy)
+{
+    QList<int> result;
+    for (const QList<QVariant> &args : spy)
+        result.append(int(args.first().value<State>()));
+    return result;
+}
+
+}
+
+class TestRecordingManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeRecordingBackends fakes;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<SettingsManager> settings;
+    std::unique_ptr<LogCapture> log;
+
+    QString folder() const { return dir->filePath(QStringLiteral("videos")); }
+
+    std::unique_ptr<RecordingManager> makeManager()
+    {
+        auto manager = std::make_unique<RecordingManager>(settings.get());
+        manager->setBackends(fakes.backends());
+        return manager;
+    }
+    bool waitForState(RecordingManager *manager, State state, int timeoutMs = 5000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (manager->state() != state && timer.elapsed() < timeoutMs)
+            QTest::qWait(5);
+        return manager->state() == state;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<RecordingManager::State>();
+        TestSupport::setIdentity();
+    }
+
+    void init()
+    {
+        TestSupport::clearStore();
+        fakes = FakeRecordingBackends();
+        fakes.screen->monitors = { { 1, QGuiApplication::primaryScreen()->geometry() } };
+        fakes.screen->autoIntervalMs = 5;
+        dir = std::make_unique<QTemporaryDir>();
+        settings = std::make_unique<SettingsManager>();
+        settings->setCaptureSaveFolder(folder());
+        log.reset();
+        log = std::make_unique<LogCapture>();
+    }
+
+    void paths_data()
+    {
+        QTest::addColumn<QString>("finalPath");
+        QTest::addColumn<QString>("working");
+        QTest::addColumn<QString>("finalMetadata");
+        QTest::addColumn<QString>("workingMetadata");
+        QTest::addColumn<QString>("manifest");
+        QTest::newRow("first name") << "/v/Quorvel-20250102-030405.mp4" << "/v/.Quorvel-20250102-030405.recording.mp4"
+                                    << "/v/.quorvel/metadata/Quorvel-20250102-030405.mp4.cursor.jsonl"
+                                    << "/v/.quorvel/metadata/.Quorvel-20250102-030405.recording.mp4.cursor.jsonl"
+                                    << "/v/.quorvel/recovery/.Quorvel-20250102-030405.recording.mp4.quorvel-recovery.json";
+        QTest::newRow("counter name") << "/a b/Quorvel-T-2.mp4" << "/a b/.Quorvel-T-2.recording.mp4"
+                                      << "/a b/.quorvel/metadata/Quorvel-T-2.mp4.cursor.jsonl"
+                                      << "/a b/.quorvel/metadata/.Quorvel-T-2.recording.mp4.cursor.jsonl"
+                                      << "/a b/.quorvel/recovery/.Quorvel-T-2.recording.mp4.quorvel-recovery.json";
+    }
+    void paths()
+    {
+        QFETCH(QString, finalPath);
+        QFETCH(QString, working);
+        QFETCH(QString, finalMetadata);
+        QFETCH(QString, workingMetadata);
+        QFETCH(QString, manifest);
+        QCOMPARE(RecordingManager::workingPathFor(finalPath), working);
+        QCOMPARE(RecordingManager::metadataPathFor(finalPath), finalMetadata);
+        QCOMPARE(RecordingManager::metadataPathFor(working), workingMetadata);
+        QCOMPARE(RecordingManager::manifestPathFor(working), manifest);
+    }
+
+    void recordingFolderRule_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("home shorthand") << "  ~/clips " << QDir::homePath() + "/clips";
+        QTest::newRow("empty: downloads")
+                << "" << QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+        QTest::newRow("as given") << "/tmp/x" << "/tmp/x";
+    }
+    void recordingFolderRule()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, expected);
+        settings->setCaptureSaveFolder(setting);
+        RecordingManager manager(settings.get());
+        QCOMPARE(manager.recordingFolder(), expected);
+    }
+
+    // A whole recording: the manifest marks it while it runs; afterwards the final files exist, and the
+    // working files and the manifest are gone.
+    void savedRecording()
+    {
+        settings->setRecordQuality(2);
+        auto manager = makeManager();
+        QSignalSpy stateSpy(manager.get(), &RecordingManager::stateChanged);
+        QSignalSpy elapsedSpy(manager.get(), &RecordingManager::elapsedSecondsChanged);
+        QSignalSpy finished(manager.get(), &RecordingManager::finished);
+        manager->start(nullptr);
+        QCOMPARE(manager->state(), RecordingManager::Initializing);
+        const QString finalPath = manager->finalPath();
+        const QString manifestPath = manager->manifestPath();
+        const QString finalMetadata = manager->finalMetadataPath();
+        const QString id = manager->recordingId();
+        QVERIFY(QFileInfo(finalPath).fileName().contains(QRegularExpression(QStringLiteral("^Quorvel-\\d{8}-\\d{6}\\.mp4$"))));
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"))
+                        .match(id)
+                        .hasMatch());
+
+        const QByteArray manifestText = readBytes(manifestPath);
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        const QByteArray expectedStart = QStringLiteral("{\n    \"captureRect\": {\n        \"height\": %1,\n        \"width\": %2,\n"
+                                                        "        \"x\": 0,\n        \"y\": 0\n    },\n    \"createdAtUtc\": \"")
+                                                 .arg(screen.height())
+                                                 .arg(screen.width())
+                                                 .toUtf8();
+        QVERIFY2(manifestText.startsWith(expectedStart), manifestText.constData());
+        QVERIFY(manifestText.endsWith("}\n"));
+        const QJsonObject manifest = readJson(manifestPath);
+        QCOMPARE(manifest.keys(), (QStringList { "captureRect", "createdAtUtc", "finalMetadataPath", "finalPath", "fps",
+                                                 "qualityPreset", "recordingId", "status", "version",
+                                                 "workingMetadataPath", "workingPath" }));
+        QCOMPARE(manifest.value(QStringLiteral("status")).toString(), QStringLiteral("recording"));
+        QCOMPARE(manifest.value(QStringLiteral("qualityPreset")).toInt(), 2);
+        QCOMPARE(manifest.value(QStringLiteral("fps")).toInt(), 30);
+        QCOMPARE(manifest.value(QStringLiteral("finalPath")).toString(), finalPath);
+        QCOMPARE(manifest.value(QStringLiteral("recordingId")).toString(), id);
+
+        QVERIFY(waitForState(manager.get(), RecordingManager::Recording));
+        QCOMPARE(elapsedSpy.count(), 1);
+        QCOMPARE(elapsedSpy.first().first().toInt(), 0);
+        QTRY_VERIFY(fakes.sink->times.size() >= 3);
+        manager->stop();
+        QCOMPARE(manager->state(), RecordingManager::Saving);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(states(stateSpy), (QList<int> { 5, 1, 3, 0 }));
+        QCOMPARE(finished.first().at(0).toBool(), true);
+        QCOMPARE(finished.first().at(1).toString(), finalPath);
+        QCOMPARE(filesUnder(folder()), (QStringList { QStringLiteral(".quorvel/metadata/") + QFileInfo(finalMetadata).fileName(),
+                                                      QFileInfo(finalPath).fileName() }));
+        QVERIFY(QFileInfo(dir->filePath(QStringLiteral("videos/.quorvel/recovery"))).isDir());
+        QCOMPARE(fakes.sink->settings.path, RecordingManager::workingPathFor(finalPath));
+        QCOMPARE(log->count(QStringLiteral("RecordingManager: metadata saved")), 1);
+        QVERIFY(manager->finalPath().isEmpty());
+    }
+
+    void sameSecondGetsACounter()
+    {
+        QDir().mkpath(folder());
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int s = 0; s < 2; ++s) {
+            QFile taken(QDir(folder()).filePath(
+                    QStringLiteral("Quorvel-%1.mp4").arg(now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss")))));
+            QVERIFY(taken.open(QIODevice::WriteOnly));
+        }
+        auto manager = makeManager();
+        manager->start(nullptr);
+        const QString name = QFileInfo(manager->finalPath()).completeBaseName();
+        QVERIFY2(name.endsWith(QStringLiteral("-2")), qPrintable(name));
+        QCOMPARE(QFileInfo(manager->workingPath()).fileName(), QStringLiteral(".%1.recording.mp4").arg(name));
+        QCOMPARE(QFileInfo(manager->manifestPath()).fileName(),
+                 QStringLiteral(".%1.recording.mp4.quorvel-recovery.json").arg(name));
+        QVERIFY(waitForState(manager.get(), RecordingManager::Recording));
+    }
+
+    void startWhileRecordingIsRefused()
+    {
+        auto manager = makeManager();
+        manager->start(nullptr);
+        QVERIFY(waitForState(manager.get(), RecordingManager::Recording));
+        const QString finalPath = manager->finalPath();
+        manager->start(nullptr);
+        QCOMPARE(log->count(QStringLiteral("RecordingManager: cannot start — already in state 1")), 1);
+        QCOMPARE(manager->finalPath(), finalPath);
+        QCOMPARE(manager->state(), RecordingManager::Recording);
+    }
+
+    void stopWhileInitializing()
+    {
+        auto manager = makeManager();
+        QSignalSpy stateSpy(manager.get(), &RecordingManager::stateChanged);
+        QSignalSpy finished(manager.get(), &RecordingManager::finished);
+        manager->start(nullptr);
+        manager->stop();
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(states(stateSpy), (QList<int> { 5, 3, 0 }));
+        QCOMPARE(finished.first().at(0).toBool(), true);
+    }
+
+    void workerStartFails()
+    {
+        fakes.screen->supported = false;
+        auto manager = makeManager();
+        QSignalSpy finished(manager.get(), &RecordingManager::finished);
+        manager->start(nullptr);
+        const QString manifestPath = manager->manifestPath();
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().at(0).toBool(), false);
+        QCOMPARE(finished.first().at(1).toString(), QString());
+        QCOMPARE(manager->state(), RecordingManager::Failed);
+        QCOMPARE(log->count(QStringLiteral("Recorder::start failed:")), 1);
+        const QJsonObject manifest = readJson(manifestPath);
+        QCOMPARE(manifest.value(QStringLiteral("status")).toString(), QStringLiteral("needs-recovery"));
+        QCOMPARE(manifest.value(QStringLiteral("error")).toString(), fakes.screen->unsupportedError);
+        QVERIFY(manifest.value(QStringLiteral("updatedAtUtc")).toString().endsWith(QLatin1Char('Z')));
+        QVERIFY(manifest.contains(QStringLiteral("workingPath")));
+
+        // Failed allows a new start.
+        fakes.screen->supported = true;
+        manager->start(nullptr);
+        QVERIFY(waitForState(manager.get(), RecordingManager::Recording));
+    }
+
+    void folderCannotBeCreated()
+    {
+        QFile blocker(dir->filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        settings->setCaptureSaveFolder(dir->filePath(QStringLiteral("file/videos")));
+        auto manager = makeManager();
+        QSignalSpy finished(manager.get(), &RecordingManager::finished);
+        manager->start(nullptr);
+        QCOMPARE(manager->state(), RecordingManager::Failed);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().at(0).toBool(), false);
+        QCOMPARE(log->count(QStringLiteral("RecordingManager: could not write recovery manifest for")), 1);
+        QCOMPARE(fakes.screen->starts, 0);
+        QVERIFY(manager->finalPath().isEmpty());
+        // Stop in Failed goes through Saving back to Failed.
+        QSignalSpy stateSpy(manager.get(), &RecordingManager::stateChanged);
+        manager->stop();
+        QCOMPARE(states(stateSpy), (QList<int> { 3, 4 }));
+        QCOMPARE(finished.count(), 2);
+    }
+
+    // Recorded seconds leave out the pause; the part of a second before the pause is not counted.
+    void pauseAndResume()
+    {
+        auto manager = makeManager();
+        QSignalSpy elapsedSpy(manager.get(), &RecordingManager::elapsedSecondsChanged);
+        manager->start(nullptr);
+        QVERIFY(waitForState(manager.get(), RecordingManager::Recording));
+        QTest::qWait(2600);
+        manager->togglePause();
+        QCOMPARE(manager->state(), RecordingManager::Paused);
+        QCOMPARE(manager->elapsedSeconds(), 2);
+        const int framesAtPause = fakes.sink->times.size();
+        QTest::qWait(1200);
+        QCOMPARE(manager->elapsedSeconds(), 2);
+        QVERIFY(fakes.sink->times.size() <= framesAtPause + 1);
+        QElapsedTimer sinceResume;
+        sinceResume.start();
+        manager->togglePause();
+        QCOMPARE(manager->state(), RecordingManager::Recording);
+        QTRY_COMPARE(manager->elapsedSeconds(), 3);
+        QVERIFY(sinceResume.elapsed() >= 950);
+        QTRY_VERIFY(fakes.sink->times.size() > framesAtPause + 3);
+        manager->togglePause();
+        manager->togglePause();
+        manager->stop();
+        QTRY_COMPARE(manager->state(), RecordingManager::Idle);
+    }
+
+    // Promotion never deletes a file already at the final name: the video takes the next free name.
+    void existingFinalFileIsKept()
+    {
+        auto manager = makeManager();
+        QSignalSpy finished(manager.get(), &RecordingManager::finished);
+        manager->start(nullptr);
+        QVERIFY(waitForState(manager.get(), RecordingManager::Recording));
+        const QString finalPath = manager->finalPath();
+        {
+            QFile other(finalPath);
+            QVERIFY(other.open(QIODevice::WriteOnly));
+            other.write("precious");
+        }
+        manager->stop();
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(readBytes(finalPath), QByteArray("precious"));
+        const QString saved = finished.first().at(1).toString();
+        QCOMPARE(QFileInfo(saved).completeBaseName(), QFileInfo(finalPath).completeBaseName() + QStringLiteral("-2"));
+        QVERIFY(readBytes(saved).startsWith("fake-mp4"));
+        QVERIFY(QFileInfo::exists(RecordingManager::metadataPathFor(saved)));
+    }
+
+    void finishFailureMarksTheManifest()
+    {
+        fakes.sink->finishError = QStringLiteral("av_write_trailer failed: AVERROR 0xffffffe4: No space left on device");
+        auto manager = makeManager();
+        QSignalSpy finished(manager.get(), &RecordingManager::finished);
+        manager->start(nullptr);
+        QVERIFY(waitForState(manager.get(), RecordingManager::Recording));
+        const QString manifestPath = manager->manifestPath();
+        const QString workingPath = manager->workingPath();
+        manager->stop();
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.first().at(0).toBool(), false);
+        QCOMPARE(manager->state(), RecordingManager::Failed);
+        QCOMPARE(log->count(QStringLiteral("Recorder::finish failed:")), 1);
+        const QJsonObject manifest = readJson(manifestPath);
+        QCOMPARE(manifest.value(QStringLiteral("status")).toString(), QStringLiteral("needs-recovery"));
+        QCOMPARE(manifest.value(QStringLiteral("error")).toString(), fakes.sink->finishError);
+        QVERIFY(QFileInfo::exists(workingPath));
+    }
+
+    void frameFailureStopsTheRecording()
+    {
+        fakes.sink->failWriteAt = 3;
+        auto manager = makeManager();
+        QSignalSpy stateSpy(manager.get(), &RecordingManager::stateChanged);
+        QSignalSpy finished(manager.get(), &RecordingManager::finished);
+        manager->start(nullptr);
+        QVERIFY(finished.wait(5000));
+        QVERIFY(log->count(QStringLiteral("Recording worker failed:")) >= 1);
+        QCOMPARE(states(stateSpy).mid(0, 3), (QList<int> { 5, 1, 3 }));
+    }
+
+    void startupScanReportsAndTouchesNothing()
+    {
+        const QDir recovery(QDir(folder()).filePath(QStringLiteral(".quorvel/recovery")));
+        QVERIFY(recovery.mkpath(QStringLiteral(".")));
+        const QString alive = QDir(folder()).filePath(QStringLiteral(".Quorvel-A.recording.mp4"));
+        QFile(alive).open(QIODevice::WriteOnly);
+        const auto writeManifest = [&](const QString &name, const QByteArray &text) {
+            QFile file(recovery.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        writeManifest(QStringLiteral("a.quorvel-recovery.json"),
+                      QJsonDocument(QJsonObject { { "workingPath", alive }, { "finalPath", "F" }, { "recordingId", "id-a" },
+                                                  { "workingMetadataPath", "M" }, { "status", "recording" } })
+                              .toJson());
+        writeManifest(QStringLiteral("b.quorvel-recovery.json"),
+                      QJsonDocument(QJsonObject { { "workingPath", folder() + "/gone.mp4" } }).toJson());
+        writeManifest(QStringLiteral("c.quorvel-recovery.json"), "not json");
+        writeManifest(QStringLiteral("d.json"), "{}");
+        const QStringList before = filesUnder(folder());
+        RecordingManager manager(settings.get());
+        const QStringList found = log->matching(QStringLiteral("RecordingManager: recoverable recording found"));
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first(), QStringLiteral("RecordingManager: recoverable recording found workingPath \"%1\" finalPath "
+                                               "\"F\" recordingId \"id-a\" workingMetadataPath \"M\" manifest \"%2\"")
+                                        .arg(alive, recovery.filePath(QStringLiteral("a.quorvel-recovery.json"))));
+        QCOMPARE(filesUnder(folder()), before);
+        QCOMPARE(readJson(recovery.filePath(QStringLiteral("a.quorvel-recovery.json"))).value("status").toString(),
+                 QStringLiteral("recording"));
+    }
+
+    // Quitting while recording finishes the file and saves it under its final name.
+    void shutdownWhileRecordingSaves()
+    {
+        auto manager = makeManager();
+        manager->start(nullptr);
+        QVERIFY(waitForState(manager.get(), RecordingManager::Recording));
+        const QString finalPath = manager->finalPath();
+        const QString manifestPath = manager->manifestPath();
+        QTRY_VERIFY(fakes.sink->times.size() >= 2);
+        manager.reset();
+        QVERIFY(QFileInfo::exists(finalPath));
+        QVERIFY(!QFileInfo::exists(manifestPath));
+        QVERIFY(!QFileInfo::exists(RecordingManager::workingPathFor(finalPath)));
+        QVERIFY(QFileInfo::exists(RecordingManager::metadataPathFor(finalPath)));
+        QCOMPARE(fakes.sink->finishes, 1);
+    }
+
+    // A worker that cannot finish within the shutdown wait is left running, never destroyed.
+    void shutdownDoesNotDestroyARunningThread()
+    {
+        fakes.sink->finishBlocked = true;
+        auto manager = makeManager();
+        manager->start(nullptr);
+        QVERIFY(waitForState(manager.get(), RecordingManager::Recording));
+        const QString manifestPath = manager->manifestPath();
+        QElapsedTimer timer;
+        timer.start();
+        manager.reset();
+        QVERIFY(timer.elapsed() >= 5900);
+        QCOMPARE(log->count(QStringLiteral("RecordingWorker did not finish in 6 s — video may be incomplete.")), 1);
+        QCOMPARE(readJson(manifestPath).value(QStringLiteral("status")).toString(), QStringLiteral("recording"));
+        fakes.sink->finishBlocked = false;
+        QTRY_COMPARE(fakes.sink->finishes, 1);
+    }
+};
+
+QTEST_MAIN(TestRecordingManager)
+#include "tst_recordingmanager.moc"

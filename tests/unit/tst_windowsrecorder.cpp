@@ -1,0 +1,297 @@
+// The H.264 writer: bitrate, profile and key-frame spacing per preset, time stamps, refusals and finishing, over a
+// fake sink; and the FFmpeg sink itself, read back with ffprobe.
+#include "fakerecordingbackends.h"
+#include "logcapture.h"
+#include "platform/ffmpeg/ffmpegvideosink.h"
+#include "platform/windows/windowsrecorder.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+ScreenFramePtr frameOf(const QSize &size, int phase = 0)
+{
+    ScreenFramePtr frame = ScreenFrameBuffer::allocate(size);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            uchar *p = frame->bits + y * frame->bytesPerLine + x * 4;
+            // Moving noise-like content, so the encoder spends bits.
+            const unsigned v = unsigned(x * 7919 + y * 104729 + phase * 15485863) * 2654435761u;
+            p[0] = uchar(v >> 24);
+            p[1] = uchar(v >> 16);
+            p[2] = uchar(v >> 8);
+            p[3] = 255;
+        }
+    return frame;
+}
+
+QString ffprobe(const QString &path, const QStringList &entries)
+{
+    QProcess probe;
+    QStringList arguments { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                            QStringLiteral("v:0") };
+    arguments << entries << QStringLiteral("-of") << QStringLiteral("default=nw=1") << path;
+    probe.start(QStringLiteral("ffprobe"), arguments);
+    probe.waitForFinished(30000);
+    return QString::fromUtf8(probe.readAllStandardOutput());
+}
+
+QString decodeErrors(const QString &path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+                                             QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-") });
+    ffmpeg.waitForFinished(60000);
+    return QString::fromUtf8(ffmpeg.readAllStandardError()) + QString::fromUtf8(ffmpeg.readAllStandardOutput());
+}
+
+}
+
+class TestWindowsRecorder : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeRecordingBackends fakes;
+
+    std::unique_ptr<WindowsRecorder> makeRecorder()
+    {
+        return std::make_unique<WindowsRecorder>(fakes.backends().videoSink());
+    }
+
+private slots:
+    void init() { fakes = FakeRecordingBackends(); }
+
+    void bitrate_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("fps");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<int>("expected");
+        const struct
+        {
+            QSize size;
+            int rates[3];
+        } table[] = {
+            { { 1280, 720 }, { 1400000, 2000000, 2900000 } },
+            { { 1920, 1080 }, { 2450000, 3500000, 5075000 } },
+            { { 2560, 1440 }, { 4200000, 6000000, 8700000 } },
+            { { 3840, 2160 }, { 7000000, 10000000, 14500000 } },
+        };
+        for (const auto &row : table)
+            for (int q = 0; q < 3; ++q)
+                QTest::addRow("%dx%d q%d", row.size.width(), row.size.height(), q)
+                        << row.size << 30 << q << row.rates[q];
+        QTest::newRow("5K balanced") << QSize(5120, 2880) << 30 << 1 << 14000000;
+        QTest::newRow("15 fps clamps to 0.75") << QSize(1920, 1080) << 15 << 1 << 2625000;
+        QTest::newRow("60 fps doubles") << QSize(3840, 2160) << 60 << 1 << 20000000;
+        QTest::newRow("90 fps stays at 2.0") << QSize(3840, 2160) << 90 << 1 << 20000000;
+        QTest::newRow("quality 7 is high") << QSize(1920, 1080) << 30 << 7 << 5075000;
+        QTest::newRow("quality -3 is small") << QSize(1920, 1080) << 30 << -3 << 2450000;
+    }
+    void bitrate()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, fps);
+        QFETCH(int, quality);
+        QFETCH(int, expected);
+        QCOMPARE(recordingBitrate(size, fps, quality), expected);
+    }
+
+    void presets_data()
+    {
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<int>("profile");
+        QTest::addColumn<int>("spacing");
+        QTest::addColumn<int>("bitrate");
+        QTest::newRow("small file") << 0 << 77 << 120 << 2450000;
+        QTest::newRow("balanced") << 1 << 77 << 60 << 3500000;
+        QTest::newRow("high quality") << 2 << 100 << 60 << 5075000;
+        QTest::newRow("7 treated as 2") << 7 << 100 << 60 << 5075000;
+        QTest::newRow("-3 treated as 0") << -3 << 77 << 120 << 2450000;
+    }
+    void presets()
+    {
+        QFETCH(int, quality);
+        QFETCH(int, profile);
+        QFETCH(int, spacing);
+        QFETCH(int, bitrate);
+        auto recorder = makeRecorder();
+        QVERIFY(recorder->start(QStringLiteral("/dev/null"), QSize(1920, 1080), 30, quality));
+        QCOMPARE(fakes.sink->settings.profile, profile);
+        QCOMPARE(fakes.sink->settings.keyframeSpacing, spacing);
+        QCOMPARE(fakes.sink->settings.bitrate, bitrate);
+        QCOMPARE(fakes.sink->settings.fps, 30);
+        QVERIFY(fakes.sink->appliedOptions.contains(QStringLiteral("max-keyframe-distance")));
+    }
+
+    void oddSizeIsAlignedAndMismatchRefused()
+    {
+        auto recorder = makeRecorder();
+        QVERIFY(recorder->start(QStringLiteral("/dev/null"), QSize(1919, 1079), 30, 1));
+        QCOMPARE(fakes.sink->settings.frameSize, QSize(1920, 1080));
+        QVERIFY(!recorder->writeD3DFrame(ScreenFrameBuffer::allocate(QSize(1919, 1079)), QSize(1919, 1079), 0));
+        QCOMPARE(recorder->lastError(), QStringLiteral("D3D frame size 1919x1079 does not match recorder size 1920x1080."));
+    }
+
+    void timeStampsRiseStrictly()
+    {
+        auto recorder = makeRecorder();
+        QVERIFY(recorder->start(QStringLiteral("/dev/null"), QSize(64, 64), 30, 1));
+        const ScreenFramePtr frame = ScreenFrameBuffer::allocate(QSize(64, 64));
+        for (qint64 t : { 0, 0, 33, 20 })
+            QVERIFY(recorder->writeD3DFrame(frame, QSize(64, 64), t));
+        QCOMPARE(fakes.sink->times, (QList<qint64> { 0, 10000, 330000, 340000 }));
+    }
+
+    void refusals()
+    {
+        auto recorder = makeRecorder();
+        const ScreenFramePtr frame = ScreenFrameBuffer::allocate(QSize(64, 64));
+        QVERIFY(!recorder->writeD3DFrame(frame, QSize(64, 64), 0));
+        QCOMPARE(recorder->lastError(), QStringLiteral("Recorder not started."));
+        QVERIFY(!recorder->start(QStringLiteral("/dev/null"), QSize(64, 64), 0, 1));
+        QCOMPARE(recorder->lastError(), QStringLiteral("Invalid frame rate 0."));
+        QVERIFY(recorder->start(QStringLiteral("/dev/null"), QSize(64, 64), 30, 1));
+        QVERIFY(!recorder->writeD3DFrame(nullptr, QSize(64, 64), 0));
+        QCOMPARE(recorder->lastError(), QStringLiteral("Invalid D3D frame."));
+        QVERIFY(!recorder->writeD3DFrame(frame, QSize(), 0));
+        QCOMPARE(recorder->lastError(), QStringLiteral("Invalid D3D frame."));
+        QVERIFY(!recorder->start(QStringLiteral("/dev/null"), QSize(64, 64), 30, 1));
+        QCOMPARE(recorder->lastError(), QStringLiteral("Recorder already started."));
+        // A later success does not clear the last error.
+        QVERIFY(recorder->writeD3DFrame(frame, QSize(64, 64), 0));
+        QCOMPARE(recorder->lastError(), QStringLiteral("Recorder already started."));
+    }
+
+    void failedBeginStillCountsAsStarted()
+    {
+        fakes.sink->beginError = QStringLiteral("avio_open failed: AVERROR 0xfffffff3: Permission denied");
+        LogCapture log;
+        auto recorder = makeRecorder();
+        QVERIFY(!recorder->start(QStringLiteral("/nowhere/x.mp4"), QSize(64, 64), 30, 1));
+        QCOMPARE(recorder->lastError(), fakes.sink->beginError);
+        QCOMPARE(log.count(QStringLiteral("WindowsRecorder: \"avio_open failed")), 1);
+        QVERIFY(!recorder->start(QStringLiteral("/nowhere/x.mp4"), QSize(64, 64), 30, 1));
+        QCOMPARE(recorder->lastError(), QStringLiteral("Recorder already started."));
+        QVERIFY(recorder->finalize());
+        QCOMPARE(fakes.sink->finishes, 0);
+        QCOMPARE(log.count(QStringLiteral("WindowsRecorder session stats:")), 1);
+        QVERIFY(recorder->finalize());
+        QCOMPARE(log.count(QStringLiteral("WindowsRecorder session stats:")), 1);
+    }
+
+    void writeFailureIsReportedAndCounted()
+    {
+        fakes.sink->failWriteAt = 1;
+        fakes.sink->rejectedOptions = { QStringLiteral("*") }; // an encoder that takes no option still records
+        LogCapture log;
+        auto recorder = makeRecorder();
+        QVERIFY(recorder->start(QStringLiteral("/dev/null"), QSize(64, 64), 30, 1));
+        const ScreenFramePtr frame = ScreenFrameBuffer::allocate(QSize(64, 64));
+        QVERIFY(recorder->writeD3DFrame(frame, QSize(64, 64), 10));
+        QVERIFY(!recorder->writeD3DFrame(frame, QSize(64, 64), 10));
+        QCOMPARE(recorder->lastError(), fakes.sink->writeError);
+        QVERIFY(!recorder->writeD3DFrame(frame, QSize(64, 64), 5));
+        // The failed sample's time still counts as the last one.
+        QCOMPARE(fakes.sink->times, (QList<qint64> { 100000, 110000, 120000 }));
+        QVERIFY(recorder->finalize());
+        QVERIFY(log.matching(QStringLiteral("WindowsRecorder session stats:")).constFirst().contains(
+                QStringLiteral("samplesSubmitted 1 writeFailures 2")));
+        QCOMPARE(log.count(QStringLiteral("WindowsRecorder: encoder option unsupported")), 8);
+    }
+
+    void finishFailureAndDestruction()
+    {
+        {
+            auto recorder = makeRecorder();
+            QVERIFY(recorder->start(QStringLiteral("/dev/null"), QSize(64, 64), 30, 1));
+        }
+        QCOMPARE(fakes.sink->finishes, 1); // destroying a writing recorder finishes the file
+        fakes.sink->finishError = QStringLiteral("av_write_trailer failed: AVERROR 0xffffffe4: No space left on device");
+        auto recorder = makeRecorder();
+        QVERIFY(recorder->start(QStringLiteral("/dev/null"), QSize(64, 64), 30, 1));
+        QVERIFY(!recorder->finalize());
+        QCOMPARE(recorder->lastError(), fakes.sink->finishError);
+        QVERIFY(recorder->finalize());
+        QCOMPARE(fakes.sink->finishes, 2);
+    }
+
+    // The real encoder: what ffprobe reads back from a short file per preset.
+    void ffmpegSinkWritesH264Mp4_data()
+    {
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<QString>("profile");
+        QTest::newRow("small file") << 0 << "Main";
+        QTest::newRow("high quality") << 2 << "High";
+    }
+    void ffmpegSinkWritesH264Mp4()
+    {
+        QFETCH(int, quality);
+        QFETCH(QString, profile);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("clip.mp4"));
+        {
+            WindowsRecorder recorder(std::make_unique<FfmpegVideoSink>());
+            QVERIFY2(recorder.start(path, QSize(320, 180), 30, quality), qPrintable(recorder.lastError()));
+            for (int i = 0; i < 60; ++i)
+                QVERIFY2(recorder.writeD3DFrame(frameOf(QSize(320, 180), i), QSize(320, 180), 40 + i * 33 + (i % 3)),
+                         qPrintable(recorder.lastError()));
+            QVERIFY2(recorder.finalize(), qPrintable(recorder.lastError()));
+        }
+        const QString info = ffprobe(path, { QStringLiteral("-show_entries"),
+                                             QStringLiteral("stream=codec_name,profile,width,height,pix_fmt,r_frame_rate,"
+                                                            "color_space,color_primaries,color_transfer,color_range:"
+                                                            "format=duration") });
+        for (const QString &expected :
+             { QStringLiteral("codec_name=h264"), QStringLiteral("profile=") + profile, QStringLiteral("width=320"),
+               QStringLiteral("height=180"), QStringLiteral("pix_fmt=yuv420p"), QStringLiteral("r_frame_rate=30/1"),
+               QStringLiteral("color_space=bt709"), QStringLiteral("color_primaries=bt709"),
+               QStringLiteral("color_transfer=bt709"), QStringLiteral("color_range=tv"),
+               QStringLiteral("duration=2.000000") })
+            QVERIFY2(info.contains(expected), qPrintable(expected + QStringLiteral(" not in\n") + info));
+        QCOMPARE(decodeErrors(path), QString());
+    }
+
+    // A file that cannot grow (a full disk) fails the write, and what was written before still plays.
+    void ffmpegSinkCutsBackOnAFullDisk()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("full.mp4"));
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous {};
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limited = previous;
+        limited.rlim_cur = 2 * 1024 * 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        QString failure;
+        int written = 0;
+        {
+            WindowsRecorder recorder(std::make_unique<FfmpegVideoSink>());
+            QVERIFY(recorder.start(path, QSize(640, 360), 30, 2));
+            for (int i = 0; i < 600 && failure.isEmpty(); ++i) {
+                if (recorder.writeD3DFrame(frameOf(QSize(640, 360), i), QSize(640, 360), i * 33))
+                    ++written;
+                else
+                    failure = recorder.lastError();
+            }
+            QVERIFY(!recorder.finalize());
+            QCOMPARE(recorder.lastError(), failure);
+        }
+        setrlimit(RLIMIT_FSIZE, &previous);
+        QVERIFY2(failure.startsWith(QStringLiteral("av_interleaved_write_frame failed: AVERROR 0x")), qPrintable(failure));
+        QVERIFY(written > 60);
+        QVERIFY(QFileInfo(path).size() <= 2 * 1024 * 1024);
+        QCOMPARE(decodeErrors(path), QString());
+        QVERIFY(ffprobe(path, { QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name") })
+                        .contains(QStringLiteral("h264")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWindowsRecorder)
+#include "tst_windowsrecorder.moc"

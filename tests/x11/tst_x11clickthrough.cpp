@@ -1,0 +1,165 @@
+// Click-through on a real X server: an overlay window over another window, clicked with xdotool (XTEST), and the
+// pointer backend read back after xdotool moved and pressed.
+#include "appcontroller.h"
+#include "overlaymanager.h"
+#include "platform/windowstylebackend.h"
+#include "platform/x11/x11pointer.h"
+#include "testsupport.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProcess>
+#include <QRasterWindow>
+#include <QTest>
+
+namespace {
+
+class ClickCounter : public QRasterWindow
+{
+public:
+    explicit ClickCounter(const QColor &colour)
+        : m_colour(colour)
+    {
+    }
+    int presses = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(QRect(QPoint(), size()), m_colour);
+    }
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
+
+private:
+    QColor m_colour;
+};
+
+bool xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
+        && process.exitCode() == 0;
+}
+
+bool clickAt(const QPoint &point)
+{
+    return xdotool({ QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
+                     QStringLiteral("click"), QStringLiteral("1") });
+}
+
+}
+
+class TestX11ClickThrough : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void clickPassesThroughAndComesBack();
+    void pointerPositionAndButtons();
+    void linuxFactsOnX11();
+};
+
+void TestX11ClickThrough::initTestCase()
+{
+    TestSupport::setIdentity();
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+}
+
+void TestX11ClickThrough::clickPassesThroughAndComesBack()
+{
+    ClickCounter below(Qt::darkBlue);
+    below.setGeometry(200, 200, 800, 600);
+    below.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&below));
+
+    ClickCounter overlay(Qt::darkRed);
+    overlay.setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
+    overlay.setGeometry(400, 350, 300, 200);
+    overlay.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&overlay));
+
+    OverlayManager manager;
+    QVERIFY(manager.backend()->available());
+    manager.registerWindow(QStringLiteral("D1"), &overlay); // starts click-through
+    QVERIFY(overlay.flags().testFlag(Qt::WindowTransparentForInput));
+
+    const QPoint centre = overlay.mapToGlobal(QPoint(overlay.width() / 2, overlay.height() / 2));
+    QVERIFY(QRect(below.mapToGlobal(QPoint()), below.size()).contains(centre));
+
+    QVERIFY(clickAt(centre));
+    QTRY_COMPARE(below.presses, 1);
+    QCOMPARE(overlay.presses, 0);
+
+    manager.setClickThrough(false);
+    QVERIFY(!overlay.flags().testFlag(Qt::WindowTransparentForInput));
+    QVERIFY(overlay.isVisible());
+    QVERIFY(clickAt(centre));
+    QTRY_COMPARE(overlay.presses, 1);
+    QCOMPARE(below.presses, 1);
+
+    // A per-window value lets this one window pass clicks again.
+    manager.setWindowClickThrough(QStringLiteral("D1"), true);
+    QVERIFY(clickAt(centre));
+    QTRY_COMPARE(below.presses, 2);
+    QCOMPARE(overlay.presses, 1);
+
+    // The stay-on-top hint comes back with the next application, even of the value the window already has.
+    overlay.setFlag(Qt::WindowStaysOnTopHint, false);
+    manager.registerWindow(QStringLiteral("D1"), &overlay);
+    QVERIFY(overlay.flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(overlay.flags().testFlag(Qt::WindowTransparentForInput));
+}
+
+void TestX11ClickThrough::pointerPositionAndButtons()
+{
+    // Press over a window of our own, so the window manager's desktop menus stay out of it.
+    ClickCounter target(Qt::darkGreen);
+    target.setGeometry(300, 300, 400, 300);
+    target.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&target));
+    const QPoint inside = target.mapToGlobal(QPoint(200, 150));
+
+    const std::unique_ptr<X11PointerBackend> pointer = X11PointerBackend::create();
+    QVERIFY(pointer);
+    QVERIFY(xdotool({ QStringLiteral("mousemove"), QString::number(inside.x()), QString::number(inside.y()) }));
+    QTRY_COMPARE(pointer->position(), QPointF(inside));
+    QCOMPARE(pointer->buttons(), 0);
+
+    // X button 1 is left, 2 middle, 3 right.
+    const QList<QPair<QString, int>> buttons { { "1", PointerBackend::LeftButton },
+                                               { "2", PointerBackend::MiddleButton },
+                                               { "3", PointerBackend::RightButton } };
+    for (const auto &[xButton, mask] : buttons) {
+        QVERIFY(xdotool({ QStringLiteral("mousedown"), xButton }));
+        QTRY_COMPARE(pointer->buttons(), mask);
+        QVERIFY(xdotool({ QStringLiteral("mouseup"), xButton }));
+        QTRY_COMPARE(pointer->buttons(), 0);
+    }
+    QVERIFY(xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") }));
+    QVERIFY(xdotool({ QStringLiteral("mousedown"), QStringLiteral("3") }));
+    QTRY_COMPARE(pointer->buttons(), PointerBackend::LeftButton | PointerBackend::RightButton);
+    QVERIFY(xdotool({ QStringLiteral("mouseup"), QStringLiteral("3") }));
+    QVERIFY(xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") }));
+    QTRY_COMPARE(pointer->buttons(), 0);
+}
+
+void TestX11ClickThrough::linuxFactsOnX11()
+{
+    AppController controller(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    QCOMPARE(controller.linuxWindowingBackend(), QStringLiteral("xcb"));
+    QVERIFY(controller.linuxUsesX11Backend());
+    QVERIFY(controller.linuxClickThroughAvailable());
+    if (controller.linuxSessionType() != QLatin1String("wayland")) {
+        QVERIFY(controller.linuxHotkeysAvailable());
+        QVERIFY(controller.linuxInputVisualizationAvailable());
+        QVERIFY(!controller.linuxPortalRequired());
+    }
+    QVERIFY(!controller.linuxCapabilitySummary().isEmpty());
+}
+
+QTEST_MAIN(TestX11ClickThrough)
+#include "tst_x11clickthrough.moc"

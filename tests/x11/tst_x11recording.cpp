@@ -1,0 +1,150 @@
+// The X11 pieces of a recording on a real X server: the monitors, grabbed pixels through MIT-SHM and through
+// plain GetImage, the frame source over the real grabber, and the pointer query.
+#include "platform/windows/wgcstate.h"
+#include "platform/x11/x11pointersource.h"
+#include "platform/x11/x11screenframeproducer.h"
+
+#include <QPainter>
+#include <QProcess>
+#include <QRasterWindow>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+class SolidWindow : public QRasterWindow
+{
+public:
+    explicit SolidWindow(const QColor &color)
+        : m_color(color)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(QRect(QPoint(), size()), m_color); }
+
+private:
+    QColor m_color;
+};
+
+QRgb pixelAt(const ScreenFramePtr &frame, int x, int y)
+{
+    const uchar *p = frame->bits + y * frame->bytesPerLine + x * 4;
+    return qRgb(p[2], p[1], p[0]);
+}
+
+void xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    QVERIFY(process.waitForFinished(5000));
+}
+
+}
+
+class TestX11Recording : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void monitorsOfTheDesktop()
+    {
+        X11ScreenFrameProducer producer;
+        QString error;
+        QVERIFY2(producer.isSupported(&error), qPrintable(error));
+        QList<QRect> rects;
+        for (const ScreenMonitor &monitor : producer.monitors()) {
+            QVERIFY(monitor.id != 0);
+            rects.append(monitor.rect);
+        }
+        // The virtual desktop has two 1920x1080 monitors side by side.
+        QVERIFY2(rects.contains(QRect(0, 0, 1920, 1080)) && rects.contains(QRect(1920, 0, 1920, 1080)),
+                 qPrintable(QDebug::toString(rects)));
+    }
+
+    void grabsWhatIsOnScreen_data()
+    {
+        QTest::addColumn<bool>("sharedMemory");
+        QTest::newRow("MIT-SHM") << true;
+        QTest::newRow("GetImage") << false;
+    }
+    void grabsWhatIsOnScreen()
+    {
+        QFETCH(bool, sharedMemory);
+        SolidWindow window(QColor(200, 30, 40));
+        window.setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        window.setGeometry(1920 + 100, 100, 300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        X11ScreenFrameProducer producer(sharedMemory);
+        QVERIFY(producer.isSupported(nullptr));
+        std::mutex mutex;
+        ScreenFramePtr last;
+        std::atomic<int> frames { 0 };
+        QString error;
+        QVERIFY2(producer.start({ 7, QRect(1920, 0, 1920, 1080) },
+                                [&](const ScreenFramePtr &frame) {
+                                    std::lock_guard<std::mutex> lock(mutex);
+                                    last = frame; // holding it keeps one buffer busy; the other keeps cycling
+                                    ++frames;
+                                },
+                                &error),
+                 qPrintable(error));
+        QCOMPARE(producer.usesSharedMemory(), sharedMemory);
+        QTRY_VERIFY_WITH_TIMEOUT(frames >= 10, 5000);
+        // Wait for the window's pixels (the compositor may take a moment).
+        QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    return pixelAt(last, 250, 200) == qRgb(200, 30, 40);
+                }(),
+                5000);
+        producer.stop();
+        std::lock_guard<std::mutex> lock(mutex);
+        QCOMPARE(last->size, QSize(1920, 1080));
+        QVERIFY(pixelAt(last, 50, 50) != qRgb(200, 30, 40));
+    }
+
+    void frameSourceOverTheRealGrabber()
+    {
+        setFrameProducerFactory(nullptr); // the platform's own
+        QSize frameSize;
+        QString error;
+        QVERIFY2(prepareD3DCapture(QRect(1920, 0, 1920, 1080), &frameSize, &error), qPrintable(error));
+        QCOMPARE(frameSize, QSize(1920, 1080));
+        int delivered = 0;
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2(captureD3DFrame(QRect(1920, 0, 1920, 1080),
+                                     [&](const ScreenFramePtr &texture, const QSize &size) {
+                                         delivered += texture && size == QSize(1920, 1080);
+                                         return true;
+                                     },
+                                     &error),
+                     qPrintable(error));
+        QCOMPARE(delivered, 5);
+        QVERIFY(threadWgcState().counters().received >= 5);
+        stopCapture();
+    }
+
+    void pointerPositionAndButtons()
+    {
+        X11PointerSource pointer;
+        xdotool({ QStringLiteral("mousemove"), QStringLiteral("321"), QStringLiteral("456") });
+        QPoint position;
+        int buttons = -1;
+        QTRY_VERIFY(pointer.query(&position, &buttons) && position == QPoint(321, 456));
+        QCOMPARE(buttons, 0);
+        xdotool({ QStringLiteral("mousedown"), QStringLiteral("3") });
+        QTRY_VERIFY(pointer.query(&position, &buttons) && buttons == PointerSource::Right);
+        xdotool({ QStringLiteral("mouseup"), QStringLiteral("3") });
+        xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") });
+        QTRY_VERIFY(pointer.query(&position, &buttons) && buttons == PointerSource::Left);
+        xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
+        QTRY_VERIFY(pointer.query(&position, &buttons) && buttons == 0);
+    }
+};
+
+QTEST_MAIN(TestX11Recording)
+#include "tst_x11recording.moc"
