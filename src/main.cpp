@@ -64,7 +64,6 @@ int main(int argc, char *argv[])
     SettingsManager settingsManager;
     QTranslator translator;
     Translation::reload(&translator, &settingsManager);
-    RecordingManager recordingManager(&settingsManager);
 
     DisplayManager displayManager(&settingsManager);
     OverlayManager overlayManager;
