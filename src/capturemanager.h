@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QImage>
 #include <QObject>
 #include <QRect>
@@ -8,8 +9,9 @@
 class QScreen;
 class SettingsManager;
 
-// Screenshots of a screen or a region of it, saved in the capture folder and optionally copied to the clipboard.
-// (Placeholder interface: the full service is built with the screenshot work.)
+// Screenshots of a screen or a region of it, with the caller's rendered annotations laid over them, saved under a
+// unique name in the capture folder and optionally copied to the clipboard. Synchronous, GUI thread only; the
+// capture settings are read afresh on every call.
 class CaptureManager : public QObject
 {
     Q_OBJECT
@@ -17,16 +19,31 @@ class CaptureManager : public QObject
 public:
     explicit CaptureManager(SettingsManager *settings, QObject *parent = nullptr);
 
+    // The screen's whole area. Annotations may be null or a null image (nothing laid over the picture).
     bool captureScreen(QScreen *screen, const QImage *annotations = nullptr, QString *savedPath = nullptr,
                        QString *error = nullptr);
+    // The part of the screen inside regionDevicePx (device pixels from the screen's top-left corner).
     bool captureScreenRegion(QScreen *screen, const QRect &regionDevicePx, const QImage *annotations = nullptr,
                              QString *savedPath = nullptr, QString *error = nullptr);
     bool webpSupported() const { return m_webpSupported; }
 
+
 signals:
-    void captureCompleted(bool success, const QString &path, const QString &error);
+    void captureCompleted(bool success, const QString &path, const QString &message);
+
+protected:
+    // Seams for tests: the screen grab (device pixels) and the clock of the file names.
+    virtual QImage grabScreen(QScreen *screen);
+    virtual QDateTime currentDateTime() const;
 
 private:
+    QImage grabWithoutExcludedWindows(QScreen *screen);
+    bool saveCapture(QImage picture, const QImage &annotations, QString *savedPath, QString *error);
+    bool fail(const QString &text, QString *error);
+    QString imageFormat() const;
+    QString captureFolder() const;
+    QString uniqueCapturePath(const QString &folder, const QString &extension) const;
+
     SettingsManager *m_settings = nullptr;
     bool m_webpSupported = false;
 };

@@ -1,0 +1,224 @@
+// Screenshot speed: from the request to the closed file (without the controller's fixed 120 ms wait) for a
+// 1920x1080 desktop-like screen, per format, beside scrot writing the same screen to PNG and JPEG.
+// Run on an X display, for example:  scripts/virtual-desktop.sh build/bench/screenshot [rounds]
+#include "capturemanager.h"
+#include "settingsmanager.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QProcess>
+#include <QRasterWindow>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// A desktop as presenters have one: wallpaper, a panel, a browser-like window with text and a terminal.
+class DesktopWindow : public QRasterWindow
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QRect r(QPoint(), size());
+        QLinearGradient wallpaper(r.topLeft(), r.bottomRight());
+        wallpaper.setColorAt(0, QColor(32, 58, 96));
+        wallpaper.setColorAt(1, QColor(110, 60, 120));
+        p.fillRect(r, wallpaper);
+        p.fillRect(QRect(0, 0, r.width(), 32), QColor(30, 30, 34));
+        p.setPen(Qt::white);
+        p.drawText(QRect(12, 0, 400, 32), Qt::AlignVCenter, QStringLiteral("Activities    Files    Browser"));
+        p.drawText(QRect(r.width() - 200, 0, 188, 32), Qt::AlignVCenter | Qt::AlignRight,
+                   QStringLiteral("Wed 10:42"));
+
+        const QRect browser(120, 80, 1180, 820);
+        p.fillRect(browser.translated(6, 6), QColor(0, 0, 0, 60));
+        p.fillRect(browser, QColor(250, 250, 250));
+        p.fillRect(QRect(browser.topLeft(), QSize(browser.width(), 40)), QColor(222, 224, 228));
+        p.setPen(QColor(40, 40, 40));
+        QFont body = p.font();
+        body.setPixelSize(15);
+        p.setFont(body);
+        for (int line = 0; line < 34; ++line) {
+            const int y = browser.top() + 70 + line * 22;
+            if (line % 9 == 0) {
+                p.fillRect(QRect(browser.left() + 40, y, 320, 18), QColor(60, 110, 200));
+                continue;
+            }
+            p.drawText(QPoint(browser.left() + 40, y + 14),
+                       QStringLiteral("Quarterly review %1: revenue grew in every region, with the strongest "
+                                      "quarter in the north; see figure %2 for details.")
+                           .arg(line)
+                           .arg(line * 7 % 13));
+        }
+        for (int bar = 0; bar < 8; ++bar)
+            p.fillRect(QRect(browser.right() - 300 + bar * 30, browser.bottom() - 60 - bar * 25, 22, 40 + bar * 25),
+                       QColor::fromHsv(bar * 40, 160, 220));
+
+        const QRect terminal(1340, 420, 540, 600);
+        p.fillRect(terminal, QColor(24, 26, 30));
+        QFont mono(QStringLiteral("DejaVu Sans Mono"));
+        mono.setPixelSize(13);
+        p.setFont(mono);
+        p.setPen(QColor(160, 220, 160));
+        for (int line = 0; line < 36; ++line)
+            p.drawText(QPoint(terminal.left() + 10, terminal.top() + 20 + line * 16),
+                       QStringLiteral("$ make -j8 target_%1  [%2%]  ok").arg(line * 37 % 101).arg(line * 3));
+        for (int icon = 0; icon < 6; ++icon)
+            p.fillRect(QRect(1500 + icon * 64, 120, 48, 48), QColor::fromHsv(icon * 55, 200, 230));
+    }
+};
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0.0 : values.at(values.size() / 2);
+}
+
+// Milliseconds of each run of scrot writing the screen's area to the file; empty when scrot is missing.
+QList<double> timeScrot(const QRect &area, const QString &file, const QStringList &extra, int rounds)
+{
+    QList<double> times;
+    const QString scrot = QStandardPaths::findExecutable(QStringLiteral("scrot"));
+    if (scrot.isEmpty())
+        return times;
+    for (int i = 0; i < rounds; ++i) {
+        QFile::remove(file);
+        QProcess process;
+        QElapsedTimer timer;
+        timer.start();
+        process.start(scrot,
+                      QStringList { QStringLiteral("-o"), QStringLiteral("-a"),
+                                    QStringLiteral("%1,%2,%3,%4")
+                                        .arg(area.x())
+                                        .arg(area.y())
+                                        .arg(area.width())
+                                        .arg(area.height()) }
+                          + extra + QStringList { file });
+        if (!process.waitForFinished(30000) || process.exitCode() != 0)
+            return {};
+        times << timer.nsecsElapsed() / 1e6;
+    }
+    return times;
+}
+
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("OndrelStudio"));
+    QCoreApplication::setApplicationName(QStringLiteral("QuorvelScreenshotBench"));
+    const int rounds = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 10;
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "screenshot: needs an X display (platform is %s)\n", qPrintable(app.platformName()));
+        return 1;
+    }
+
+    QScreen *screen = QGuiApplication::primaryScreen();
+    DesktopWindow desktop;
+    desktop.setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    desktop.setScreen(screen);
+    desktop.setGeometry(screen->geometry());
+    desktop.show();
+    if (!QTest::qWaitForWindowExposed(&desktop)) {
+        std::fprintf(stderr, "screenshot: the desktop window was not shown\n");
+        return 1;
+    }
+    // Wait until the desktop is really on the screen (the compositor draws it a little later).
+    const QRgb panel = qRgb(30, 30, 34);
+    const bool drawn = QTest::qWaitFor([&] { return (screen->grabWindow(0, 5, 5, 1, 1).toImage().pixel(0, 0) | 0xff000000u) == panel; },
+                    10000);
+    if (!drawn) {
+        std::fprintf(stderr, "screenshot: the desktop did not reach the screen\n");
+        return 1;
+    }
+
+    QTemporaryDir dir;
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("OndrelStudio"),
+              QStringLiteral("QuorvelScreenshotBench"))
+        .clear();
+    SettingsManager settings;
+    settings.setCaptureSaveFolder(dir.path());
+    settings.setCaptureCopyToClipboard(false);
+    settings.setCaptureImageQuality(92);
+    CaptureManager capture(&settings);
+
+    const QSize devicePixels = screen->geometry().size() * screen->devicePixelRatio();
+    std::printf("screenshot: %dx%d desktop-like screen, %d rounds each, medians in ms\n", devicePixels.width(),
+                devicePixels.height(), rounds);
+    std::printf("%-6s %10s %10s %10s %8s  %s\n", "format", "quorvel", "scrot", "ratio", "size KB", "goal");
+
+    QList<double> grabTimes;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const QImage grab = screen->grabWindow(0).toImage();
+        grabTimes << timer.nsecsElapsed() / 1e6;
+    }
+    std::printf("%-6s %10.1f %10s %10s %8s  %s\n", "grab", median(grabTimes), "-", "-", "-", "(part of each format)");
+
+    QStringList formats { QStringLiteral("PNG"), QStringLiteral("JPEG") };
+    if (capture.webpSupported())
+        formats << QStringLiteral("WebP");
+    bool allMet = true;
+    for (const QString &format : formats) {
+        settings.setCaptureImageFormat(format);
+        QList<double> times;
+        qint64 size = 0;
+        capture.captureScreen(screen); // first grab warms the grab path
+        for (int i = 0; i < rounds; ++i) {
+            QString path;
+            QElapsedTimer timer;
+            timer.start();
+            const bool ok = capture.captureScreen(screen, nullptr, &path);
+            times << timer.nsecsElapsed() / 1e6;
+            if (!ok) {
+                std::fprintf(stderr, "screenshot: capture failed\n");
+                return 1;
+            }
+            size = QFileInfo(path).size();
+            QFile::remove(path);
+        }
+        const double ours = median(times);
+
+        QList<double> scrotTimes;
+        if (format == QLatin1String("PNG"))
+            scrotTimes = timeScrot(screen->geometry(), dir.filePath(QStringLiteral("scrot.png")), {}, rounds);
+        else if (format == QLatin1String("JPEG"))
+            scrotTimes = timeScrot(screen->geometry(), dir.filePath(QStringLiteral("scrot.jpg")),
+                                   { QStringLiteral("-q"), QStringLiteral("92") }, rounds);
+        const double theirs = median(scrotTimes);
+
+        QString goal;
+        bool met = true;
+        if (format == QLatin1String("PNG")) {
+            met = ours <= 150.0 && (scrotTimes.isEmpty() || ours <= theirs);
+            goal = QStringLiteral("<= 150 ms and <= scrot: %1").arg(met ? "met" : "MISSED");
+        } else if (format == QLatin1String("JPEG")) {
+            met = ours <= 40.0;
+            goal = QStringLiteral("<= 40 ms: %1").arg(met ? "met" : "MISSED");
+        } else {
+            goal = QStringLiteral("(no goal)");
+        }
+        allMet = allMet && met;
+        const QString scrotText = scrotTimes.isEmpty() ? QStringLiteral("-") : QString::number(theirs, 'f', 1);
+        const QString ratioText
+            = scrotTimes.isEmpty() ? QStringLiteral("-") : QString::number(ours / theirs, 'f', 2);
+        std::printf("%-6s %10.1f %10s %10s %8lld  %s\n", qPrintable(format), ours, qPrintable(scrotText),
+                    qPrintable(ratioText), static_cast<long long>(size / 1024), qPrintable(goal));
+    }
+    std::printf("ratio = quorvel / scrot (below 1 is faster); scrot times include starting the program\n");
+    return allMet ? 0 : 2;
+}

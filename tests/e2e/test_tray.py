@@ -1,0 +1,184 @@
+"""The tray icon and its menu on the virtual desktop's tray host, and a start without any tray."""
+import configparser
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(__file__))
+from quorvel_e2e import Quorvel, grab_root, pixel, run_tests, wait_until, xdotool  # noqa: E402
+
+SEPARATOR = (0x2A, 0x31, 0x3C)
+KNOB = (255, 255, 255)
+DOT_ON = (0x5E, 0xC2, 0x7A)
+DOT_PAUSED = (0x6B, 0x72, 0x80)
+
+
+def quorvel_windows():
+    """(width, height, x, y) of every window named Quorvel, from the X server's window tree."""
+    out = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True, check=True).stdout
+    found = []
+    for line in out.splitlines():
+        m = re.search(r'"Quorvel": \("quorvel" "Quorvel"\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)', line)
+        if m:
+            found.append(tuple(int(v) for v in m.groups()))
+    return found
+
+
+def tray_icon():
+    icons = [w for w in quorvel_windows() if w[0] <= 64 and w[1] <= 64 and w[3] < 64]
+    return icons[0] if icons else None
+
+
+def tray_menu():
+    menus = [w for w in quorvel_windows() if w[0] >= 300 and w[1] >= 300]
+    return menus[0] if menus else None
+
+
+def close(a, b, tolerance=12):
+    return all(abs(x - y) <= tolerance for x, y in zip(a, b))
+
+
+def column(png, x, y, height):
+    out = subprocess.run(["convert", png, "-crop", f"1x{height}+{x}+{y}", "+repage", "txt:-"], capture_output=True,
+                         text=True, check=True).stdout
+    colours = []
+    for line in out.splitlines()[1:]:
+        m = re.search(r"\((\d+),(\d+),(\d+)", line)
+        colours.append(tuple(int(v) for v in m.groups()))
+    return colours
+
+
+class Menu:
+    """The open painted menu: where its header and rows are on the screen."""
+
+    def __init__(self, geometry):
+        self.width, self.height, self.x, self.y = geometry
+        shot = grab_root()
+        probe = self.x + 200  # between the labels and the switches
+        lines = [i for i, c in enumerate(column(shot, probe, self.y, self.height)) if close(c, SEPARATOR, 4)]
+        # One-pixel lines, possibly with the frame's border at the very top and bottom.
+        separators = [i for i in lines if 0 < i < self.height - 1]
+        assert len(separators) == 3, f"separator lines at {lines}"
+        self.header_mid = self.y + separators[0] // 2
+        rows = {}
+        names = [["Spotlight", "Drawing Mode", "Click Effects", "Keystroke Display", "Always show controls"],
+                 ["Pause overlay", "Settings…", "Choose displays…"], ["Quit Quorvel"]]
+        for group, start in zip(names, separators):
+            top = self.y + start + 4  # line and margin
+            for i, name in enumerate(group):
+                rows[name] = top + 19 + 38 * i
+        self.rows = rows
+
+    def click(self, name, button=1):
+        xdotool("mousemove", self.x + 100, self.rows[name])
+        time.sleep(0.1)
+        xdotool("click", button)
+        time.sleep(0.3)
+
+    def knob_on(self, shot, name):
+        y = self.rows[name]
+        right = pixel(shot, self.x + self.width - 48 + 25 - 1, y)
+        left = pixel(shot, self.x + self.width - 48 + 9 - 1, y)
+        assert close(right, KNOB) != close(left, KNOB), f"{name}: knob at neither side ({left}, {right})"
+        return close(right, KNOB)
+
+    def dot(self, shot):
+        return pixel(shot, self.x + self.width - 18 - 1, self.header_mid)
+
+
+def open_menu():
+    wait_until(lambda: tray_icon() is not None, timeout=10, message="tray icon embedded")
+    w, h, x, y = tray_icon()
+    xdotool("mousemove", x + w // 2, y + h // 2)
+    time.sleep(0.1)
+    xdotool("click", 3)
+    wait_until(lambda: tray_menu() is not None, timeout=5, message="tray menu shown")
+    time.sleep(0.3)
+    return Menu(tray_menu())
+
+
+def test_icon_is_shown_in_the_tray():
+    with Quorvel() as q:
+        q.start()
+        wait_until(lambda: tray_icon() is not None, timeout=10, message="tray icon embedded")
+        w, h, x, y = tray_icon()
+        shot = grab_root()
+        found = any(close(pixel(shot, x + dx, y + dy), (0xF4, 0xA6, 0x5A), 20)
+                    for dx in range(w // 2 - 3, w // 2 + 4, 2) for dy in range(h // 2 - 3, h // 2 + 4, 2))
+        assert found, "the icon's orange is not in the tray"
+        assert "TrayManager: no system tray" not in q.log()
+
+
+def test_rows_have_their_effects_and_the_menu_stays_open():
+    with Quorvel() as q:
+        q.start()
+        menu = open_menu()
+        shot = grab_root()
+        # Start: cursor tool, overlay on, the three settings at their defaults (on).
+        assert not menu.knob_on(shot, "Spotlight")
+        assert menu.knob_on(shot, "Drawing Mode")
+        assert close(menu.dot(shot), DOT_ON), menu.dot(shot)
+
+        menu.click("Spotlight")
+        shot = grab_root()
+        assert menu.knob_on(shot, "Spotlight") and not menu.knob_on(shot, "Drawing Mode")
+        menu.click("Drawing Mode", button=3)  # any button acts
+        shot = grab_root()
+        assert not menu.knob_on(shot, "Spotlight") and menu.knob_on(shot, "Drawing Mode")
+
+        menu.click("Pause overlay")
+        shot = grab_root()
+        assert close(menu.dot(shot), DOT_PAUSED), menu.dot(shot)
+        assert not menu.knob_on(shot, "Spotlight") and not menu.knob_on(shot, "Drawing Mode")
+        menu.click("Pause overlay")
+        assert close(menu.dot(grab_root()), DOT_ON)
+
+        for row, group, key in (("Click Effects", "effects", "rippleEnabled"),
+                                ("Keystroke Display", "keystrokes", "enabled"),
+                                ("Always show controls", "%General", "overlayControlsAlwaysVisible")):
+            menu.click(row)
+            wait_until(lambda: stored(q, group, key) == "false", timeout=5, message=f"{row} stored")
+            assert not menu.knob_on(grab_root(), row)
+
+        assert tray_menu() is not None, "the menu closed after a row was used"
+        assert q.running()
+
+
+def stored(q, group, key):
+    parser = configparser.ConfigParser(interpolation=None, strict=False)
+    parser.optionxform = str
+    parser.read_string(q.read_settings())
+    return parser.get(group, key, fallback=None)
+
+
+def free_display():
+    for n in range(150, 200):
+        if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
+            return n
+    raise AssertionError("no free display number")
+
+
+def test_without_any_tray_the_program_runs_on():
+    number = free_display()
+    xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        env = dict(os.environ, DISPLAY=f":{number}")
+        wait_until(lambda: subprocess.run(["xdpyinfo"], env=env, capture_output=True).returncode == 0, timeout=10,
+                   message="bare X server up")
+        with Quorvel(env={"DISPLAY": f":{number}"}) as q:
+            q.start()
+            time.sleep(1)
+            assert q.running()
+            log = q.log()
+            assert "TrayManager: no system tray is available" in log, log
+            assert "[critical]" not in log and "[fatal]" not in log, log
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+
+run_tests(globals())
