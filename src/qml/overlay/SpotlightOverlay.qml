@@ -22,8 +22,22 @@ Item {
     property real smoothY: rawY
     property bool hasCursorSample: false
 
+    // Frames are sampled only while the cursor moves: a still cursor renders nothing, so an idle spotlight costs
+    // no frames. Any reported move starts sampling again; a few unchanged frames stop it.
+    property bool tracking: true
+    property int stillFrames: 0
+    readonly property int stillFramesBeforeRest: 12
+
     readonly property alias renderer: spotlight
     readonly property alias ripple: ripple
+
+    function wake() {
+        stillFrames = 0
+        tracking = true
+    }
+
+    onVisibleChanged: if (visible) wake()
+    onIsActiveDisplayChanged: if (isActiveDisplay) wake()
 
     function updateSpotlightPos(frameTimeSecs) {
         const cursor = appController.cursorPos()
@@ -52,23 +66,34 @@ Item {
                 smoothY = smoothY + a * dy
             }
         }
-        spotlight.centerX = smoothing ? smoothX : nextX
-        spotlight.centerY = smoothing ? smoothY : nextY
+        const centerX = smoothing ? smoothX : nextX
+        const centerY = smoothing ? smoothY : nextY
+        const moved = centerX !== spotlight.centerX || centerY !== spotlight.centerY
+        spotlight.centerX = centerX
+        spotlight.centerY = centerY
+        if (moved) {
+            stillFrames = 0
+            tracking = true
+        } else if (++stillFrames >= stillFramesBeforeRest) {
+            tracking = false
+        }
     }
 
     // Per-frame sampling keeps the circle close behind the cursor; it runs only while the mask can be seen.
     FrameAnimation {
         id: frameDriver
         objectName: "frameDriver"
-        running: root.isActiveDisplay && root.visible
+        running: root.isActiveDisplay && root.visible && root.tracking
         onTriggered: root.updateSpotlightPos(frameTime)
     }
 
     Connections {
         target: appController
         function onMousePositionChanged() {
-            if (root.isActiveDisplay)
-                root.updateSpotlightPos(0.016)
+            if (!root.isActiveDisplay)
+                return
+            root.wake()
+            root.updateSpotlightPos(0.016)
         }
     }
 
