@@ -7,6 +7,7 @@
 #include "displaymanager.h"
 #include "drawingmodel.h"
 #include "overlaymanager.h"
+#include "overlaywindowmanager.h"
 #include "platform/windows/winacrylic.h"
 #include "platform/windows/windowshotkey.h"
 #include "platform/quitsignals.h"
@@ -161,12 +162,19 @@ int main(int argc, char *argv[])
         return -1;
     }
 
+    // Declared after the engine, so it goes (with the heads-up and secondary windows) before the engine does.
+    auto overlayWindowManager = std::make_unique<OverlayWindowManager>(
+        &displayManager, &overlayManager, &appController, &engine,
+        qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
+
     // A termination request from the session (SIGTERM, SIGINT, SIGHUP) takes the ordinary quit path, so a
     // running recording is finished and every window is hidden before the objects go.
     QuitSignals::install(&app);
 
-    // On the way out a running recording is asked to finish its file before the objects go.
+    // On the way out every overlay window disappears first, then a running recording is asked to finish its
+    // file before the objects go.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&] {
+        overlayWindowManager->hideAllWindows();
         const RecordingManager::State state = recordingManager.state();
         if (state != RecordingManager::Idle && state != RecordingManager::Failed)
             recordingManager.stop();

@@ -10,10 +10,16 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 from quorvel_e2e import Quorvel, grab_root, pixel, run_tests, wait_until, xdotool  # noqa: E402
 
+NO_QUIT_CONFIRMATION = "[%general]\nconfirmQuit=false\n"
+SHOTS = tempfile.TemporaryDirectory(prefix="quorvel-tray-")
 SEPARATOR = (0x2A, 0x31, 0x3C)
 KNOB = (255, 255, 255)
 DOT_ON = (0x5E, 0xC2, 0x7A)
 DOT_PAUSED = (0x6B, 0x72, 0x80)
+
+
+def shot():
+    return grab_root(os.path.join(SHOTS.name, "root.png"))
 
 
 def quorvel_windows():
@@ -56,9 +62,9 @@ class Menu:
 
     def __init__(self, geometry):
         self.width, self.height, self.x, self.y = geometry
-        shot = grab_root()
+        image = shot()
         probe = self.x + 200  # between the labels and the switches
-        lines = [i for i, c in enumerate(column(shot, probe, self.y, self.height)) if close(c, SEPARATOR, 4)]
+        lines = [i for i, c in enumerate(column(image, probe, self.y, self.height)) if close(c, SEPARATOR, 4)]
         # One-pixel lines, possibly with the frame's border at the very top and bottom.
         separators = [i for i in lines if 0 < i < self.height - 1]
         assert len(separators) == 3, f"separator lines at {lines}"
@@ -78,15 +84,16 @@ class Menu:
         xdotool("click", button)
         time.sleep(0.3)
 
-    def knob_on(self, shot, name):
+    def knob_on(self, image, name):
         y = self.rows[name]
-        right = pixel(shot, self.x + self.width - 48 + 25 - 1, y)
-        left = pixel(shot, self.x + self.width - 48 + 9 - 1, y)
-        assert close(right, KNOB) != close(left, KNOB), f"{name}: knob at neither side ({left}, {right})"
+        right = pixel(image, self.x + self.width - 48 + 25 - 1, y)
+        left = pixel(image, self.x + self.width - 48 + 9 - 1, y)
+        if close(right, KNOB) == close(left, KNOB):
+            return None  # mid-repaint, or not a switch row
         return close(right, KNOB)
 
-    def dot(self, shot):
-        return pixel(shot, self.x + self.width - 18 - 1, self.header_mid)
+    def dot(self, image):
+        return pixel(image, self.x + self.width - 18 - 1, self.header_mid)
 
 
 def open_menu():
@@ -105,46 +112,54 @@ def test_icon_is_shown_in_the_tray():
         q.start()
         wait_until(lambda: tray_icon() is not None, timeout=10, message="tray icon embedded")
         w, h, x, y = tray_icon()
-        shot = grab_root()
-        found = any(close(pixel(shot, x + dx, y + dy), (0xF4, 0xA6, 0x5A), 20)
+        image = shot()
+        found = any(close(pixel(image, x + dx, y + dy), (0xF4, 0xA6, 0x5A), 20)
                     for dx in range(w // 2 - 3, w // 2 + 4, 2) for dy in range(h // 2 - 3, h // 2 + 4, 2))
         assert found, "the icon's orange is not in the tray"
         assert "TrayManager: no system tray" not in q.log()
 
 
 def test_rows_have_their_effects_and_the_menu_stays_open():
-    with Quorvel() as q:
+    with Quorvel(settings=NO_QUIT_CONFIRMATION) as q:
         q.start()
         menu = open_menu()
-        shot = grab_root()
+
+        def shows(check, message):
+            """Polls fresh grabs: the menu repaints on its own schedule after a click."""
+            wait_until(lambda: check(shot()), timeout=5, interval=0.1, message=message)
+
+        def tools(spotlight, drawing):
+            return lambda image: (menu.knob_on(image, "Spotlight"), menu.knob_on(image, "Drawing Mode")) == (
+                spotlight, drawing)
+
         # Start: cursor tool, overlay on, the three settings at their defaults (on).
-        assert not menu.knob_on(shot, "Spotlight")
-        assert menu.knob_on(shot, "Drawing Mode")
-        assert close(menu.dot(shot), DOT_ON), menu.dot(shot)
+        shows(tools(False, True), "drawing shown for the cursor tool")
+        shows(lambda image: close(menu.dot(image), DOT_ON), "header shows the overlay on")
 
         menu.click("Spotlight")
-        shot = grab_root()
-        assert menu.knob_on(shot, "Spotlight") and not menu.knob_on(shot, "Drawing Mode")
+        shows(tools(True, False), "spotlight chosen")
         menu.click("Drawing Mode", button=3)  # any button acts
-        shot = grab_root()
-        assert not menu.knob_on(shot, "Spotlight") and menu.knob_on(shot, "Drawing Mode")
+        shows(tools(False, True), "drawing chosen")
 
         menu.click("Pause overlay")
-        shot = grab_root()
-        assert close(menu.dot(shot), DOT_PAUSED), menu.dot(shot)
-        assert not menu.knob_on(shot, "Spotlight") and not menu.knob_on(shot, "Drawing Mode")
+        shows(lambda image: close(menu.dot(image), DOT_PAUSED), "header shows the pause")
+        shows(tools(False, False), "both tool rows off while paused")
         menu.click("Pause overlay")
-        assert close(menu.dot(grab_root()), DOT_ON)
+        shows(lambda image: close(menu.dot(image), DOT_ON), "header shows the overlay on")
 
         for row, group, key in (("Click Effects", "effects", "rippleEnabled"),
                                 ("Keystroke Display", "keystrokes", "enabled"),
                                 ("Always show controls", "%General", "overlayControlsAlwaysVisible")):
             menu.click(row)
             wait_until(lambda: stored(q, group, key) == "false", timeout=5, message=f"{row} stored")
-            assert not menu.knob_on(grab_root(), row)
+            shows(lambda image: menu.knob_on(image, row) is False, f"{row} switched off")
 
         assert tray_menu() is not None, "the menu closed after a row was used"
         assert q.running()
+
+        menu.click("Quit Quorvel")
+        wait_until(lambda: not q.running(), timeout=10, message="quit from the tray")
+        assert q.proc.returncode == 0, q.proc.returncode
 
 
 def stored(q, group, key):

@@ -8,8 +8,7 @@
 
 namespace {
 
-class FakeFrameProducer : public ScreenFrameProducer
-{
+class FakeFrameProducer : public ScreenFrameProducer {
 public:
     explicit FakeFrameProducer(std::shared_ptr<FakeScreen> screen)
         : m_screen(std::move(screen))
@@ -83,8 +82,7 @@ private:
     bool m_started = false;
 };
 
-class FakeVideoSink : public VideoSink
-{
+class FakeVideoSink : public VideoSink {
 public:
     explicit FakeVideoSink(std::shared_ptr<FakeSink> sink)
         : m_sink(std::move(sink))
@@ -165,8 +163,7 @@ private:
     bool m_begun = false;
 };
 
-class FakePointerSource : public PointerSource
-{
+class FakePointerSource : public PointerSource {
 public:
     explicit FakePointerSource(std::shared_ptr<FakePointer> pointer)
         : m_pointer(std::move(pointer))

@@ -1,7 +1,11 @@
 #include "annotationtypes.h"
+#include "settingsmanager.h"
 
+#include <QCoreApplication>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QSettings>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest>
 
@@ -16,8 +20,19 @@ public slots:
     {
         QQuickStyle::setStyle(QStringLiteral("Fusion"));
         AnnotationTypes::registerQmlTypes();
+        QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
+        QCoreApplication::setOrganizationName(QStringLiteral("OndrelStudio"));
     }
-    void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
+
+    // Every test file gets a fresh engine with a real settings store starting from the defaults; documents
+    // that need the other application objects get small stand-ins declared in the test file itself.
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QSettings().clear();
+        auto *settings = new SettingsManager(engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("settingsManager"), settings);
+    }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(quorvel_qml, Setup)

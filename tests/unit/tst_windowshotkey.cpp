@@ -91,6 +91,7 @@ private slots:
     void registeredCombinationIsReportedOnce();
 
     void rebindingRegistersAtOnce();
+    void receiverRebindsWhileAHookHotkeyFires();
     void suspensionReleasesAndRestoresRegistrations();
     void withoutHookRegisteredHotkeysStillWork();
     void withoutGlobalKeyboardNothingIsMarked();
@@ -463,6 +464,22 @@ void TestWindowsHotkey::rebindingRegistersAtOnce()
     QVERIFY(!s.hotkey->hotkeyHasConflict("arrow"));
     QCOMPARE(s.keyboard->registered().value(1005), FakeGlobalKeyboard::Combination(ModAlt, '3'));
     QCOMPARE(s.hotkey->hotkeyConflictRevision(), revision + 3);
+}
+
+void TestWindowsHotkey::receiverRebindsWhileAHookHotkeyFires()
+{
+    Service s;
+    s.hotkey->start();
+    // The keystroke display's receiver changes the bindings before the action's own signal goes out.
+    QObject::connect(s.hotkey.get(), &WindowsHotkey::keystrokeRequested, s.hotkey.get(), [&] {
+        QVariantMap other;
+        other.insert(QStringLiteral("exitToCursor"), QStringLiteral("q"));
+        s.hotkey->setHotkeys(other);
+    });
+    s.keyboard->chord({}, Escape);
+    QCOMPARE(s.recorder->take(), QStringList({ "key:Esc", "tool:cursor" }));
+    s.keyboard->chord({}, 'Q');
+    QCOMPARE(s.recorder->take(), QStringList({ "key:q", "tool:cursor" }));
 }
 
 void TestWindowsHotkey::suspensionReleasesAndRestoresRegistrations()

@@ -173,6 +173,37 @@ private slots:
         QVERIFY(recorder.waitFor(QStringLiteral("tool:pen"), 2));
     }
 
+    void everyModifierReachesItsBinding_data()
+    {
+        QTest::addColumn<QString>("sequence");
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<bool>("conflict");
+
+        QTest::newRow("Win+Shift") << "Win+Shift+P" << "super+shift+p" << false;
+        QTest::newRow("Ctrl+Shift+F12") << "Ctrl+Shift+F12" << "ctrl+shift+F12" << false;
+        QTest::newRow("right-hand keys") << "Ctrl+Alt+H" << "Control_R+Alt_R+h" << false;
+        QTest::newRow("bare function key") << "F9" << "F9" << false;
+        QTest::newRow("Ctrl+digit") << "Ctrl+0" << "ctrl+0" << false;
+        // The server keeps Ctrl+Alt+F12 for switching virtual terminals: a conflict, never a silent dead key.
+        QTest::newRow("Ctrl+Alt+F12") << "Ctrl+Alt+F12" << "ctrl+alt+F12" << true;
+    }
+    void everyModifierReachesItsBinding()
+    {
+        QFETCH(QString, sequence);
+        QFETCH(QString, pressed);
+        QFETCH(bool, conflict);
+        QVariantMap bindings = SettingsManager::defaultHotkeys();
+        bindings.insert(QStringLiteral("highlighter"), sequence);
+        auto hotkey = startHotkeys(bindings);
+        QCOMPARE(hotkey->hotkeyHasConflict(QStringLiteral("highlighter")), conflict);
+        if (conflict)
+            return;
+        Recorder recorder(hotkey.get());
+        key(pressed);
+        QVERIFY(recorder.waitFor(QStringLiteral("tool:highlighter")));
+        QVERIFY(recorder.events.contains(QStringLiteral("key:") + sequence));
+    }
+
     void escReachesUsOnlyWhileTheGateIsOpen()
     {
         auto hotkey = startHotkeys();
@@ -272,6 +303,29 @@ private slots:
         QCOMPARE(recorder.events.count(QStringLiteral("key:Ctrl+Shift+L")), 1);
     }
 
+    void digitsOnTheShiftedLevelReadAsDigits()
+    {
+        auto hotkey = startHotkeys();
+        hotkey->setKeystrokeFilter(true, false, false, false, true);
+        Recorder recorder(hotkey.get());
+        auto *keyboard = static_cast<X11GlobalKeyboard *>(hotkey->keyboard());
+        const xcb_keycode_t one = keycodeOf(keyboard->connection(), XK_1);
+        QVERIFY(one != 0);
+        // The top row of an AZERTY keyboard: "&" plain, "1" with Shift.
+        auto remap = [&](const QString &symbols) {
+            QProcess xmodmap;
+            xmodmap.start(QStringLiteral("xmodmap"),
+                          { QStringLiteral("-e"), QStringLiteral("keycode %1 = %2").arg(one).arg(symbols) });
+            QVERIFY(xmodmap.waitForFinished(10000));
+            QCOMPARE(xmodmap.exitCode(), 0);
+        };
+        remap(QStringLiteral("ampersand 1"));
+        auto restore = qScopeGuard([&] { remap(QStringLiteral("1 exclam")); });
+        // The server tells every client about the new mapping before xmodmap returns, ahead of the key below.
+        xdotool({ QStringLiteral("key"), QString::number(one) });
+        QVERIFY2(recorder.waitFor(QStringLiteral("key:1")), qPrintable(recorder.events.join(QLatin1Char(','))));
+    }
+
     void heldKeysDoNotRepeat()
     {
         QVariantMap bindings = SettingsManager::defaultHotkeys();
@@ -321,6 +375,22 @@ private slots:
         key(QStringLiteral("Home"));
         xdotool({ QStringLiteral("keyup"), QStringLiteral("ctrl") });
         QVERIFY(recorder.waitFor(QStringLiteral("key:Ctrl+Home")));
+    }
+
+    void hookRemovedAndInstalledAgainFromItsOwnReport()
+    {
+        auto hotkey = startHotkeys();
+        Recorder recorder(hotkey.get());
+        QMetaObject::Connection removal = connect(hotkey.get(), &WindowsHotkey::keystrokeRequested, this,
+                                                  [&] { hotkey->removeKeyboardHook(); });
+        key(QStringLiteral("ctrl+Home"));
+        QVERIFY(recorder.waitFor(QStringLiteral("key:Ctrl")));
+        QVERIFY(!hotkey->isKeyboardHookInstalled());
+        disconnect(removal);
+        QVERIFY(hotkey->installKeyboardHook());
+        key(QStringLiteral("ctrl+End"));
+        QVERIFY(recorder.waitFor(QStringLiteral("key:Ctrl+End")));
+        QCOMPARE(recorder.events.count(QStringLiteral("key:Ctrl+Home")), 0);
     }
 
     void xErrorsDoNotEndTheProcess()

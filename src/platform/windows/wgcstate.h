@@ -35,21 +35,18 @@ void stopCapture();
 // Chooses how the calling thread's capture reaches the screen; empty means the platform's own.
 void setFrameProducerFactory(FrameProducerFactory factory);
 
-class WgcState
-{
+class WgcState {
 public:
     static constexpr int PoolSize = 8;
     static constexpr int FrameWaitMs = 500;
 
-    struct TextureDesc
-    {
+    struct TextureDesc {
         QSize size;
         int format = 0;
         bool operator==(const TextureDesc &other) const { return size == other.size && format == other.format; }
     };
 
-    struct Counters
-    {
+    struct Counters {
         quint64 received = 0;
         quint64 droppedBeforeWorker = 0;
         quint64 copiedForEncoder = 0;
@@ -91,8 +88,7 @@ private:
     ScreenFramePtr m_lastEncoderTexture; // what a tick repeats when no new frame came
     QRect m_captureRect;
     QSize m_recordFrameSize { -1, -1 };
-    struct PoolSlot
-    {
+    struct PoolSlot {
         ScreenFramePtr texture;
         TextureDesc desc;
     };

@@ -324,7 +324,10 @@ void WindowsHotkey::onKeyEvent(int key, bool keyDown)
         for (const ParsedBinding &binding : std::as_const(m_parsedBindings)) {
             if (!needsGlobalRegistration(binding.modifiers, binding.key)
                 && sameCombination(binding, key, ctrl, alt, shift, win)) {
-                dispatchAction(binding.action, binding.sequence);
+                // Copies: a receiver may apply new bindings while the signals are emitted.
+                const QString action = binding.action;
+                const QString sequence = binding.sequence;
+                dispatchAction(action, sequence);
                 return;
             }
         }

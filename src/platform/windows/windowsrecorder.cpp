@@ -5,8 +5,7 @@
 
 #include <QDebug>
 
-struct WindowsRecorderPrivate
-{
+struct WindowsRecorderPrivate {
     std::unique_ptr<VideoSink> sink;
     bool sinkWriter = false; // the sink was asked to open the file: a new start is refused from then on
     int fps = 30;
@@ -82,12 +81,12 @@ bool WindowsRecorder::open(const QString &outputPath, const QSize &frameSize, in
     d->d3dInput = true;
     const int alignment = 2;
     d->frameSize = QSize((frameSize.width() + alignment - 1) / alignment * alignment,
-                         (frameSize.height() + alignment - 1) / alignment * alignment);
+        (frameSize.height() + alignment - 1) / alignment * alignment);
     d->bitrate = recordingBitrate(d->frameSize, fps, d->qualityPreset);
     d->profile = d->qualityPreset <= 1 ? 77 : 100;
     d->keyframeSpacing = qMax(fps, (d->qualityPreset > 0 ? 2 : 4) * fps);
-    qDebug() << "WindowsRecorder: using H.264 bitrate" << d->bitrate << "for frame size" << d->frameSize << "at"
-             << fps << "fps"
+    qDebug() << "WindowsRecorder: using H.264 bitrate" << d->bitrate << "for frame size" << d->frameSize << "at" << fps
+             << "fps"
              << "quality preset" << d->qualityPreset << "profile" << d->profile << "keyframe spacing"
              << d->keyframeSpacing << "d3d input" << d->d3dInput;
 
@@ -95,8 +94,7 @@ bool WindowsRecorder::open(const QString &outputPath, const QSize &frameSize, in
         d->sink = RecordingBackends::forPlatform().videoSink();
     d->sinkWriter = true;
 
-    struct Option
-    {
+    struct Option {
         const char *label;
         int values[3];
     };
@@ -149,10 +147,10 @@ bool WindowsRecorder::writeD3DFrame(const ScreenFramePtr &texture, const QSize &
         return fail(QStringLiteral("Invalid D3D frame."));
     if (size != d->frameSize)
         return fail(QStringLiteral("D3D frame size %1x%2 does not match recorder size %3x%4.")
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(d->frameSize.width())
-                            .arg(d->frameSize.height()));
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(d->frameSize.width())
+                        .arg(d->frameSize.height()));
     if (!d->firstFrameLogged) {
         qInfo() << "WindowsRecorder: first D3D frame"
                 << "textureSize" << texture->size << "format" << int(texture->format) << "bindFlags" << 0 << "usage"
@@ -167,8 +165,7 @@ bool WindowsRecorder::writeD3DFrame(const ScreenFramePtr &texture, const QSize &
     QString error;
     if (!d->sink->writeFrame(texture, time, duration, &error)) {
         ++d->writeFailures;
-        qWarning() << "WindowsRecorder:" << error << "timestampMs" << timestampMs << "submitted"
-                   << d->samplesSubmitted;
+        qWarning() << "WindowsRecorder:" << error << "timestampMs" << timestampMs << "submitted" << d->samplesSubmitted;
         return fail(error);
     }
     ++d->samplesSubmitted;
@@ -183,8 +180,8 @@ bool WindowsRecorder::finalize()
     if (d->sink->statistics(&stats))
         qInfo() << "WindowsRecorder MF stats:"
                 << "samplesReceived" << stats.framesReceived << "samplesEncoded" << stats.framesEncoded
-                << "samplesProcessed" << stats.packetsWritten << "queuedBytes" << stats.bytesQueued
-                << "processedBytes" << stats.bytesWritten;
+                << "samplesProcessed" << stats.packetsWritten << "queuedBytes" << stats.bytesQueued << "processedBytes"
+                << stats.bytesWritten;
     qInfo() << "WindowsRecorder session stats:"
             << "samplesSubmitted" << d->samplesSubmitted << "writeFailures" << d->writeFailures << "d3dInput"
             << d->d3dInput;

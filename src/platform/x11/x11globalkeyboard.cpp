@@ -21,6 +21,9 @@ template <typename T>
 using XcbPtr = std::unique_ptr<T, FreeDeleter<T>>;
 
 constexpr uint16_t kCoreModifiers = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL;
+// XF86Switch_VT_1 to XF86Switch_VT_12
+constexpr xcb_keysym_t kSwitchVtFirst = 0x1008FE01;
+constexpr xcb_keysym_t kSwitchVtLast = 0x1008FE0C;
 
 struct RawKeySelection {
     xcb_input_event_mask_t head;
@@ -64,14 +67,19 @@ bool X11GlobalKeyboard::openLink(Link &link, void (X11GlobalKeyboard::*reader)()
     link.root = screens.data->root;
     link.symbols = xcb_key_symbols_alloc(link.connection);
     link.lost = false;
-    link.notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(link.connection), QSocketNotifier::Read);
-    connect(link.notifier.get(), &QSocketNotifier::activated, this, reader);
+    link.notifier = new QSocketNotifier(xcb_get_file_descriptor(link.connection), QSocketNotifier::Read, this);
+    connect(link.notifier, &QSocketNotifier::activated, this, reader);
     return true;
 }
 
 void X11GlobalKeyboard::closeLink(Link &link)
 {
-    link.notifier.reset();
+    // The link may be closed from inside its own notifier's signal (a handler removing the hook).
+    if (link.notifier) {
+        link.notifier->setEnabled(false);
+        link.notifier->deleteLater();
+        link.notifier = nullptr;
+    }
     if (link.symbols)
         xcb_key_symbols_free(link.symbols);
     link.symbols = nullptr;
@@ -79,6 +87,15 @@ void X11GlobalKeyboard::closeLink(Link &link)
         xcb_disconnect(link.connection);
     link.connection = nullptr;
     link.lost = false;
+}
+
+void X11GlobalKeyboard::reloadSymbols(Link &link)
+{
+    // A fresh table, not xcb_refresh_keyboard_mapping: that one keeps a mapping still being fetched from before
+    // the change, so a table that had not been read yet would stay stale for good.
+    if (link.symbols)
+        xcb_key_symbols_free(link.symbols);
+    link.symbols = xcb_key_symbols_alloc(link.connection);
 }
 
 bool X11GlobalKeyboard::linkUsable(Link &link, const char *what)
@@ -198,6 +215,19 @@ bool X11GlobalKeyboard::registerHotkey(int id, unsigned modifiers, unsigned key)
         mask |= m_altMask;
     if (modifiers & WinKeys::ModWin)
         mask |= m_winMask;
+
+    // Ctrl+Alt+F1 to F12 switch virtual terminals where the keymap says so; the server never hands them on.
+    if ((mask & XCB_MOD_MASK_CONTROL) && (mask & m_altMask)) {
+        for (xcb_keycode_t keycode : keycodes) {
+            for (int column = 0; column < 8; ++column) {
+                const xcb_keysym_t sym = xcb_key_symbols_get_keysym(m_grabLink.symbols, keycode, column);
+                if (sym >= kSwitchVtFirst && sym <= kSwitchVtLast) {
+                    qWarning("X11GlobalKeyboard: Ctrl+Alt with virtual key %u switches virtual terminals", key);
+                    return false;
+                }
+            }
+        }
+    }
 
     // The server lets a client grab a combination twice; for us that is two actions on one key, a conflict.
     for (auto it = m_grabs.constBegin(); it != m_grabs.constEnd(); ++it) {
@@ -381,7 +411,8 @@ void X11GlobalKeyboard::handleGrabEvent(xcb_generic_event_t *event)
     }
     case XCB_MAPPING_NOTIFY: {
         auto *mapping = reinterpret_cast<xcb_mapping_notify_event_t *>(event);
-        xcb_refresh_keyboard_mapping(m_grabLink.symbols, mapping);
+        if (mapping->request == XCB_MAPPING_KEYBOARD)
+            reloadSymbols(m_grabLink);
         if (mapping->request == XCB_MAPPING_MODIFIER || mapping->request == XCB_MAPPING_KEYBOARD)
             loadModifierMasks();
         return;
@@ -430,7 +461,8 @@ void X11GlobalKeyboard::handleHookEvent(xcb_generic_event_t *event)
     if (type == 0) {
         logError(reinterpret_cast<xcb_generic_error_t *>(event), "a request of the keyboard hook");
     } else if (type == XCB_MAPPING_NOTIFY) {
-        xcb_refresh_keyboard_mapping(m_hookLink.symbols, reinterpret_cast<xcb_mapping_notify_event_t *>(event));
+        if (reinterpret_cast<xcb_mapping_notify_event_t *>(event)->request == XCB_MAPPING_KEYBOARD)
+            reloadSymbols(m_hookLink);
     } else if (type == XCB_GE_GENERIC) {
         auto *ge = reinterpret_cast<xcb_ge_generic_event_t *>(event);
         if (ge->extension != m_xiOpcode)
@@ -458,8 +490,14 @@ void X11GlobalKeyboard::handleRawKey(xcb_keycode_t keycode, bool press)
     }
     if (m_rawDown.contains(keycode))
         return; // auto-repeat of a held key
-    const int virtualKey
-        = X11Keymap::virtualKeyFromKeysym(xcb_key_symbols_get_keysym(m_hookLink.symbols, keycode, 0));
+    int virtualKey = X11Keymap::virtualKeyFromKeysym(xcb_key_symbols_get_keysym(m_hookLink.symbols, keycode, 0));
+    if (virtualKey == 0) {
+        // Layouts such as AZERTY put the digits on the shifted level of the top row.
+        const int shifted
+            = X11Keymap::virtualKeyFromKeysym(xcb_key_symbols_get_keysym(m_hookLink.symbols, keycode, 1));
+        if (shifted >= '0' && shifted <= '9')
+            virtualKey = shifted;
+    }
     m_rawDown.insert(keycode, virtualKey);
     if (virtualKey)
         emit keyEvent(virtualKey, true);

@@ -46,7 +46,7 @@ private:
         xcb_connection_t *connection = nullptr;
         xcb_window_t root = 0;
         xcb_key_symbols_t *symbols = nullptr;
-        std::unique_ptr<QSocketNotifier> notifier;
+        QSocketNotifier *notifier = nullptr; // a child of the keyboard
         bool lost = false;
         bool drainQueued = false;
     };
@@ -61,6 +61,7 @@ private:
 
     bool openLink(Link &link, void (X11GlobalKeyboard::*reader)());
     void closeLink(Link &link);
+    void reloadSymbols(Link &link);
     bool linkUsable(Link &link, const char *what);
     void drainSoon(Link &link, void (X11GlobalKeyboard::*reader)());
     void logError(const xcb_generic_error_t *error, const char *request) const;

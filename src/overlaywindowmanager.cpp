@@ -1,0 +1,265 @@
+#include "overlaywindowmanager.h"
+
+#include "appcontroller.h"
+#include "displaymanager.h"
+#include "overlaymanager.h"
+#include "platform/windowstylebackend.h"
+
+#include <QDebug>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSet>
+#include <QTimer>
+
+namespace {
+
+const QString kHudWindowId = QStringLiteral("hud");
+const QUrl kSecondaryOverlayUrl(QStringLiteral("qrc:/qt/qml/QuorvelApp/src/qml/overlay/SecondaryOverlay.qml"));
+const QUrl kHudWindowUrl(QStringLiteral("qrc:/qt/qml/QuorvelApp/src/qml/overlay/HudWindow.qml"));
+
+}
+
+OverlayWindowManager::OverlayWindowManager(DisplayManager *displays, OverlayManager *overlayManager,
+                                           AppController *controller, QQmlEngine *engine, QQuickWindow *mainWindow,
+                                           QObject *parent)
+    : QObject(parent)
+    , m_displays(displays)
+    , m_overlayManager(overlayManager)
+    , m_controller(controller)
+    , m_engine(engine)
+    , m_mainWindow(mainWindow)
+{
+    // Where two reactions hang on one signal they run in the order connected here.
+    connect(m_displays, &DisplayManager::displaysChanged, this, &OverlayWindowManager::syncSecondaryWindows);
+    connect(m_displays, &DisplayManager::displaysChanged, this, &OverlayWindowManager::placeMainWindow);
+    connect(m_displays, &DisplayManager::controlDisplayIdChanged, this, &OverlayWindowManager::placeMainWindow);
+    connect(m_displays, &DisplayManager::controlDisplayIdChanged, this,
+            &OverlayWindowManager::syncSecondaryWindows);
+    connect(m_controller, &AppController::overlayEnabledChanged, this,
+            [this] { setSecondaryWindowsVisible(m_controller->overlayEnabled()); });
+    connect(m_controller, &AppController::toolbarDraggingChanged, this, &OverlayWindowManager::syncSecondaryWindows);
+    connect(m_controller, &AppController::toolbarDraggingChanged, this, &OverlayWindowManager::placeMainWindow);
+    connect(m_controller, &AppController::toolbarMovingChanged, this, &OverlayWindowManager::placeMainWindow);
+    connect(m_controller, &AppController::toolbarMovingChanged, this, &OverlayWindowManager::syncSecondaryWindows);
+    connect(m_controller, &AppController::toolbarDragTargetDisplayIdChanged, this,
+            &OverlayWindowManager::syncSecondaryWindows);
+
+    placeMainWindow();
+    syncSecondaryWindows();
+}
+
+OverlayWindowManager::~OverlayWindowManager()
+{
+    destroyHudWindow();
+    if (!m_controlWindowId.isEmpty())
+        m_overlayManager->unregisterWindow(m_controlWindowId);
+    const auto windows = m_secondaryWindows;
+    m_secondaryWindows.clear();
+    for (auto it = windows.constBegin(); it != windows.constEnd(); ++it) {
+        m_overlayManager->unregisterWindow(it.key());
+        delete it.value();
+    }
+}
+
+void OverlayWindowManager::hideAllWindows()
+{
+    if (m_mainWindow)
+        m_mainWindow->hide();
+    if (m_hudWindow)
+        m_hudWindow->hide();
+    for (QQuickWindow *window : std::as_const(m_secondaryWindows)) {
+        if (window)
+            window->hide();
+    }
+}
+
+void OverlayWindowManager::placeMainWindow()
+{
+    if (!m_mainWindow)
+        return;
+
+    QString id = m_displays->controlDisplayId();
+    QScreen *screen = screenForDisplayId(id);
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+        id = screen ? DisplayManager::displayIdFor(screen) : QString();
+    }
+    if (!screen)
+        return;
+
+    if (!m_controlWindowId.isEmpty() && m_controlWindowId != id)
+        m_overlayManager->unregisterWindow(m_controlWindowId);
+
+    // The new control display's secondary window goes before the control window moves there.
+    if (m_secondaryWindows.contains(id))
+        destroySecondaryWindow(id);
+
+    // During a toolbar drag the control window spans the desktop so the drag can cross displays.
+    m_mainWindow->setScreen(screen);
+    m_mainWindow->setGeometry(m_controller->toolbarDragging() ? screen->virtualGeometry() : screen->geometry());
+    m_mainWindow->setVisible(true);
+
+    if (!id.isEmpty()) {
+        m_overlayManager->registerWindow(id, m_mainWindow);
+        m_controlWindowId = id;
+    }
+
+    placeHudWindow(screen);
+}
+
+void OverlayWindowManager::syncSecondaryWindows()
+{
+    const QString controlId = m_displays->controlDisplayId();
+    QSet<QString> wanted;
+    const QVariantList records = m_displays->displays();
+    for (const QVariant &entry : records) {
+        const QVariantMap record = entry.toMap();
+        const QString id = record.value(QStringLiteral("id")).toString();
+        if (record.value(QStringLiteral("enabled")).toBool() && id != controlId)
+            wanted.insert(id);
+    }
+    // The drop target of a toolbar drag or move gets a window as its preview, enabled or not.
+    const QString target = m_controller->toolbarDragTargetDisplayId();
+    if ((m_controller->toolbarDragging() || m_controller->toolbarMoving()) && !target.isEmpty() && target != controlId)
+        wanted.insert(target);
+
+    QStringList unwanted;
+    for (auto it = m_secondaryWindows.constBegin(); it != m_secondaryWindows.constEnd(); ++it) {
+        if (!wanted.contains(it.key()))
+            unwanted << it.key();
+    }
+    for (const QString &id : std::as_const(unwanted))
+        destroySecondaryWindow(id);
+
+    for (const QString &id : std::as_const(wanted)) {
+        QScreen *screen = screenForDisplayId(id);
+        if (!screen)
+            continue;
+        QQuickWindow *window = m_secondaryWindows.value(id);
+        if (!window) {
+            createSecondaryWindow(id, screen);
+            continue;
+        }
+        window->setScreen(screen);
+        window->setGeometry(screen->geometry());
+    }
+}
+
+void OverlayWindowManager::createSecondaryWindow(const QString &displayId, QScreen *screen)
+{
+    QQmlComponent component(m_engine, kSecondaryOverlayUrl, QQmlComponent::PreferSynchronous);
+    if (component.isError()) {
+        qWarning().noquote() << "OverlayWindowManager: failed to load SecondaryOverlay:" << component.errorString();
+        return;
+    }
+
+    QObject *object = component.createWithInitialProperties({ { QStringLiteral("displayId"), displayId } },
+                                                            m_engine->rootContext());
+    if (!object) {
+        qWarning() << "OverlayWindowManager: failed to create SecondaryOverlay for" << displayId;
+        return;
+    }
+    auto *window = qobject_cast<QQuickWindow *>(object);
+    if (!window) {
+        qWarning("OverlayWindowManager: SecondaryOverlay root is not a QQuickWindow");
+        delete object;
+        return;
+    }
+
+    // QWindow::setParent takes a window; the manager is the window's owner, not its parent window.
+    static_cast<QObject *>(window)->setParent(this);
+    window->setScreen(screen);
+    window->setGeometry(screen->geometry());
+    window->setVisible(true);
+    m_overlayManager->registerWindow(displayId, window);
+    m_secondaryWindows.insert(displayId, window);
+    qDebug() << "OverlayWindowManager: created secondary overlay for" << displayId << "at" << screen->geometry();
+}
+
+void OverlayWindowManager::destroySecondaryWindow(const QString &displayId)
+{
+    QQuickWindow *window = m_secondaryWindows.take(displayId);
+    if (!window)
+        return;
+    m_overlayManager->unregisterWindow(displayId);
+    window->close();
+    window->deleteLater();
+    qDebug() << "OverlayWindowManager: destroyed secondary overlay for" << displayId;
+}
+
+void OverlayWindowManager::setSecondaryWindowsVisible(bool visible)
+{
+    for (QQuickWindow *window : std::as_const(m_secondaryWindows)) {
+        if (window)
+            window->setVisible(visible);
+    }
+}
+
+QScreen *OverlayWindowManager::screenForDisplayId(const QString &displayId) const
+{
+    const auto screens = QGuiApplication::screens();
+    for (QScreen *screen : screens) {
+        if (DisplayManager::displayIdFor(screen) == displayId)
+            return screen;
+    }
+    return nullptr;
+}
+
+void OverlayWindowManager::placeHudWindow(QScreen *screen)
+{
+    if (!m_hudWindow) {
+        createHudWindow(screen);
+        return;
+    }
+    m_hudWindow->setScreen(screen);
+    m_hudWindow->setGeometry(screen->geometry());
+    m_hudWindow->raise();
+}
+
+void OverlayWindowManager::createHudWindow(QScreen *screen)
+{
+    QQmlComponent component(m_engine, kHudWindowUrl, QQmlComponent::PreferSynchronous);
+    if (component.isError()) {
+        qWarning().noquote() << "OverlayWindowManager: failed to load HudWindow:" << component.errorString();
+        return;
+    }
+
+    QObject *object = component.create(m_engine->rootContext());
+    if (!object) {
+        qWarning("OverlayWindowManager: failed to create HudWindow");
+        return;
+    }
+    auto *window = qobject_cast<QQuickWindow *>(object);
+    if (!window) {
+        qWarning("OverlayWindowManager: HudWindow root is not a QQuickWindow");
+        delete object;
+        return;
+    }
+
+    // QWindow::setParent takes a window; the manager is the window's owner, not its parent window.
+    static_cast<QObject *>(window)->setParent(this);
+    window->setScreen(screen);
+    window->setGeometry(screen->geometry());
+    window->setVisible(true);
+    window->raise();
+    QTimer::singleShot(0, window, [window] { excludeWindowFromCapture(window); });
+    m_overlayManager->registerWindow(kHudWindowId, window);
+    m_hudWindow = window;
+    QTimer::singleShot(0, m_controller, [controller = m_controller] { controller->refreshClickThroughState(); });
+    qDebug() << "OverlayWindowManager: created HudWindow on" << screen->name() << "at" << screen->geometry();
+}
+
+void OverlayWindowManager::destroyHudWindow()
+{
+    if (!m_hudWindow)
+        return;
+    m_overlayManager->unregisterWindow(kHudWindowId);
+    m_hudWindow->close();
+    m_hudWindow->deleteLater();
+    m_hudWindow = nullptr;
+    qDebug("OverlayWindowManager: destroyed HudWindow");
+}

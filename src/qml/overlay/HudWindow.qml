@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Window
+import QuorvelApp
+
+// The heads-up window: one transparent tool window over the whole control display that carries the
+// presenter's controls. The window manager gives it its screen, geometry and visibility; it takes the mouse
+// only where the controller lets it (over the rectangles published here).
+Window {
+    id: root
+    objectName: "hudWindow"
+
+    color: "transparent"
+    flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool
+
+    readonly property bool uiVisible: !appController.captureInProgress && !appController.regionSelecting
+    property bool controlsRevealByHover: false
+    readonly property int controlsSlideDuration: 420
+    readonly property int controlsFadeDuration: 260
+    readonly property bool controlsRevealed: settingsManager.overlayControlsAlwaysVisible || controlsRevealByHover
+                                             || appController.settingsVisible || appController.toolbarDragging
+                                             || appController.toolbarMoving
+    readonly property bool controlsChromeVisible: uiVisible && controlsRevealed
+    readonly property real windowGlobalX: x
+    readonly property real windowGlobalY: y
+
+    // Publishes the rectangles of the interactive parts to the controller.
+    function syncInteractiveRects() {
+        statusBadge.syncRect()
+    }
+
+    // Puts the controls back where they belong after the window moved or changed size.
+    function resetControlLayout() {
+        syncInteractiveRects()
+    }
+
+    onXChanged: Qt.callLater(syncInteractiveRects)
+    onYChanged: Qt.callLater(syncInteractiveRects)
+    onWidthChanged: Qt.callLater(syncInteractiveRects)
+    onHeightChanged: Qt.callLater(syncInteractiveRects)
+    onControlsChromeVisibleChanged: Qt.callLater(syncInteractiveRects)
+    Component.onCompleted: Qt.callLater(syncInteractiveRects)
+
+    // A display change may move the window twice in quick succession; lay out again after both.
+    Timer {
+        id: layoutResetShort
+        interval: 20
+        onTriggered: root.resetControlLayout()
+    }
+    Timer {
+        id: layoutResetLong
+        interval: 90
+        onTriggered: root.resetControlLayout()
+    }
+    Connections {
+        target: displayManager
+        function onDisplaysChanged() { layoutResetShort.restart(); layoutResetLong.restart() }
+        function onControlDisplayIdChanged() { layoutResetShort.restart(); layoutResetLong.restart() }
+    }
+
+    ModeBadge {
+        id: statusBadge
+        objectName: "statusBadge"
+        x: AppTheme.px(20)
+        y: AppTheme.px(20)
+        z: 50
+        visible: root.uiVisible
+        opacity: root.controlsChromeVisible ? 1.0 : 0.0
+        Behavior on opacity {
+            NumberAnimation { duration: root.controlsFadeDuration; easing.type: Easing.OutCubic }
+        }
+        transform: Translate {
+            x: root.controlsChromeVisible ? 0 : -(statusBadge.width + statusBadge.x + AppTheme.px(10))
+            Behavior on x {
+                NumberAnimation { duration: root.controlsSlideDuration; easing.type: Easing.OutCubic }
+            }
+        }
+
+        function syncRect() {
+            appController.statusBarRect = (visible && root.controlsChromeVisible)
+                ? Qt.rect(root.windowGlobalX + x, root.windowGlobalY + y, width, height)
+                : Qt.rect(0, 0, 0, 0)
+        }
+
+        onXChanged: syncRect()
+        onYChanged: syncRect()
+        onWidthChanged: syncRect()
+        onHeightChanged: syncRect()
+        onVisibleChanged: syncRect()
+        Component.onCompleted: syncRect()
+    }
+
+    // The magnifier lens (MagnifierLens, z 52) comes here, bound as follows:
+    //   active: AppTheme.isWindows && appController.magnifierEnabled && root.uiVisible
+    //           && !appController.regionSelecting
+    //   windowGlobalX: root.x; windowGlobalY: root.y
+    //   zoomFactor: settingsManager.magnifierZoomFactor
+    //   onZoomChanged: newZoom => settingsManager.setMagnifierZoomFactor(newZoom)
+
+    // The region selection layer (RegionCaptureOverlay, id regionOverlay, hidden at creation) comes here as a
+    // direct child of the content:
+    //   on appController.regionCaptureRequested: regionOverlay.visible = true; regionOverlay.focus = true
+    //   on committed(x, y, w, h): visible = false, then appController.commitRegionCapture(x, y, w, h)
+    //   on cancelled(): visible = false, then appController.cancelRegionCapture()
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Controls
+import QuorvelApp
+
+// One row of a CtxMenu: optional icon, label and shortcut hint. It only reports a click; its menu's owner
+// does the work and closes the menu.
+Item {
+    id: row
+
+    property string label: ""
+    property string shortcut: ""
+    property string iconSource: ""
+    property bool danger: false
+    property bool disabled: false
+
+    signal triggered()
+
+    readonly property bool hovered: inputArea.containsMouse
+
+    implicitHeight: AppTheme.menuItemHeight
+    width: parent ? parent.width : 0
+    height: implicitHeight
+
+    Rectangle {
+        id: hoverPlate
+        objectName: "hoverPlate"
+        anchors.fill: parent
+        radius: AppTheme.px(6)
+        color: row.hovered && !row.disabled ? "#18FFFFFF" : "transparent"
+        Behavior on color {
+            ColorAnimation { duration: 60 }
+        }
+    }
+
+    // A tool button only draws the tinted icon; it never takes input.
+    ToolButton {
+        id: iconButton
+        objectName: "icon"
+        visible: row.iconSource !== ""
+        enabled: false
+        x: AppTheme.px(10)
+        anchors.verticalCenter: parent.verticalCenter
+        width: AppTheme.px(18)
+        height: AppTheme.px(18)
+        padding: 0
+        background: null
+        icon.source: row.iconSource
+        icon.width: AppTheme.px(16)
+        icon.height: AppTheme.px(16)
+        icon.color: row.disabled ? "#40FFFFFF"
+                                 : row.danger ? "#F05D5D"
+                                              : row.hovered ? AppTheme.text : AppTheme.textDim
+    }
+
+    Text {
+        id: labelText
+        objectName: "label"
+        x: row.iconSource !== "" ? AppTheme.px(36) : AppTheme.px(12)
+        anchors.verticalCenter: parent.verticalCenter
+        text: row.label
+        color: row.disabled ? "#40FFFFFF" : row.danger ? "#FF6B6B" : AppTheme.text
+        font.pixelSize: AppTheme.fontSizeBody
+        font.family: AppTheme.fontFamily
+    }
+
+    Text {
+        id: hintText
+        objectName: "hint"
+        visible: row.shortcut !== ""
+        anchors.right: parent.right
+        anchors.rightMargin: AppTheme.px(12)
+        anchors.verticalCenter: parent.verticalCenter
+        text: row.shortcut
+        color: row.disabled ? "#28FFFFFF" : "#50FFFFFF"
+        font.pixelSize: AppTheme.fontSizeCaption
+        font.family: AppTheme.monoFamily
+    }
+
+    MouseArea {
+        id: inputArea
+        objectName: "inputArea"
+        anchors.fill: parent
+        hoverEnabled: true
+        // A disabled row lets the press fall to the panel, which swallows it and keeps the menu open.
+        acceptedButtons: row.disabled ? Qt.NoButton : Qt.LeftButton
+        cursorShape: row.disabled ? Qt.ArrowCursor : Qt.PointingHandCursor
+        onClicked: row.triggered()
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDBusVariant>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// What the theme needs to know about the desktop it runs on: which platform's look to take and whether the
+// desktop prefers a light or a dark colour scheme. Published to QML as the singleton SystemAppearance.
+class SystemAppearance : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // "windows", "osx", "linux" or the kernel name of another system; QUORVEL_UI_PLATFORM overrides it.
+    Q_PROPERTY(QString platformOs READ platformOs CONSTANT FINAL)
+    // Qt's colour-scheme numbers: 0 unknown, 1 light, 2 dark.
+    Q_PROPERTY(int colorScheme READ colorScheme WRITE setColorScheme NOTIFY colorSchemeChanged FINAL)
+
+public:
+    enum ColorScheme { UnknownScheme = 0, LightScheme = 1, DarkScheme = 2 };
+    Q_ENUM(ColorScheme)
+
+    explicit SystemAppearance(QObject *parent = nullptr);
+
+    QString platformOs() const { return m_platformOs; }
+    int colorScheme() const { return m_colorScheme; }
+    void setColorScheme(int scheme);
+
+    // The platform name the flags follow: a known override wins, anything else falls back to the real system.
+    static QString resolvePlatformOs(const QString &override, const QString &kernelType);
+    // The desktop portal's "color-scheme" value (0 no preference, 1 dark, 2 light) as a Qt scheme; no
+    // preference gives the scheme that the palette suggests.
+    static int schemeFromPortalValue(uint portalValue, int paletteScheme);
+    // Dark when the palette's window colour is dark, else light.
+    static int schemeFromPalette();
+
+signals:
+    void colorSchemeChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void onPortalSettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
+
+private:
+    void queryPortal();
+    void applyPortalValue(const QVariant &value);
+
+    QString m_platformOs;
+    int m_colorScheme = UnknownScheme;
+    bool m_portalAnswered = false;
+};

@@ -1,0 +1,265 @@
+// The windows over the displays: where the control, heads-up and secondary windows go as the displays, the
+// control display, the overlay switch and a toolbar drag change, and how they go at quit.
+#include "appcontroller.h"
+#include "capturemanager.h"
+#include "displaymanager.h"
+#include "drawingmodel.h"
+#include "fakepointer.h"
+#include "fakewindowstyle.h"
+#include "overlaymanager.h"
+#include "overlaywindowmanager.h"
+#include "platform/windowstylebackend.h"
+#include "recordingmanager.h"
+#include "settingsmanager.h"
+#include "testsupport.h"
+#include "traymanager.h"
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(QuorvelAppPlugin)
+
+namespace {
+
+const QString LeftId = QStringLiteral("nm_LEFT_0x0");
+const QString RightId = QStringLiteral("nm_RIGHT_1920x0");
+const QRect LeftGeometry(0, 0, 1920, 1080);
+const QRect RightGeometry(1920, 0, 1920, 1080);
+const QRect DesktopGeometry(0, 0, 3840, 1080);
+
+// The program's objects as start-up wires them, with fakes for the pointer and the window styles, and the real
+// root document loaded into the engine.
+struct Rig
+{
+    Rig()
+    {
+        pointer.moveTo(QPointF(100, 100));
+        controller = std::make_unique<AppController>(&settings, &overlay, &drawing, &capture, &tray, &displays,
+                                                     &recording, pointer.backend());
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlContext *context = engine.rootContext();
+        context->setContextProperty(QStringLiteral("appController"), controller.get());
+        context->setContextProperty(QStringLiteral("settingsManager"), &settings);
+        context->setContextProperty(QStringLiteral("displayManager"), &displays);
+        context->setContextProperty(QStringLiteral("drawingModel"), &drawing);
+        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/QuorvelApp/src/qml/Main.qml")));
+        mainWindow = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        manager = std::make_unique<OverlayWindowManager>(&displays, &overlay, controller.get(), &engine, mainWindow);
+    }
+
+    ~Rig() { manager.reset(); }
+
+    QStringList secondaryIds() const { return manager->secondaryDisplayIds(); }
+
+    SettingsManager settings;
+    FakeWindowStyle style;
+    OverlayManager overlay { style.backend() };
+    DrawingModel drawing;
+    CaptureManager capture { &settings };
+    TrayManager tray;
+    DisplayManager displays { &settings };
+    RecordingManager recording { &settings };
+    FakePointer pointer;
+    std::unique_ptr<AppController> controller;
+    QQmlApplicationEngine engine;
+    QQuickWindow *mainWindow = nullptr;
+    std::unique_ptr<OverlayWindowManager> manager;
+};
+
+}
+
+class TestOverlayWindowManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestSupport::setIdentity(); }
+    void init() { TestSupport::clearStore(); }
+
+    void placesEveryWindowAtStart()
+    {
+        Rig rig;
+        QVERIFY(rig.mainWindow);
+        QCOMPARE(rig.displays.controlDisplayId(), LeftId);
+
+        QCOMPARE(rig.mainWindow->geometry(), LeftGeometry);
+        QVERIFY(rig.mainWindow->isVisible());
+        QCOMPARE(rig.overlay.window(LeftId), rig.mainWindow);
+        QCOMPARE(rig.manager->controlWindowId(), LeftId);
+
+        QQuickWindow *hud = rig.manager->hudWindow();
+        QVERIFY(hud);
+        QCOMPARE(hud->geometry(), LeftGeometry);
+        QVERIFY(hud->isVisible());
+        QCOMPARE(rig.overlay.window(QStringLiteral("hud")), hud);
+        QTRY_VERIFY(isWindowExcludedFromCapture(hud));
+        QVERIFY(!isWindowExcludedFromCapture(rig.mainWindow));
+
+        QCOMPARE(rig.secondaryIds(), QStringList { RightId });
+        QQuickWindow *secondary = rig.manager->secondaryWindow(RightId);
+        QCOMPARE(secondary->property("displayId").toString(), RightId);
+        QCOMPARE(secondary->geometry(), RightGeometry);
+        QVERIFY(secondary->isVisible());
+        QCOMPARE(rig.overlay.window(RightId), secondary);
+        QVERIFY(secondary->flags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(secondary->flags() & Qt::FramelessWindowHint);
+    }
+
+    // The new control display's secondary window goes before the control window moves there, and the former
+    // control display, still enabled, gets a secondary window of its own.
+    void followsTheControlDisplay()
+    {
+        Rig rig;
+        QPointer<QQuickWindow> oldSecondary = rig.manager->secondaryWindow(RightId);
+        QQuickWindow *hud = rig.manager->hudWindow();
+
+        rig.displays.setControlDisplay(RightId);
+        QCOMPARE(rig.displays.controlDisplayId(), RightId);
+
+        QCOMPARE(rig.mainWindow->geometry(), RightGeometry);
+        QCOMPARE(rig.overlay.window(RightId), rig.mainWindow);
+        QCOMPARE(rig.manager->controlWindowId(), RightId);
+        QCOMPARE(rig.manager->hudWindow(), hud);
+        QCOMPARE(hud->geometry(), RightGeometry);
+
+        QCOMPARE(rig.secondaryIds(), QStringList { LeftId });
+        QQuickWindow *newSecondary = rig.manager->secondaryWindow(LeftId);
+        QCOMPARE(newSecondary->geometry(), LeftGeometry);
+        QCOMPARE(newSecondary->property("displayId").toString(), LeftId);
+        QCOMPARE(rig.overlay.window(LeftId), newSecondary);
+        QTRY_VERIFY(oldSecondary.isNull());
+
+        rig.displays.setControlDisplay(LeftId);
+        QCOMPARE(rig.mainWindow->geometry(), LeftGeometry);
+        QCOMPARE(hud->geometry(), LeftGeometry);
+        QCOMPARE(rig.secondaryIds(), QStringList { RightId });
+        QCOMPARE(rig.overlay.window(LeftId), rig.mainWindow);
+    }
+
+    void disablingADisplayRemovesItsWindow()
+    {
+        Rig rig;
+        QPointer<QQuickWindow> secondary = rig.manager->secondaryWindow(RightId);
+        rig.displays.setDisplayEnabled(RightId, false);
+        QVERIFY(rig.secondaryIds().isEmpty());
+        QVERIFY(!rig.overlay.window(RightId));
+        QTRY_VERIFY(secondary.isNull());
+
+        rig.displays.setDisplayEnabled(RightId, true);
+        QCOMPARE(rig.secondaryIds(), QStringList { RightId });
+        QVERIFY(rig.manager->secondaryWindow(RightId)->isVisible());
+    }
+
+    void pausingHidesOnlyTheSecondaryWindows()
+    {
+        Rig rig;
+        QQuickWindow *secondary = rig.manager->secondaryWindow(RightId);
+        rig.controller->setOverlayEnabled(false);
+        QVERIFY(!secondary->isVisible());
+        QVERIFY(rig.mainWindow->isVisible());
+        QVERIFY(rig.manager->hudWindow()->isVisible());
+
+        rig.controller->setOverlayEnabled(true);
+        QVERIFY(secondary->isVisible());
+    }
+
+    // Over a disabled display the drag brings up a window as its drop preview, for the drag only; meanwhile the
+    // control window spans the whole desktop and the heads-up window stays on its display.
+    void toolbarDragOverADisabledDisplay()
+    {
+        Rig rig;
+        rig.displays.setDisplayEnabled(RightId, false);
+        QVERIFY(rig.secondaryIds().isEmpty());
+
+        rig.controller->beginToolbarDrag();
+        QCOMPARE(rig.mainWindow->geometry(), DesktopGeometry);
+        QCOMPARE(rig.manager->hudWindow()->geometry(), LeftGeometry);
+
+        rig.pointer.moveTo(QPointF(2500, 500));
+        rig.controller->updateToolbarDrag(QPointF(2500, 500));
+        QCOMPARE(rig.controller->toolbarDragTargetDisplayId(), RightId);
+        QCOMPARE(rig.secondaryIds(), QStringList { RightId });
+        QCOMPARE(rig.manager->secondaryWindow(RightId)->geometry(), RightGeometry);
+
+        rig.pointer.moveTo(QPointF(500, 500));
+        rig.controller->updateToolbarDrag(QPointF(500, 500));
+        QVERIFY(rig.secondaryIds().isEmpty());
+
+        rig.pointer.moveTo(QPointF(2500, 500));
+        rig.controller->updateToolbarDrag(QPointF(2500, 500));
+        QCOMPARE(rig.secondaryIds(), QStringList { RightId });
+        rig.controller->endToolbarDrag();
+        QCOMPARE(rig.displays.controlDisplayId(), LeftId);
+        QVERIFY(rig.secondaryIds().isEmpty());
+        QCOMPARE(rig.mainWindow->geometry(), LeftGeometry);
+    }
+
+    void quitHidesEveryWindowAndDestructionUnregisters()
+    {
+        Rig rig;
+        QQuickWindow *hud = rig.manager->hudWindow();
+        QQuickWindow *secondary = rig.manager->secondaryWindow(RightId);
+        rig.manager->hideAllWindows();
+        QVERIFY(!rig.mainWindow->isVisible());
+        QVERIFY(!hud->isVisible());
+        QVERIFY(!secondary->isVisible());
+
+        QPointer<QQuickWindow> hudGuard = hud;
+        QPointer<QQuickWindow> secondaryGuard = secondary;
+        rig.manager.reset();
+        QVERIFY(!rig.overlay.window(QStringLiteral("hud")));
+        QVERIFY(!rig.overlay.window(LeftId));
+        QVERIFY(!rig.overlay.window(RightId));
+        QVERIFY(secondaryGuard.isNull());
+        QVERIFY(hudGuard.isNull());
+        QVERIFY(rig.mainWindow);   // the root window belongs to the engine
+    }
+
+    void withoutARootWindowNothingIsPlaced()
+    {
+        SettingsManager settings;
+        FakeWindowStyle style;
+        OverlayManager overlay { style.backend() };
+        DisplayManager displays { &settings };
+        AppController controller(&settings, &overlay, nullptr, nullptr, nullptr, &displays, nullptr);
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("appController"), &controller);
+        engine.rootContext()->setContextProperty(QStringLiteral("displayManager"), &displays);
+        OverlayWindowManager manager(&displays, &overlay, &controller, &engine, nullptr);
+        QVERIFY(!manager.hudWindow());
+        QVERIFY(!overlay.window(QStringLiteral("hud")));
+        QVERIFY(!overlay.window(LeftId));
+        // the other displays still get their windows
+        QCOMPARE(manager.secondaryDisplayIds(), QStringList { RightId });
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // Two screens side by side on the offscreen platform.
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 2;
+    file.write(R"({"screens": [
+        {"name": "LEFT", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "RIGHT", "x": 1920, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
+    ]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
+
+    QApplication app(argc, argv);
+    TestOverlayWindowManager test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_overlaywindowmanager.moc"
