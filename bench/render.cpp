@@ -170,10 +170,10 @@ int main(int argc, char **argv)
     const double captureMs = timer.nsecsElapsed() / 1e6;
 
     std::printf("1,000 strokes x 200 points on a 1920x1080 item\n");
-    std::printf("building the cached layer (first paint, undo):     %8.2f ms\n", build);
+    std::printf("building the cached layer from every stroke:      %8.2f ms\n", build);
     std::printf("repaint of the committed strokes:                  %8.2f ms (median of 20; goal 16)\n", median(repaint));
     std::printf("committing one more stroke, paint:                 %8.2f ms (median of 20; goal 4)\n", median(commit));
-    std::printf("undo (whole layer rebuilt):                        %8.2f ms (median of 3)\n", median(undo));
+    std::printf("undo, repainted from the nearest layer copy:      %8.2f ms (median of 3)\n", median(undo));
     std::printf("capture image of every stroke:                     %8.2f ms (%dx%d)\n", captureMs, capture.width(),
                 capture.height());
     livePreview();
