@@ -3,7 +3,6 @@
 // painter. With a QML engine it also times one live-preview update of a 2,000-point stroke.
 #include "drawingmodel.h"
 #include "drawingrendereritem.h"
-#include "annotationtypes.h"
 #include "settingsmanager.h"
 
 #include <QElapsedTimer>
@@ -139,7 +138,6 @@ void livePreview()
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    AnnotationTypes::registerQmlTypes();
     QRandomGenerator random(42);
     DrawingModel model;
     for (int i = 0; i < 1000; ++i)

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
 #include <QTransform>
 #include <QVariantList>
 
@@ -15,6 +16,7 @@
 class DrawingRendererItem : public QQuickPaintedItem
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(DrawingModel *drawingModel READ drawingModel WRITE setDrawingModel NOTIFY drawingModelChanged FINAL)
     Q_PROPERTY(QVariantList strokes READ strokes WRITE setStrokes NOTIFY strokesChanged FINAL)
     Q_PROPERTY(QString displayId READ displayId WRITE setDisplayId NOTIFY displayIdChanged FINAL)

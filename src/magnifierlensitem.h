@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
 #include <QTimer>
 
 #include <functional>
@@ -13,6 +14,7 @@ class QScreen;
 class MagnifierLensItem : public QQuickPaintedItem
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged FINAL)
     Q_PROPERTY(double zoomFactor READ zoomFactor WRITE setZoomFactor NOTIFY zoomFactorChanged FINAL)
 

@@ -1,6 +1,5 @@
 // The entry point: prepares the process, guards against a second copy, creates the application objects in
 // their fixed order, wires them, publishes them to QML, loads the root window and runs the event loop.
-#include "annotationtypes.h"
 #include "applog.h"
 #include "appcontroller.h"
 #include "capturemanager.h"
@@ -60,7 +59,6 @@ int main(int argc, char *argv[])
     }
 
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
-    AnnotationTypes::registerQmlTypes();
 
     qDebug("Initializing managers...");
     SettingsManager settingsManager;

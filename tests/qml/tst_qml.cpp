@@ -1,4 +1,3 @@
-#include "annotationtypes.h"
 #include "settingsmanager.h"
 
 #include <QCoreApplication>
@@ -19,7 +18,6 @@ public slots:
     void applicationAvailable()
     {
         QQuickStyle::setStyle(QStringLiteral("Fusion"));
-        AnnotationTypes::registerQmlTypes();
         QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
         QCoreApplication::setOrganizationName(QStringLiteral("OndrelStudio"));
     }

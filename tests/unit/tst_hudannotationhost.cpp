@@ -1,6 +1,5 @@
 // The heads-up window as host of the magnifier lens and the region selection layer: the lens shows only where the
 // interface platform is Windows (QUORVEL_UI_PLATFORM overrides it), and the layer's outcome reaches the controller.
-#include "annotationtypes.h"
 #include "settingsmanager.h"
 
 #include <QQmlComponent>
@@ -101,8 +100,7 @@ private slots:
     {
         TestSupport::setIdentity();
         TestSupport::clearStore();
-        AnnotationTypes::registerQmlTypes();
-    }
+        }
 
     void init() { TestSupport::clearStore(); }
 
