@@ -49,6 +49,18 @@ def capture_once(folder):
     raise AssertionError(f"no capture written within 10 s; folder holds {captures(folder)}")
 
 
+def non_black(png, x, y, w, h):
+    """The pixels of the rectangle that are not black, as (x, y)."""
+    out = subprocess.run(["convert", png, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "txt:-"], capture_output=True,
+                         text=True, check=True).stdout
+    found = []
+    for line in out.splitlines()[1:]:
+        m = re.match(r"(\d+),(\d+): \((\d+),(\d+),(\d+)", line)
+        if m and any(int(v) > 8 for v in m.groups()[2:]):
+            found.append((x + int(m.group(1)), y + int(m.group(2))))
+    return found
+
+
 def clipboard_png():
     result = subprocess.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-o"], capture_output=True,
                             timeout=10)
@@ -91,6 +103,12 @@ def test_hotkey_writes_the_control_display_then_a_counter_and_fills_the_clipboar
     folder = tempfile.mkdtemp(prefix="quorvel-shots-")
     with StillContent() as content, Quorvel(settings=settings(folder)) as q:
         q.start()
+        # The heads-up window's badge lies over the test window's black block before the capture.
+        wait_until(lambda: len(non_black(grab_root(content.path()), 0, 0, 200, 200)) > 800, timeout=10,
+                   message="heads-up window shown")
+        root = content.path()
+        hud = non_black(root, 0, 0, 200, 200)
+
         first, seconds = capture_once(folder)
         assert NAME.match(first) and NAME.match(first).group(2) is None and first.endswith(".png"), first
         assert seconds < 1.0, f"the file took {seconds:.2f} s"
@@ -99,12 +117,13 @@ def test_hotkey_writes_the_control_display_then_a_counter_and_fills_the_clipboar
             data = f.read()
         assert png_size(data) == (1920, 1080), png_size(data)
 
-        # The file shows what is on the control display: the test window's black block and bars.
-        x, y, _, _ = CONTENT
-        root = grab_root(content.path())
-        for px, py in ((x + 100, y + 100), (x + 250, y + 50), (x + 430, y + 300), (x + 1590, y + 990)):
+        # The file shows what is on the control display, the test window, but not the heads-up window.
+        for px, py in ((100, 150), (300, 300), (900, 500), (1590, 990)):
             assert pixel(path, px, py) == pixel(root, px, py), (px, py)
-        assert pixel(path, x + 100, y + 100) == (0, 0, 0)
+        # Only the frame number drawn in the block stays light; the badge's pixels are the block's black.
+        in_file = set(non_black(path, 0, 0, 200, 200))
+        assert in_file <= set(hud), "something lies over the block in the screenshot only"
+        assert len(set(hud) - in_file) > 500, "the heads-up window's badge is in the screenshot"
 
         assert png_size(clipboard_png()) == (1920, 1080)
 

@@ -1,5 +1,5 @@
-"""Global hotkeys of the running program: the quit hotkey ends it from anywhere, and a combination another client
-holds is logged as a conflict while the program keeps running."""
+"""Global hotkeys of the running program: F5 hides and shows the secondary overlay, the quit hotkey ends the program
+from anywhere, and a combination another client holds is logged as a conflict while the program keeps running."""
 import os
 import subprocess
 import sys
@@ -36,6 +36,35 @@ def test_combination_held_by_another_client_is_a_conflict():
     finally:
         grabber.stdin.close()
         grabber.wait(timeout=10)
+
+
+def visible_windows():
+    """(x, y, width, height) of every viewable top-level window of the program."""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "Quorvel"], capture_output=True,
+                         text=True).stdout.split()
+    found = []
+    for wid in ids:
+        out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", wid], capture_output=True, text=True).stdout
+        values = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+        try:
+            found.append(tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT")))
+        except (KeyError, ValueError):
+            pass
+    return found
+
+
+def secondary_window_shown():
+    return any(x >= 1920 and w >= 1900 and h >= 1000 for x, y, w, h in visible_windows())
+
+
+def test_f5_hides_and_shows_the_secondary_overlay():
+    with Quorvel() as q:
+        q.start()
+        wait_until(secondary_window_shown, timeout=10, message="secondary overlay window shown")
+        key("F5")
+        wait_until(lambda: not secondary_window_shown(), timeout=10, message="secondary overlay hidden after F5")
+        key("F5")
+        wait_until(secondary_window_shown, timeout=10, message="secondary overlay shown again after F5")
 
 
 run_tests(globals())

@@ -10,7 +10,13 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 from quorvel_e2e import Quorvel, grab_root, pixel, run_tests, wait_until, xdotool  # noqa: E402
 
-NO_QUIT_CONFIRMATION = "[%general]\nconfirmQuit=false\n"
+# Past the first run, so the heads-up window does not take every click. The overlay covers only the right-hand
+# display here, so the tray host on the left-hand one is not under an overlay window: on this window manager the
+# frame of an overlay window still takes the clicks that the window itself lets through.
+SETTINGS = ("[%general]\nfirstRunDone=true\n"
+            "[displays]\ncontrolDisplayId=nm_RIGHT_1920x0\nenabledIds=nm_RIGHT_1920x0\n"
+            "knownIds=nm_LEFT_0x0, nm_RIGHT_1920x0\n")
+NO_QUIT_CONFIRMATION = SETTINGS.replace("firstRunDone=true\n", "firstRunDone=true\nconfirmQuit=false\n")
 SHOTS = tempfile.TemporaryDirectory(prefix="quorvel-tray-")
 SEPARATOR = (0x2A, 0x31, 0x3C)
 KNOB = (255, 255, 255)
@@ -39,7 +45,8 @@ def tray_icon():
 
 
 def tray_menu():
-    menus = [w for w in quorvel_windows() if w[0] >= 300 and w[1] >= 300]
+    # The menu: at least 300 wide, far smaller than the overlay windows that cover whole displays.
+    menus = [w for w in quorvel_windows() if 300 <= w[0] <= 800 and 300 <= w[1] <= 800]
     return menus[0] if menus else None
 
 
@@ -108,7 +115,7 @@ def open_menu():
 
 
 def test_icon_is_shown_in_the_tray():
-    with Quorvel() as q:
+    with Quorvel(settings=SETTINGS) as q:
         q.start()
         wait_until(lambda: tray_icon() is not None, timeout=10, message="tray icon embedded")
         w, h, x, y = tray_icon()

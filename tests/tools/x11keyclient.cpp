@@ -1,8 +1,10 @@
 // Another X client for the hotkey tests, driven through its arguments and standard output:
 //   x11keyclient grab <keysym hex> <modifier mask>  grabs the combination on the root window (every lock variant)
 //                                                     and prints "grabbed" or "refused", then "hotkey" per press
-//   x11keyclient focus                                maps a window, gives it the input focus, prints "focused",
-//                                                     then "key <keycode>" for every key it receives
+//   x11keyclient focus                                maps a window, gives it the input focus, prints "focused"
+//                                                     and "at <x> <y> <width> <height>" (root coordinates), then
+//                                                     "key <keycode>" for every key and "button <n>" for every
+//                                                     mouse button pressed on it
 // It runs until its standard input closes.
 #include <cstdio>
 #include <initializer_list>
@@ -14,6 +16,11 @@
 #include <xcb/xcb_keysyms.h>
 
 namespace {
+
+constexpr int kX = 600;
+constexpr int kY = 400;
+constexpr int kWidth = 300;
+constexpr int kHeight = 200;
 
 void say(const char *text)
 {
@@ -30,9 +37,11 @@ int grab(xcb_connection_t *c, xcb_window_t root, xcb_keysym_t keysym, uint16_t m
         return 1;
     }
     bool refused = false;
-    for (unsigned extra : { 0u, unsigned(XCB_MOD_MASK_LOCK), unsigned(XCB_MOD_MASK_2), unsigned(XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2) }) {
-        xcb_generic_error_t *error = xcb_request_check(
-            c, xcb_grab_key_checked(c, 1, root, uint16_t(mask | extra), keycodes[0], XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+    const unsigned lockVariants[] = { 0u, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2, XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2 };
+    for (unsigned extra : lockVariants) {
+        xcb_generic_error_t *error = xcb_request_check(c, xcb_grab_key_checked(c, 1, root, uint16_t(mask | extra),
+                                                                               keycodes[0], XCB_GRAB_MODE_ASYNC,
+                                                                               XCB_GRAB_MODE_ASYNC));
         refused = refused || error;
         std::free(error);
     }
@@ -45,11 +54,17 @@ int grab(xcb_connection_t *c, xcb_window_t root, xcb_keysym_t keysym, uint16_t m
 xcb_window_t focusWindow(xcb_connection_t *c, xcb_screen_t *screen)
 {
     const xcb_window_t window = xcb_generate_id(c);
-    const uint32_t values[] = { screen->white_pixel,
-                                XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE };
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 100, 100, 300, 200, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+    const uint32_t events = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_STRUCTURE_NOTIFY
+        | XCB_EVENT_MASK_FOCUS_CHANGE;
+    // Placed by us, not by the window manager, and at the bottom of the stack: an application window under
+    // the overlay, with no frame of the window manager over it.
+    const uint32_t values[] = { screen->white_pixel, 1, events };
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, kX, kY, kWidth, kHeight, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
     xcb_map_window(c, window);
+    const uint32_t below = XCB_STACK_MODE_BELOW;
+    xcb_configure_window(c, window, XCB_CONFIG_WINDOW_STACK_MODE, &below);
     xcb_flush(c);
     return window;
 }
@@ -86,15 +101,24 @@ int main(int argc, char **argv)
                     say("hotkey");
                 } else {
                     char line[32];
-                    std::snprintf(line, sizeof line, "key %d", reinterpret_cast<xcb_key_press_event_t *>(event)->detail);
+                    const int keycode = reinterpret_cast<xcb_key_press_event_t *>(event)->detail;
+                    std::snprintf(line, sizeof line, "key %d", keycode);
                     say(line);
                 }
             } else if (type == XCB_MAP_NOTIFY && window) {
                 xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
                 xcb_flush(c);
+            } else if (type == XCB_BUTTON_PRESS) {
+                char line[32];
+                const int button = reinterpret_cast<xcb_button_press_event_t *>(event)->detail;
+                std::snprintf(line, sizeof line, "button %d", button);
+                say(line);
             } else if (type == XCB_FOCUS_IN && !focused) {
                 focused = true;
                 say("focused");
+                char line[64];
+                std::snprintf(line, sizeof line, "at %d %d %d %d", kX, kY, kWidth, kHeight);
+                say(line);
             }
             std::free(event);
         }

@@ -372,7 +372,8 @@ bool WindowsHotkey::isRegisteredCombination(int key, bool ctrl, bool alt, bool s
     if (m_registeredIds.isEmpty())
         return false;
     for (const ParsedBinding &binding : m_parsedBindings) {
-        if (sameCombination(binding, key, ctrl, alt, shift, win) && needsGlobalRegistration(binding.modifiers, binding.key)
+        if (sameCombination(binding, key, ctrl, alt, shift, win)
+            && needsGlobalRegistration(binding.modifiers, binding.key)
             && !m_conflicts.value(binding.action, true))
             return true;
     }
