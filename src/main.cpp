@@ -14,7 +14,6 @@
 #include "recordingmanager.h"
 #include "traymanager.h"
 #include "platform/singleinstance.h"
-#include "recordingmanager.h"
 #include "settingsmanager.h"
 #include "translation.h"
 

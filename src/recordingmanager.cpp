@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -53,11 +54,19 @@ RecordingManager::~RecordingManager()
 {
     if (m_state != Idle && m_state != Failed)
         stop();
+    QDeadlineTimer deadline(ShutdownWaitMs);
+    // The event loop has ended: take the worker's reports here, so a recording that finishes in time is saved.
+    // The thread is asked to quit only after its worker has reported, or its last report would be dropped
+    // together with the thread.
+    while (m_worker && m_state == Saving && !deadline.hasExpired()) {
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        if (m_worker && m_state == Saving)
+            QThread::msleep(5);
+    }
     if (m_thread) {
         QThread *thread = m_thread;
         thread->quit();
-        if (thread->wait(ShutdownWaitMs)) {
-            // The worker's last report is still queued for us: handle it, so the recording is saved.
+        if (thread->wait(deadline)) {
             QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
         } else {
             qWarning("RecordingWorker did not finish in 6 s — video may be incomplete.");

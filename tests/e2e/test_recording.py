@@ -266,7 +266,12 @@ def test_full_disk_fails_and_marks_the_manifest():
         print("SKIP test_full_disk_fails_and_marks_the_manifest: mounting a tmpfs needs root", flush=True)
         return
     folder = tempfile.mkdtemp(prefix="quorvel-full-")
-    subprocess.run(["mount", "-t", "tmpfs", "-o", "size=4m", "tmpfs", folder], check=True)
+    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=4m", "tmpfs", folder], capture_output=True, text=True)
+    if mounted.returncode != 0:
+        print(f"SKIP test_full_disk_fails_and_marks_the_manifest: cannot mount a tmpfs: {mounted.stderr.strip()}",
+              flush=True)
+        os.rmdir(folder)
+        return
     try:
         with MovingContent("--noise"):
             rec = Recording(folder, "--seconds", 40, "--quality", 2)

@@ -118,6 +118,8 @@ public:
     }
     bool writeFrame(const ScreenFramePtr &frame, qint64 time100ns, qint64, QString *error) override
     {
+        if (m_sink->writeDelayMs > 0)
+            QThread::msleep(ulong(m_sink->writeDelayMs));
         std::lock_guard<std::mutex> lock(m_sink->mutex);
         const int index = m_sink->times.size();
         m_sink->times.append(time100ns);

@@ -49,7 +49,7 @@ struct FakeSink {
     QString finishError;
     QStringList rejectedOptions; // "*" rejects every option
     int holdFrames = 0; // keep this many of the latest frames, as an encoder that still needs them
-    int finishDelayMs = 0;
+    int writeDelayMs = 0; // a slow encoder: each write takes this long
     std::atomic<bool> finishBlocked { false }; // finish() waits while set
 
     VideoSinkSettings settings;
@@ -59,6 +59,18 @@ struct FakeSink {
     std::vector<ScreenFramePtr> held;
     int begins = 0;
     int finishes = 0;
+
+    // For tests that read while a recording thread writes.
+    int frameCount()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return times.size();
+    }
+    int finishCount()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return finishes;
+    }
 };
 
 struct FakePointer {

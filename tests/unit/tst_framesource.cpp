@@ -286,6 +286,31 @@ private slots:
         QCOMPARE(log->count(QStringLiteral("WindowsCapture WGC stats:")), 1);
     }
 
+    // The read-back path leaves the pending frame in place, so the same frame can be read again.
+    void readBack()
+    {
+        QString error;
+        QVERIFY(!readCaptureFrame(QRect(0, 0, 640, 360), FrameReadConsumer(), &error));
+        QCOMPARE(error, QStringLiteral("No Windows Graphics Capture frame consumer provided."));
+        QVERIFY(grabRect(QRect(), &error).isNull());
+        QCOMPARE(error, QStringLiteral("No active display found."));
+        QVERIFY(prepareD3DCapture(QRect(0, 0, 640, 360), nullptr, nullptr));
+        fakes.screen->deliver(0x40);
+        const QImage first = grabRect(QRect(0, 0, 640, 360), &error);
+        QCOMPARE(first.size(), QSize(640, 360));
+        QCOMPARE(first.pixel(10, 10), qRgb(0x40, 0x40, 0x40));
+        int rowBytes = 0;
+        QVERIFY(readCaptureFrame(
+            QRect(0, 0, 640, 360),
+            [&](const uchar *bits, int bytesPerLine, const QSize &size) {
+                rowBytes = bytesPerLine;
+                return bits[0] == 0x40 && size == QSize(640, 360);
+            },
+            &error));
+        QCOMPARE(rowBytes, 640 * 4);
+        QCOMPARE(tick(), 0x40); // still pending for the encoder path
+    }
+
     void tearDown()
     {
         QVERIFY(prepareD3DCapture(QRect(0, 0, 640, 360), nullptr, nullptr));

@@ -194,7 +194,7 @@ private slots:
         QVERIFY(waitForState(manager.get(), RecordingManager::Recording));
         QCOMPARE(elapsedSpy.count(), 1);
         QCOMPARE(elapsedSpy.first().first().toInt(), 0);
-        QTRY_VERIFY(fakes.sink->times.size() >= 3);
+        QTRY_VERIFY(fakes.sink->frameCount() >= 3);
         manager->stop();
         QCOMPARE(manager->state(), RecordingManager::Saving);
         QVERIFY(finished.wait(5000));
@@ -310,17 +310,17 @@ private slots:
         manager->togglePause();
         QCOMPARE(manager->state(), RecordingManager::Paused);
         QCOMPARE(manager->elapsedSeconds(), 2);
-        const int framesAtPause = fakes.sink->times.size();
+        const int framesAtPause = fakes.sink->frameCount();
         QTest::qWait(1200);
         QCOMPARE(manager->elapsedSeconds(), 2);
-        QVERIFY(fakes.sink->times.size() <= framesAtPause + 1);
+        QVERIFY(fakes.sink->frameCount() <= framesAtPause + 1);
         QElapsedTimer sinceResume;
         sinceResume.start();
         manager->togglePause();
         QCOMPARE(manager->state(), RecordingManager::Recording);
         QTRY_COMPARE(manager->elapsedSeconds(), 3);
         QVERIFY(sinceResume.elapsed() >= 950);
-        QTRY_VERIFY(fakes.sink->times.size() > framesAtPause + 3);
+        QTRY_VERIFY(fakes.sink->frameCount() > framesAtPause + 3);
         manager->togglePause();
         manager->togglePause();
         manager->stop();
@@ -416,21 +416,30 @@ private slots:
             QStringLiteral("recording"));
     }
 
-    // Quitting while recording finishes the file and saves it under its final name.
+    // Quitting while recording finishes the file and saves it under its final name, also when the worker is
+    // busy with a frame at that moment.
+    void shutdownWhileRecordingSaves_data()
+    {
+        QTest::addColumn<int>("writeDelayMs");
+        QTest::newRow("idle worker") << 0;
+        QTest::newRow("busy worker") << 30;
+    }
     void shutdownWhileRecordingSaves()
     {
+        QFETCH(int, writeDelayMs);
+        fakes.sink->writeDelayMs = writeDelayMs;
         auto manager = makeManager();
         manager->start(nullptr);
         QVERIFY(waitForState(manager.get(), RecordingManager::Recording));
         const QString finalPath = manager->finalPath();
         const QString manifestPath = manager->manifestPath();
-        QTRY_VERIFY(fakes.sink->times.size() >= 2);
+        QTRY_VERIFY(fakes.sink->frameCount() >= 2);
         manager.reset();
         QVERIFY(QFileInfo::exists(finalPath));
         QVERIFY(!QFileInfo::exists(manifestPath));
         QVERIFY(!QFileInfo::exists(RecordingManager::workingPathFor(finalPath)));
         QVERIFY(QFileInfo::exists(RecordingManager::metadataPathFor(finalPath)));
-        QCOMPARE(fakes.sink->finishes, 1);
+        QCOMPARE(fakes.sink->finishCount(), 1);
     }
 
     // A worker that cannot finish within the shutdown wait is left running, never destroyed.
@@ -448,7 +457,7 @@ private slots:
         QCOMPARE(log->count(QStringLiteral("RecordingWorker did not finish in 6 s — video may be incomplete.")), 1);
         QCOMPARE(readJson(manifestPath).value(QStringLiteral("status")).toString(), QStringLiteral("recording"));
         fakes.sink->finishBlocked = false;
-        QTRY_COMPARE(fakes.sink->finishes, 1);
+        QTRY_COMPARE(fakes.sink->finishCount(), 1);
     }
 };
 

@@ -21,7 +21,8 @@ ScreenFramePtr frameOf(const QSize &size, int phase = 0)
         for (int x = 0; x < size.width(); ++x) {
             uchar *p = frame->bits + y * frame->bytesPerLine + x * 4;
             // Moving noise-like content, so the encoder spends bits.
-            const unsigned v = (unsigned(x) * 7919u + unsigned(y) * 104729u + unsigned(phase) * 15485863u) * 2654435761u;
+            const unsigned v
+                = (unsigned(x) * 7919u + unsigned(y) * 104729u + unsigned(phase) * 15485863u) * 2654435761u;
             p[0] = uchar(v >> 24);
             p[1] = uchar(v >> 16);
             p[2] = uchar(v >> 8);
@@ -167,6 +168,35 @@ private slots:
         // A later success does not clear the last error.
         QVERIFY(recorder->writeD3DFrame(frame, QSize(64, 64), 0));
         QCOMPARE(recorder->lastError(), QStringLiteral("Recorder already started."));
+    }
+
+    // Memory input: the size is aligned to 16, images are placed top-left with black around them.
+    void memoryInput()
+    {
+        auto recorder = makeRecorder();
+        QImage image(100, 50, QImage::Format_ARGB32);
+        image.fill(QColor(255, 0, 0));
+        QVERIFY(!recorder->writeImage(image, 0));
+        QCOMPARE(recorder->lastError(), QStringLiteral("Recorder not started."));
+        QVERIFY(recorder->startWithoutDevice(QStringLiteral("/dev/null"), QSize(100, 50), 30, 1));
+        QCOMPARE(fakes.sink->settings.frameSize, QSize(112, 64));
+        QVERIFY(!recorder->writeD3DFrame(ScreenFrameBuffer::allocate(QSize(112, 64)), QSize(112, 64), 0));
+        QCOMPARE(recorder->lastError(), QStringLiteral("Recorder was not started in D3D mode."));
+        QVERIFY(!recorder->writeBgraFrame(nullptr, 400, QSize(100, 50), 0));
+        QCOMPARE(recorder->lastError(), QStringLiteral("Invalid frame data."));
+        fakes.sink->holdFrames = 1;
+        QVERIFY(recorder->writeImage(image, 40));
+        QCOMPARE(fakes.sink->times, (QList<qint64> { 400000 }));
+        const ScreenFramePtr frame = fakes.sink->held.at(0);
+        QCOMPARE(frame->size, QSize(112, 64));
+        const auto pixel = [&](int x, int y) {
+            const uchar *p = frame->bits + y * frame->bytesPerLine + x * 4;
+            return qRgb(p[2], p[1], p[0]);
+        };
+        QCOMPARE(pixel(0, 0), qRgb(255, 0, 0));
+        QCOMPARE(pixel(99, 49), qRgb(255, 0, 0));
+        QCOMPARE(pixel(100, 0), qRgb(0, 0, 0));
+        QCOMPARE(pixel(0, 50), qRgb(0, 0, 0));
     }
 
     void failedBeginStillCountsAsStarted()

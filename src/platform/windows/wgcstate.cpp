@@ -115,6 +115,60 @@ bool captureD3DFrame(const QRect &captureRect, const D3DFrameConsumer &consumer,
 
 void stopCapture() { threadWgcState().reset(); }
 
+bool readCaptureFrame(const QRect &captureRect, const FrameReadConsumer &consumer, QString *error)
+{
+    if (captureRect.width() < 1 || captureRect.height() < 1) {
+        if (error)
+            *error = QStringLiteral("No active display found.");
+        return false;
+    }
+    if (!consumer) {
+        if (error)
+            *error = QStringLiteral("No Windows Graphics Capture frame consumer provided.");
+        return false;
+    }
+    WgcState &state = threadWgcState();
+    if (!state.ensureCapture(captureRect, nullptr, error))
+        return false;
+    return state.readFrame(consumer, error);
+}
+
+QImage grabRect(const QRect &captureRect, QString *error)
+{
+    WgcState &state = threadWgcState();
+    if (!state.ensureCapture(captureRect, nullptr, error))
+        return QImage();
+    return state.grab(error);
+}
+
+QImage grabScreen(QScreen *screen, QString *error) { return grabRect(captureRectForScreen(screen), error); }
+
+bool WgcState::readFrame(const FrameReadConsumer &consumer, QString *error)
+{
+    std::unique_lock<std::mutex> lock(m_frameMutex);
+    if (!waitForFrame(lock, error))
+        return false;
+    const QSize size(qMin(evenAtLeastTwo(m_captureRect.width()), m_pendingTexture->size.width()),
+        qMin(evenAtLeastTwo(m_captureRect.height()), m_pendingTexture->size.height()));
+    return consumer(m_pendingTexture->bits, m_pendingTexture->bytesPerLine, size);
+}
+
+QImage WgcState::grab(QString *error)
+{
+    QImage image;
+    const bool ok = readFrame(
+        [&](const uchar *bits, int bytesPerLine, const QSize &size) {
+            image = QImage(size, QImage::Format_RGB32);
+            if (image.isNull())
+                return false;
+            for (int row = 0; row < size.height(); ++row)
+                std::memcpy(image.scanLine(row), bits + size_t(row) * size_t(bytesPerLine), size_t(size.width()) * 4);
+            return true;
+        },
+        error);
+    return ok ? image : QImage();
+}
+
 WgcState::~WgcState()
 {
     // A producer thread must never reach a state that is going away.

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QImage;
+
 class VideoSink;
 struct WindowsRecorderPrivate;
 
@@ -22,6 +24,10 @@ public:
     WindowsRecorder &operator=(const WindowsRecorder &) = delete;
 
     bool start(const QString &outputPath, const QSize &frameSize, int fps, int quality);
+    // Memory input: frames come as images or 32-bit pixel rows; the frame size is aligned to 16.
+    bool startWithoutDevice(const QString &outputPath, const QSize &frameSize, int fps, int quality);
+    bool writeImage(const QImage &image, qint64 timestampMs);
+    bool writeBgraFrame(const uchar *bits, int bytesPerLine, const QSize &size, qint64 timestampMs);
     bool writeD3DFrame(const ScreenFramePtr &texture, const QSize &size, qint64 timestampMs);
     bool finalize();
     QString lastError() const { return m_lastError; }
@@ -34,7 +40,7 @@ public:
     int qualityPreset() const;
 
 private:
-    bool open(const QString &outputPath, const QSize &frameSize, int fps, int quality);
+    bool open(const QString &outputPath, const QSize &frameSize, int fps, int quality, bool frameInput);
     bool fail(const QString &error);
 
     std::unique_ptr<WindowsRecorderPrivate> d;
