@@ -167,6 +167,10 @@ def test_spotlight_darkens_except_round_the_pointer():
         dark = Grab()
         assert near(dark.at(700, 500), lit.at(700, 500), 6), "clear at the pointer"
         assert near(dark.at(700 + 120, 500), lit.at(700 + 120, 500), 6), "clear inside radius less blur"
+        # The soft edge: partly dark half-way through the blur, fully dark just past the radius.
+        edge = mask_alpha(lit.at(700 + 140, 500), dark.at(700 + 140, 500))
+        assert 0.1 < edge < 0.5, edge
+        assert abs(mask_alpha(lit.at(700, 500 + 160), dark.at(700, 500 + 160)) - 0.6) < 0.05
         far = [(100, 100), (1800, 1000), (700, 900)]
         for x, y in far:
             if sum(lit.at(x, y)) > 60:
