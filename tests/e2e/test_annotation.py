@@ -213,12 +213,17 @@ def test_click_ripples_take_the_colour_of_their_button():
             xdotool("mousemove", x, y)
             settle()
             # A press held as long as a person's click, so the controller's 16 ms poll sees the button down.
+            # Held a little longer than a quick click, so a loaded machine's poll still sees the button down.
             xdotool("mousedown", button)
-            time.sleep(0.12)
+            time.sleep(0.25)
             xdotool("mouseup", button)
-            grab = Grab()
-            dot = grab.at(x - 3, y - 3)
-            assert dot[channel] > 150 and all(dot[c] < 120 for c in range(3) if c != channel), (button, dot)
+
+            def ripple_shown():
+                dot = Grab().at(x - 3, y - 3)
+                return dot[channel] > 150 and all(dot[c] < 120 for c in range(3) if c != channel)
+
+            # The ripple lasts 1.5 s: poll grabs within that time instead of trusting a single one.
+            wait_until(ripple_shown, timeout=1.2, interval=0.05, message=f"ripple of button {button}")
 
 
 def saved_images(folder):
