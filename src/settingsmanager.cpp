@@ -589,6 +589,18 @@ void SettingsManager::load()
 {
     QSettings &s = m_settings;
 
+    // Qt's ini files write the group "general" as [%General] but read that back as "General": bring those keys
+    // home, or every general/ setting would be lost at the next start.
+    const QStringList keys = s.allKeys();
+    for (const QString &key : keys) {
+        if (!key.startsWith(QLatin1String("General/")))
+            continue;
+        const QString home = QStringLiteral("general/") + key.mid(8);
+        if (!s.contains(home))
+            s.setValue(home, s.value(key));
+        s.remove(key);
+    }
+
     m_spotlightRadius = qBound(60, readInt(s, "spotlight/radius", m_spotlightRadius), 400);
     m_darknessOpacity = qBound(0.2, readDouble(s, "spotlight/darknessOpacity", m_darknessOpacity), 0.9);
     m_edgeBlur = qBound(0, readInt(s, "spotlight/edgeBlur", m_edgeBlur), 80);
