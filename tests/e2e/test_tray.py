@@ -18,7 +18,14 @@ DOT_PAUSED = (0x6B, 0x72, 0x80)
 
 def quorvel_windows():
     """(width, height, x, y) of every window named Quorvel, from the X server's window tree."""
-    out = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True, check=True).stdout
+    # A window that goes away during the walk fails the whole listing; ask again.
+    for _ in range(10):
+        listing = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True)
+        if listing.returncode == 0:
+            break
+        time.sleep(0.05)
+    listing.check_returncode()
+    out = listing.stdout
     found = []
     for line in out.splitlines():
         m = re.search(r'"Quorvel": \("quorvel" "Quorvel"\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)', line)
@@ -33,7 +40,8 @@ def tray_icon():
 
 
 def tray_menu():
-    menus = [w for w in quorvel_windows() if w[0] >= 300 and w[1] >= 300]
+    # the control window is called Quorvel too, but covers a whole display
+    menus = [w for w in quorvel_windows() if 300 <= w[0] < 1920 and 300 <= w[1] < 1080]
     return menus[0] if menus else None
 
 
@@ -112,8 +120,12 @@ def test_icon_is_shown_in_the_tray():
         assert "TrayManager: no system tray" not in q.log()
 
 
+# Until the first run is done the heads-up window takes every click on its display, the tray's included.
+FIRST_RUN_DONE = "[%General]\nfirstRunDone=true\n"
+
+
 def test_rows_have_their_effects_and_the_menu_stays_open():
-    with Quorvel() as q:
+    with Quorvel(settings=FIRST_RUN_DONE) as q:
         q.start()
         menu = open_menu()
         shot = grab_root()
