@@ -138,8 +138,8 @@ int main(int argc, char *argv[])
     }
     // Wait until the desktop is really on the screen (the compositor draws it a little later).
     const QRgb panel = qRgb(30, 30, 34);
-    const bool drawn = QTest::qWaitFor([&] { return (screen->grabWindow(0, 5, 5, 1, 1).toImage().pixel(0, 0) | 0xff000000u) == panel; },
-                    10000);
+    const bool drawn = QTest::qWaitFor(
+        [&] { return (screen->grabWindow(0, 5, 5, 1, 1).toImage().pixel(0, 0) | 0xff000000u) == panel; }, 10000);
     if (!drawn) {
         std::fprintf(stderr, "screenshot: the desktop did not reach the screen\n");
         return 1;

@@ -8,12 +8,12 @@
 #include "overlaymanager.h"
 #include "overlaywindowmanager.h"
 #include "platform/windows/winacrylic.h"
+#include "platform/windows/windowshotkey.h"
 #include "platform/quitsignals.h"
 #include "renderbackendmanager.h"
 #include "recordingmanager.h"
 #include "traymanager.h"
 #include "platform/singleinstance.h"
-#include "recordingmanager.h"
 #include "settingsmanager.h"
 #include "translation.h"
 
@@ -83,6 +83,50 @@ int main(int argc, char *argv[])
                      [&] { appController.showSettingsPage(QStringLiteral("displays")); });
 
     WinAcrylic winAcrylic;
+    WindowsHotkey hotkeyManager;
+
+    // The hotkey service gets the current settings once, then follows them (C3 to C10).
+    auto applyKeystrokeFilter = [&] {
+        hotkeyManager.setKeystrokeFilter(settingsManager.keystrokesEnabled(), settingsManager.showModifierKeys(),
+                                         settingsManager.showFunctionKeys(), settingsManager.showNavigationKeys(),
+                                         settingsManager.showAlphaNumericKeys());
+    };
+    auto applyShortcutGate = [&] {
+        hotkeyManager.setOverlayShortcutsActive(appController.overlayEnabled() && !appController.settingsVisible());
+    };
+    applyKeystrokeFilter();
+    applyShortcutGate();
+    hotkeyManager.setHotkeys(settingsManager.hotkeyMap());
+    for (auto changed : { &SettingsManager::showModifierKeysChanged, &SettingsManager::showFunctionKeysChanged,
+                          &SettingsManager::showNavigationKeysChanged, &SettingsManager::keystrokesEnabledChanged,
+                          &SettingsManager::showAlphaNumericKeysChanged })
+        QObject::connect(&settingsManager, changed, &app, applyKeystrokeFilter);
+    QObject::connect(&settingsManager, &SettingsManager::hotkeysChanged, &app,
+                     [&] { hotkeyManager.setHotkeys(settingsManager.hotkeyMap()); });
+    QObject::connect(&appController, &AppController::overlayEnabledChanged, &app, applyShortcutGate);
+    QObject::connect(&appController, &AppController::settingsVisibleChanged, &app, applyShortcutGate);
+    // Requests of the hotkeys (C11 to C20).
+    QObject::connect(&hotkeyManager, &WindowsHotkey::toggleOverlayRequested, &appController,
+                     &AppController::toggleOverlay);
+    QObject::connect(&hotkeyManager, &WindowsHotkey::settingsRequested, &appController, &AppController::showSettings);
+    QObject::connect(&hotkeyManager, &WindowsHotkey::toolRequested, &appController, &AppController::setTool);
+    QObject::connect(&hotkeyManager, &WindowsHotkey::undoRequested, &drawingModel, [&] {
+        if (settingsManager.undoRedoEnabled())
+            drawingModel.undoLastStroke();
+    });
+    QObject::connect(&hotkeyManager, &WindowsHotkey::redoRequested, &drawingModel, [&] {
+        if (settingsManager.undoRedoEnabled())
+            drawingModel.redoLastStroke();
+    });
+    QObject::connect(&hotkeyManager, &WindowsHotkey::clearRequested, &appController, &AppController::clearDrawing);
+    QObject::connect(&hotkeyManager, &WindowsHotkey::captureFullScreenRequested, &appController,
+                     &AppController::captureFullScreen);
+    QObject::connect(&hotkeyManager, &WindowsHotkey::captureRegionRequested, &appController,
+                     &AppController::captureRegion);
+    QObject::connect(&hotkeyManager, &WindowsHotkey::quitRequested, &appController, &AppController::requestQuit);
+    QObject::connect(&hotkeyManager, &WindowsHotkey::keystrokeRequested, &appController,
+                     &AppController::reportKeystroke);
+    hotkeyManager.start();
 
     registerFonts();
 
@@ -97,6 +141,7 @@ int main(int argc, char *argv[])
     context->setContextProperty(QStringLiteral("renderBackendManager"), &renderBackendManager);
     context->setContextProperty(QStringLiteral("macPermissions"), QVariant::fromValue<QObject *>(nullptr));
     context->setContextProperty(QStringLiteral("winAcrylic"), &winAcrylic);
+    context->setContextProperty(QStringLiteral("hotkeyManager"), &hotkeyManager);
 
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -53,11 +54,19 @@ RecordingManager::~RecordingManager()
 {
     if (m_state != Idle && m_state != Failed)
         stop();
+    QDeadlineTimer deadline(ShutdownWaitMs);
+    // The event loop has ended: take the worker's reports here, so a recording that finishes in time is saved.
+    // The thread is asked to quit only after its worker has reported, or its last report would be dropped
+    // together with the thread.
+    while (m_worker && m_state == Saving && !deadline.hasExpired()) {
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        if (m_worker && m_state == Saving)
+            QThread::msleep(5);
+    }
     if (m_thread) {
         QThread *thread = m_thread;
         thread->quit();
-        if (thread->wait(ShutdownWaitMs)) {
-            // The worker's last report is still queued for us: handle it, so the recording is saved.
+        if (thread->wait(deadline)) {
             QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
         } else {
             qWarning("RecordingWorker did not finish in 6 s — video may be incomplete.");
@@ -96,8 +105,7 @@ QString RecordingManager::nextRecordingPath()
 QString RecordingManager::workingPathFor(const QString &finalPath)
 {
     const QFileInfo info(finalPath);
-    return QDir(info.path()).filePath(
-            QStringLiteral(".%1.recording.%2").arg(info.completeBaseName(), info.suffix()));
+    return QDir(info.path()).filePath(QStringLiteral(".%1.recording.%2").arg(info.completeBaseName(), info.suffix()));
 }
 
 QString RecordingManager::metadataPathFor(const QString &videoPath)
@@ -109,8 +117,8 @@ QString RecordingManager::metadataPathFor(const QString &videoPath)
 QString RecordingManager::manifestPathFor(const QString &workingPath)
 {
     const QFileInfo info(workingPath);
-    return QDir(info.path()).filePath(
-            QStringLiteral(".quorvel/recovery/%1.quorvel-recovery.json").arg(info.fileName()));
+    return QDir(info.path())
+        .filePath(QStringLiteral(".quorvel/recovery/%1.quorvel-recovery.json").arg(info.fileName()));
 }
 
 void RecordingManager::setState(State state)
@@ -205,10 +213,10 @@ void RecordingManager::start(QScreen *screen)
             onWorkerFailed(error);
     });
     connect(worker, &RecordingWorker::stopped, this,
-            [this, generation](bool success, const QString &path, const QString &error) {
-                if (isCurrent(generation))
-                    onWorkerStopped(success, path, error);
-            });
+        [this, generation](bool success, const QString &path, const QString &error) {
+            if (isCurrent(generation))
+                onWorkerStopped(success, path, error);
+        });
     connect(thread, &QThread::finished, this, [this, generation] {
         if (m_thread && generation == m_generation)
             onThreadFinished(m_thread);
@@ -221,9 +229,8 @@ void RecordingManager::start(QScreen *screen)
     const QString workingMetadataPath = m_workingMetadataPath;
     const QString recordingId = m_recordingId;
     QMetaObject::invokeMethod(
-            worker,
-            [=] { worker->start(workingPath, workingMetadataPath, recordingId, captureRect, 30, qualityPreset); },
-            Qt::QueuedConnection);
+        worker, [=] { worker->start(workingPath, workingMetadataPath, recordingId, captureRect, 30, qualityPreset); },
+        Qt::QueuedConnection);
     setState(Initializing);
 }
 
@@ -309,12 +316,14 @@ void RecordingManager::togglePause()
     if (m_state == Recording) {
         m_secondsTimer.stop();
         if (RecordingWorker *worker = m_worker)
-            QMetaObject::invokeMethod(worker, [worker] { worker->pause(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                worker, [worker] { worker->pause(); }, Qt::QueuedConnection);
         setState(Paused);
     } else if (m_state == Paused) {
         m_secondsTimer.start();
         if (RecordingWorker *worker = m_worker)
-            QMetaObject::invokeMethod(worker, [worker] { worker->resume(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                worker, [worker] { worker->resume(); }, Qt::QueuedConnection);
         setState(Recording);
     }
 }
@@ -326,7 +335,8 @@ void RecordingManager::stop()
     m_secondsTimer.stop();
     setState(Saving);
     if (RecordingWorker *worker = m_worker) {
-        QMetaObject::invokeMethod(worker, [worker] { worker->stop(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            worker, [worker] { worker->stop(); }, Qt::QueuedConnection);
         return;
     }
     clearTexts();
@@ -382,8 +392,8 @@ void RecordingManager::onThreadFinished(QThread *thread)
 
 // Gives the working video its final name. An existing file is never replaced: the next free name is taken, and
 // the cursor track follows the name the video got.
-bool RecordingManager::promoteRecording(const QString &workingPath, QString *finalPath, QString *finalMetadataPath,
-                                        QString *error)
+bool RecordingManager::promoteRecording(
+    const QString &workingPath, QString *finalPath, QString *finalMetadataPath, QString *error)
 {
     if (workingPath.isEmpty() || m_finalPath.isEmpty()) {
         *error = QStringLiteral("Missing recording output path.");
@@ -408,14 +418,10 @@ bool RecordingManager::promoteRecording(const QString &workingPath, QString *fin
             if (!QFileInfo::exists(candidate))
                 break;
         }
-        candidate = m_stamp.isEmpty() ? dir.filePath(QStringLiteral("%1-%2.%3")
-                                                             .arg(finalInfo.completeBaseName())
-                                                             .arg(counter)
-                                                             .arg(finalInfo.suffix()))
-                                      : dir.filePath(QStringLiteral("Quorvel-%1-%2.%3")
-                                                             .arg(m_stamp)
-                                                             .arg(counter)
-                                                             .arg(finalInfo.suffix()));
+        candidate = m_stamp.isEmpty()
+            ? dir.filePath(
+                QStringLiteral("%1-%2.%3").arg(finalInfo.completeBaseName()).arg(counter).arg(finalInfo.suffix()))
+            : dir.filePath(QStringLiteral("Quorvel-%1-%2.%3").arg(m_stamp).arg(counter).arg(finalInfo.suffix()));
     }
     *error = QStringLiteral("Could not rename %1 to %2.").arg(workingPath, candidate);
     return false;
@@ -440,8 +446,8 @@ bool RecordingManager::promoteMetadata(const QString &workingPath, const QString
 void RecordingManager::scanRecoverableRecordings()
 {
     const QDir recovery(QDir(recordingFolder()).filePath(QStringLiteral(".quorvel/recovery")));
-    const QStringList names = recovery.entryList({ QStringLiteral("*.quorvel-recovery.json") }, QDir::Files,
-                                                 QDir::NoSort);
+    const QStringList names
+        = recovery.entryList({ QStringLiteral("*.quorvel-recovery.json") }, QDir::Files | QDir::Hidden, QDir::NoSort);
     for (const QString &name : names) {
         const QString manifestPath = recovery.filePath(name);
         QFile file(manifestPath);

@@ -15,8 +15,7 @@ class SettingsManager;
 // Runs recording sessions of one display: the state the interface shows, the recorded seconds, the file names,
 // the recovery manifest that marks every recording until it is saved, and one worker thread per recording.
 // Lives on the GUI thread.
-class RecordingManager : public QObject
-{
+class RecordingManager : public QObject {
     Q_OBJECT
 
 public:
@@ -65,8 +64,7 @@ private:
 
     QString nextRecordingPath();
     bool writeRecoveryManifest(const QRect &captureRect, int qualityPreset);
-    bool promoteRecording(const QString &workingPath, QString *finalPath, QString *finalMetadataPath,
-                          QString *error);
+    bool promoteRecording(const QString &workingPath, QString *finalPath, QString *finalMetadataPath, QString *error);
     static bool promoteMetadata(const QString &workingPath, const QString &finalPath, QString *error);
     void scanRecoverableRecordings();
     void setState(State state);

@@ -33,7 +33,7 @@ qint64 RecordingWorker::clockMs() const
 }
 
 void RecordingWorker::start(const QString &outputPath, const QString &metadataPath, const QString &recordingId,
-                            const QRect &captureRect, int fps, int quality)
+    const QRect &captureRect, int fps, int quality)
 {
     if (m_writer) {
         emit startFailed(QStringLiteral("Recorder already started."));
@@ -150,11 +150,11 @@ void RecordingWorker::captureFrame()
     QString writerError;
     QString sourceError;
     const bool ok = captureD3DFrame(
-            m_captureRect,
-            [&](const ScreenFramePtr &texture, const QSize &size) {
-                return handleCapturedFrame(texture, size, t, stopwatch, &writerError);
-            },
-            &sourceError);
+        m_captureRect,
+        [&](const ScreenFramePtr &texture, const QSize &size) {
+            return handleCapturedFrame(texture, size, t, stopwatch, &writerError);
+        },
+        &sourceError);
     m_busy = false;
     if (!ok) {
         QString error = writerError;
@@ -166,8 +166,8 @@ void RecordingWorker::captureFrame()
     }
 }
 
-bool RecordingWorker::handleCapturedFrame(const ScreenFramePtr &texture, const QSize &size, qint64 tMs,
-                                          QElapsedTimer &stopwatch, QString *writerError)
+bool RecordingWorker::handleCapturedFrame(
+    const ScreenFramePtr &texture, const QSize &size, qint64 tMs, QElapsedTimer &stopwatch, QString *writerError)
 {
     const qint64 captureMs = stopwatch.elapsed();
     m_captureTimeTotal += captureMs;
@@ -250,6 +250,5 @@ void RecordingWorker::logStats()
     qInfo() << "RecordingWorker stats:"
             << "captured" << m_captured << "written" << m_written << "dropped" << m_dropped << "avgCaptureMs"
             << m_captureTimeTotal / qMax<qint64>(1, qint64(m_captured)) << "maxCaptureMs" << m_captureTimeMax
-            << "avgWriteMs" << m_writeTimeTotal / qMax<qint64>(1, qint64(m_written)) << "maxWriteMs"
-            << m_writeTimeMax;
+            << "avgWriteMs" << m_writeTimeTotal / qMax<qint64>(1, qint64(m_written)) << "maxWriteMs" << m_writeTimeMax;
 }

@@ -15,8 +15,7 @@ class WindowsRecorder;
 
 // The real-time half of one recording, on a thread of its own: paces frames on the recording clock, writes the
 // cursor track beside the video and hands each captured frame to the H.264 writer.
-class RecordingWorker : public QObject
-{
+class RecordingWorker : public QObject {
     Q_OBJECT
 
 public:
@@ -30,7 +29,7 @@ public:
 
 public slots:
     void start(const QString &outputPath, const QString &metadataPath, const QString &recordingId,
-               const QRect &captureRect, int fps, int quality);
+        const QRect &captureRect, int fps, int quality);
     void pause();
     void resume();
     void stop();
@@ -44,8 +43,8 @@ signals:
 
 private:
     void writeCursorSample(qint64 tMs);
-    bool handleCapturedFrame(const ScreenFramePtr &texture, const QSize &size, qint64 tMs, QElapsedTimer &stopwatch,
-                             QString *writerError);
+    bool handleCapturedFrame(
+        const ScreenFramePtr &texture, const QSize &size, qint64 tMs, QElapsedTimer &stopwatch, QString *writerError);
     void logStats();
     void abandonStart(const QString &error);
     qint64 clockMs() const;

@@ -39,10 +39,27 @@ SettingsManager::SettingsManager(QObject *parent)
     const QFileInfo file(m_settings.fileName());
     if (!file.fileName().isEmpty())
         QDir().mkpath(file.absolutePath());
+    recoverGeneralGroup();
     load();
 }
 
 SettingsManager::~SettingsManager() = default;
+
+void SettingsManager::recoverGeneralGroup()
+{
+    // Qt's INI store writes the group "general" as "[%General]" and reads that section back as "General", so
+    // without this step every "general/" setting would be lost at the next start. The keys are brought back
+    // under their own group before anything is read.
+    const QString misread = QStringLiteral("General/");
+    for (const QString &key : m_settings.allKeys()) {
+        if (!key.startsWith(misread))
+            continue;
+        const QString own = QStringLiteral("general/") + key.mid(misread.size());
+        if (!m_settings.contains(own))
+            m_settings.setValue(own, m_settings.value(key));
+        m_settings.remove(key);
+    }
+}
 
 bool SettingsManager::fuzzyEqual(double a, double b)
 {
@@ -588,18 +605,6 @@ void SettingsManager::setMirrorAnnotationsAcrossDisplays(bool value)
 void SettingsManager::load()
 {
     QSettings &s = m_settings;
-
-    // Qt's ini files write the group "general" as [%General] but read that back as "General": bring those keys
-    // home, or every general/ setting would be lost at the next start.
-    const QStringList keys = s.allKeys();
-    for (const QString &key : keys) {
-        if (!key.startsWith(QLatin1String("General/")))
-            continue;
-        const QString home = QStringLiteral("general/") + key.mid(8);
-        if (!s.contains(home))
-            s.setValue(home, s.value(key));
-        s.remove(key);
-    }
 
     m_spotlightRadius = qBound(60, readInt(s, "spotlight/radius", m_spotlightRadius), 400);
     m_darknessOpacity = qBound(0.2, readDouble(s, "spotlight/darknessOpacity", m_darknessOpacity), 0.9);

@@ -253,6 +253,7 @@ signals:
     void hotkeysChanged();
 
 private:
+    void recoverGeneralGroup();
     void load();
     void migrateVisualProfile();
     void loadHotkeys();

@@ -31,7 +31,7 @@ const QColor OverlayOnDotColor(0x5E, 0xC2, 0x7A);
 const char ProductName[] = "Quorvel";
 const char IconResource[] = ":/qt/qml/QuorvelApp/src/assets/icons/spotlight.svg";
 
-struct RowSpec
+struct RowItem
 {
     const char *label;
     const char *shortcut;
@@ -40,17 +40,17 @@ struct RowSpec
     bool muted;
 };
 
-const RowSpec SwitchSpecs[] = {
+const RowItem SwitchItems[] = {
     { "Spotlight", "", true, TrayRow::NoGlyph, false },
     { "Drawing Mode", "", true, TrayRow::NoGlyph, false },
     { "Click Effects", "", true, TrayRow::NoGlyph, false },
     { "Keystroke Display", "", true, TrayRow::NoGlyph, false },
     { "Always show controls", "", true, TrayRow::NoGlyph, false },
 };
-const RowSpec PauseSpec = { "Pause overlay", "F5", false, TrayRow::PauseGlyph, false };
-const RowSpec SettingsSpec = { "Settings\u2026", "F6", false, TrayRow::SlidersGlyph, false };
-const RowSpec DisplaysSpec = { "Choose displays\u2026", "", false, TrayRow::DisplayGlyph, false };
-const RowSpec QuitSpec = { "Quit Quorvel", "", false, TrayRow::PowerGlyph, true };
+const RowItem PauseItem = { "Pause overlay", "F5", false, TrayRow::PauseGlyph, false };
+const RowItem SettingsItem = { "Settings\u2026", "F6", false, TrayRow::SlidersGlyph, false };
+const RowItem DisplaysItem = { "Choose displays\u2026", "", false, TrayRow::DisplayGlyph, false };
+const RowItem QuitItem = { "Quit Quorvel", "", false, TrayRow::PowerGlyph, true };
 
 QFont sizedFont(QFont font, qreal points, bool bold = false)
 {
@@ -315,10 +315,10 @@ void TrayManager::buildPaintedMenu()
         action->setDefaultWidget(widget);
         m_menu->addAction(action);
     };
-    auto addRow = [&](const RowSpec &spec) {
-        auto *row = new TrayRow(QString::fromUtf8(spec.label), QString::fromLatin1(spec.shortcut), spec.toggle,
-                                spec.glyph, m_menu);
-        row->setMuted(spec.muted);
+    auto addRow = [&](const RowItem &item) {
+        auto *row = new TrayRow(QString::fromUtf8(item.label), QString::fromLatin1(item.shortcut), item.toggle,
+                                item.glyph, m_menu);
+        row->setMuted(item.muted);
         addWidget(row);
         return row;
     };
@@ -327,25 +327,25 @@ void TrayManager::buildPaintedMenu()
     addWidget(m_header);
     m_menu->addSeparator();
     for (int i = 0; i < SwitchCount; ++i)
-        m_switchRows[i] = addRow(SwitchSpecs[i]);
+        m_switchRows[i] = addRow(SwitchItems[i]);
     m_menu->addSeparator();
-    connect(addRow(PauseSpec), &TrayRow::clicked, this, &TrayManager::toggleOverlayRequested);
-    connect(addRow(SettingsSpec), &TrayRow::clicked, this, &TrayManager::settingsRequested);
-    connect(addRow(DisplaysSpec), &TrayRow::clicked, this, &TrayManager::chooseDisplaysRequested);
+    connect(addRow(PauseItem), &TrayRow::clicked, this, &TrayManager::toggleOverlayRequested);
+    connect(addRow(SettingsItem), &TrayRow::clicked, this, &TrayManager::settingsRequested);
+    connect(addRow(DisplaysItem), &TrayRow::clicked, this, &TrayManager::chooseDisplaysRequested);
     m_menu->addSeparator();
-    connect(addRow(QuitSpec), &TrayRow::clicked, this, &TrayManager::quitRequested);
+    connect(addRow(QuitItem), &TrayRow::clicked, this, &TrayManager::quitRequested);
 }
 
 void TrayManager::buildPlainMenu()
 {
     // A tray that draws the menu itself gets entries it can show: the header as two inert lines, the switches as
     // check entries, the shortcut texts as the entries' shortcuts.
-    auto addEntry = [this](const RowSpec &spec) {
-        auto *action = m_menu->addAction(QString::fromUtf8(spec.label));
-        if (spec.toggle)
+    auto addEntry = [this](const RowItem &item) {
+        auto *action = m_menu->addAction(QString::fromUtf8(item.label));
+        if (item.toggle)
             action->setCheckable(true);
-        if (*spec.shortcut) {
-            action->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
+        if (*item.shortcut) {
+            action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
             action->setShortcutContext(Qt::WidgetShortcut); // shown only; the global hotkeys do the work
         }
         return action;
@@ -357,13 +357,13 @@ void TrayManager::buildPlainMenu()
     m_statusAction->setEnabled(false);
     m_menu->addSeparator();
     for (int i = 0; i < SwitchCount; ++i)
-        m_switchActions[i] = addEntry(SwitchSpecs[i]);
+        m_switchActions[i] = addEntry(SwitchItems[i]);
     m_menu->addSeparator();
-    connect(addEntry(PauseSpec), &QAction::triggered, this, &TrayManager::toggleOverlayRequested);
-    connect(addEntry(SettingsSpec), &QAction::triggered, this, &TrayManager::settingsRequested);
-    connect(addEntry(DisplaysSpec), &QAction::triggered, this, &TrayManager::chooseDisplaysRequested);
+    connect(addEntry(PauseItem), &QAction::triggered, this, &TrayManager::toggleOverlayRequested);
+    connect(addEntry(SettingsItem), &QAction::triggered, this, &TrayManager::settingsRequested);
+    connect(addEntry(DisplaysItem), &QAction::triggered, this, &TrayManager::chooseDisplaysRequested);
     m_menu->addSeparator();
-    connect(addEntry(QuitSpec), &QAction::triggered, this, &TrayManager::quitRequested);
+    connect(addEntry(QuitItem), &QAction::triggered, this, &TrayManager::quitRequested);
 }
 
 void TrayManager::attach(AppController *controller, SettingsManager *settings, DisplayManager *displays)

@@ -4,8 +4,7 @@
 
 // The pointer as the cursor track samples it: desktop position and held buttons.
 // (The controller keeps a pointer query of its own; this one lives on the recording thread.)
-class PointerSource
-{
+class PointerSource {
 public:
     enum Button { Left = 1, Right = 2, Middle = 4 };
 

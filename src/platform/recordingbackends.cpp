@@ -9,14 +9,13 @@
 namespace {
 
 // Where the screen cannot be grabbed (offscreen, Wayland) capture reports that it is unavailable.
-class UnavailableFrameProducer : public ScreenFrameProducer
-{
+class UnavailableFrameProducer : public ScreenFrameProducer {
 public:
     bool isSupported(QString *error) override
     {
         if (error)
             *error = QStringLiteral("Screen capture is not available on the \"%1\" platform.")
-                             .arg(QGuiApplication::platformName());
+                         .arg(QGuiApplication::platformName());
         return false;
     }
     QList<ScreenMonitor> monitors() override { return {}; }
@@ -24,8 +23,7 @@ public:
     void stop() override { }
 };
 
-class UnavailablePointerSource : public PointerSource
-{
+class UnavailablePointerSource : public PointerSource {
 public:
     bool query(QPoint *, int *buttons) override
     {

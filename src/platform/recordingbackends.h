@@ -8,8 +8,7 @@
 #include <memory>
 
 // The platform pieces a recording needs. Chosen once from the platform name; tests hand in fakes.
-struct RecordingBackends
-{
+struct RecordingBackends {
     std::function<std::unique_ptr<ScreenFrameProducer>()> frameProducer;
     std::function<std::unique_ptr<VideoSink>()> videoSink;
     std::function<std::unique_ptr<PointerSource>()> pointer;

@@ -11,8 +11,7 @@
 
 // One captured screen image in memory: 32-bit pixels, blue, green, red, then an unused or alpha byte.
 // Frames are shared: whoever holds a pointer keeps the buffer from being reused.
-struct ScreenFrameBuffer
-{
+struct ScreenFrameBuffer {
     enum Format { Bgrx32 = 87 }; // the value the capture statistics print as "format"
 
     QSize size;
@@ -34,16 +33,14 @@ struct ScreenFrameBuffer
 using ScreenFramePtr = std::shared_ptr<ScreenFrameBuffer>;
 
 // A monitor of the desktop in device pixels. An id of 0 names no monitor.
-struct ScreenMonitor
-{
+struct ScreenMonitor {
     quint64 id = 0;
     QRect rect;
 };
 
 // Delivers images of one monitor from a thread of its own, the way a compositor's capture session does: a small
 // pool of buffers, a handler called for every new image. Everything but the handler runs on the owning thread.
-class ScreenFrameProducer
-{
+class ScreenFrameProducer {
 public:
     using FrameHandler = std::function<void(const ScreenFramePtr &frame)>;
 

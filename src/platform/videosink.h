@@ -6,18 +6,16 @@
 #include <QString>
 
 // What the H.264 writer asks of an encoder and container.
-struct VideoSinkSettings
-{
+struct VideoSinkSettings {
     QString path;
     QSize frameSize;
     int fps = 30;
-    int bitrate = 0;         // bits per second
-    int profile = 77;        // H.264 profile number: 77 Main, 100 High
+    int bitrate = 0; // bits per second
+    int profile = 77; // H.264 profile number: 77 Main, 100 High
     int keyframeSpacing = 60; // largest distance between key frames, in frames
 };
 
-struct VideoSinkStatistics
-{
+struct VideoSinkStatistics {
     quint64 framesReceived = 0;
     quint64 framesEncoded = 0;
     quint64 packetsWritten = 0;
@@ -27,8 +25,7 @@ struct VideoSinkStatistics
 
 // An H.264 encoder writing an MP4 file. Used from one thread. Error texts name the failing step:
 // "<step> failed: <reason>".
-class VideoSink
-{
+class VideoSink {
 public:
     virtual ~VideoSink() = default;
 

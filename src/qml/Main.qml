@@ -97,12 +97,18 @@ ApplicationWindow {
         return true
     }
 
-    // The annotation overlay of the control display goes here (OverlayRoot); it fills the window.
+    // The annotation overlay of the control display; it fills the window.
     Item {
         id: overlayHost
         objectName: "overlayHost"
         anchors.fill: parent
         visible: root.controlDisplayEnabled()
+
+        OverlayRoot {
+            id: overlayRoot
+            objectName: "overlayRoot"
+            anchors.fill: parent
+        }
     }
 
     Shortcut {

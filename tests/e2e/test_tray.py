@@ -10,22 +10,27 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 from quorvel_e2e import Quorvel, grab_root, pixel, run_tests, wait_until, xdotool  # noqa: E402
 
+# Past the first run, so the heads-up window does not take every click. The overlay covers only the right-hand
+# display here, so the tray host on the left-hand one is not under an overlay window: on this window manager the
+# frame of an overlay window still takes the clicks that the window itself lets through.
+SETTINGS = ("[%general]\nfirstRunDone=true\n"
+            "[displays]\ncontrolDisplayId=nm_RIGHT_1920x0\nenabledIds=nm_RIGHT_1920x0\n"
+            "knownIds=nm_LEFT_0x0, nm_RIGHT_1920x0\n")
+NO_QUIT_CONFIRMATION = SETTINGS.replace("firstRunDone=true\n", "firstRunDone=true\nconfirmQuit=false\n")
+SHOTS = tempfile.TemporaryDirectory(prefix="quorvel-tray-")
 SEPARATOR = (0x2A, 0x31, 0x3C)
 KNOB = (255, 255, 255)
 DOT_ON = (0x5E, 0xC2, 0x7A)
 DOT_PAUSED = (0x6B, 0x72, 0x80)
 
 
+def shot():
+    return grab_root(os.path.join(SHOTS.name, "root.png"))
+
+
 def quorvel_windows():
     """(width, height, x, y) of every window named Quorvel, from the X server's window tree."""
-    # A window that goes away during the walk fails the whole listing; ask again.
-    for _ in range(10):
-        listing = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True)
-        if listing.returncode == 0:
-            break
-        time.sleep(0.05)
-    listing.check_returncode()
-    out = listing.stdout
+    out = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True, check=True).stdout
     found = []
     for line in out.splitlines():
         m = re.search(r'"Quorvel": \("quorvel" "Quorvel"\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)', line)
@@ -40,8 +45,8 @@ def tray_icon():
 
 
 def tray_menu():
-    # the control window is called Quorvel too, but covers a whole display
-    menus = [w for w in quorvel_windows() if 300 <= w[0] < 1920 and 300 <= w[1] < 1080]
+    # The menu: at least 300 wide, far smaller than the overlay windows that cover whole displays.
+    menus = [w for w in quorvel_windows() if 300 <= w[0] <= 800 and 300 <= w[1] <= 800]
     return menus[0] if menus else None
 
 
@@ -64,9 +69,9 @@ class Menu:
 
     def __init__(self, geometry):
         self.width, self.height, self.x, self.y = geometry
-        shot = grab_root()
+        image = shot()
         probe = self.x + 200  # between the labels and the switches
-        lines = [i for i, c in enumerate(column(shot, probe, self.y, self.height)) if close(c, SEPARATOR, 4)]
+        lines = [i for i, c in enumerate(column(image, probe, self.y, self.height)) if close(c, SEPARATOR, 4)]
         # One-pixel lines, possibly with the frame's border at the very top and bottom.
         separators = [i for i in lines if 0 < i < self.height - 1]
         assert len(separators) == 3, f"separator lines at {lines}"
@@ -86,15 +91,16 @@ class Menu:
         xdotool("click", button)
         time.sleep(0.3)
 
-    def knob_on(self, shot, name):
+    def knob_on(self, image, name):
         y = self.rows[name]
-        right = pixel(shot, self.x + self.width - 48 + 25 - 1, y)
-        left = pixel(shot, self.x + self.width - 48 + 9 - 1, y)
-        assert close(right, KNOB) != close(left, KNOB), f"{name}: knob at neither side ({left}, {right})"
+        right = pixel(image, self.x + self.width - 48 + 25 - 1, y)
+        left = pixel(image, self.x + self.width - 48 + 9 - 1, y)
+        if close(right, KNOB) == close(left, KNOB):
+            return None  # mid-repaint, or not a switch row
         return close(right, KNOB)
 
-    def dot(self, shot):
-        return pixel(shot, self.x + self.width - 18 - 1, self.header_mid)
+    def dot(self, image):
+        return pixel(image, self.x + self.width - 18 - 1, self.header_mid)
 
 
 def open_menu():
@@ -109,54 +115,58 @@ def open_menu():
 
 
 def test_icon_is_shown_in_the_tray():
-    with Quorvel() as q:
+    with Quorvel(settings=SETTINGS) as q:
         q.start()
         wait_until(lambda: tray_icon() is not None, timeout=10, message="tray icon embedded")
         w, h, x, y = tray_icon()
-        shot = grab_root()
-        found = any(close(pixel(shot, x + dx, y + dy), (0xF4, 0xA6, 0x5A), 20)
+        image = shot()
+        found = any(close(pixel(image, x + dx, y + dy), (0xF4, 0xA6, 0x5A), 20)
                     for dx in range(w // 2 - 3, w // 2 + 4, 2) for dy in range(h // 2 - 3, h // 2 + 4, 2))
         assert found, "the icon's orange is not in the tray"
         assert "TrayManager: no system tray" not in q.log()
 
 
-# Until the first run is done the heads-up window takes every click on its display, the tray's included.
-FIRST_RUN_DONE = "[%General]\nfirstRunDone=true\n"
-
-
 def test_rows_have_their_effects_and_the_menu_stays_open():
-    with Quorvel(settings=FIRST_RUN_DONE) as q:
+    with Quorvel(settings=NO_QUIT_CONFIRMATION) as q:
         q.start()
         menu = open_menu()
-        shot = grab_root()
+
+        def shows(check, message):
+            """Polls fresh grabs: the menu repaints on its own schedule after a click."""
+            wait_until(lambda: check(shot()), timeout=5, interval=0.1, message=message)
+
+        def tools(spotlight, drawing):
+            return lambda image: (menu.knob_on(image, "Spotlight"), menu.knob_on(image, "Drawing Mode")) == (
+                spotlight, drawing)
+
         # Start: cursor tool, overlay on, the three settings at their defaults (on).
-        assert not menu.knob_on(shot, "Spotlight")
-        assert menu.knob_on(shot, "Drawing Mode")
-        assert close(menu.dot(shot), DOT_ON), menu.dot(shot)
+        shows(tools(False, True), "drawing shown for the cursor tool")
+        shows(lambda image: close(menu.dot(image), DOT_ON), "header shows the overlay on")
 
         menu.click("Spotlight")
-        shot = grab_root()
-        assert menu.knob_on(shot, "Spotlight") and not menu.knob_on(shot, "Drawing Mode")
+        shows(tools(True, False), "spotlight chosen")
         menu.click("Drawing Mode", button=3)  # any button acts
-        shot = grab_root()
-        assert not menu.knob_on(shot, "Spotlight") and menu.knob_on(shot, "Drawing Mode")
+        shows(tools(False, True), "drawing chosen")
 
         menu.click("Pause overlay")
-        shot = grab_root()
-        assert close(menu.dot(shot), DOT_PAUSED), menu.dot(shot)
-        assert not menu.knob_on(shot, "Spotlight") and not menu.knob_on(shot, "Drawing Mode")
+        shows(lambda image: close(menu.dot(image), DOT_PAUSED), "header shows the pause")
+        shows(tools(False, False), "both tool rows off while paused")
         menu.click("Pause overlay")
-        assert close(menu.dot(grab_root()), DOT_ON)
+        shows(lambda image: close(menu.dot(image), DOT_ON), "header shows the overlay on")
 
         for row, group, key in (("Click Effects", "effects", "rippleEnabled"),
                                 ("Keystroke Display", "keystrokes", "enabled"),
                                 ("Always show controls", "%General", "overlayControlsAlwaysVisible")):
             menu.click(row)
             wait_until(lambda: stored(q, group, key) == "false", timeout=5, message=f"{row} stored")
-            assert not menu.knob_on(grab_root(), row)
+            shows(lambda image: menu.knob_on(image, row) is False, f"{row} switched off")
 
         assert tray_menu() is not None, "the menu closed after a row was used"
         assert q.running()
+
+        menu.click("Quit Quorvel")
+        wait_until(lambda: not q.running(), timeout=10, message="quit from the tray")
+        assert q.proc.returncode == 0, q.proc.returncode
 
 
 def stored(q, group, key):

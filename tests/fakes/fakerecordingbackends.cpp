@@ -8,8 +8,7 @@
 
 namespace {
 
-class FakeFrameProducer : public ScreenFrameProducer
-{
+class FakeFrameProducer : public ScreenFrameProducer {
 public:
     explicit FakeFrameProducer(std::shared_ptr<FakeScreen> screen)
         : m_screen(std::move(screen))
@@ -83,8 +82,7 @@ private:
     bool m_started = false;
 };
 
-class FakeVideoSink : public VideoSink
-{
+class FakeVideoSink : public VideoSink {
 public:
     explicit FakeVideoSink(std::shared_ptr<FakeSink> sink)
         : m_sink(std::move(sink))
@@ -120,6 +118,8 @@ public:
     }
     bool writeFrame(const ScreenFramePtr &frame, qint64 time100ns, qint64, QString *error) override
     {
+        if (m_sink->writeDelayMs > 0)
+            QThread::msleep(ulong(m_sink->writeDelayMs));
         std::lock_guard<std::mutex> lock(m_sink->mutex);
         const int index = m_sink->times.size();
         m_sink->times.append(time100ns);
@@ -165,8 +165,7 @@ private:
     bool m_begun = false;
 };
 
-class FakePointerSource : public PointerSource
-{
+class FakePointerSource : public PointerSource {
 public:
     explicit FakePointerSource(std::shared_ptr<FakePointer> pointer)
         : m_pointer(std::move(pointer))

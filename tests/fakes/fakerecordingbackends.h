@@ -17,16 +17,15 @@
 // recording creates (on whatever thread) all act on them.
 
 // A screen whose frames the test hands over one by one, or which delivers frames by itself every few ms.
-struct FakeScreen
-{
+struct FakeScreen {
     std::mutex mutex;
     bool supported = true;
     QString unsupportedError = QStringLiteral("Screen capture is not available on the \"fake\" platform.");
     QString startError; // non-empty: start fails with it
     QList<ScreenMonitor> monitors { { 1, QRect(0, 0, 640, 360) } };
     QSize frameSizeOverride; // when valid, frames have this size instead of the monitor's
-    int autoIntervalMs = 0;  // > 0: a thread delivers frames by itself
-    bool stalled = false;    // the automatic thread delivers nothing while set
+    int autoIntervalMs = 0; // > 0: a thread delivers frames by itself
+    bool stalled = false; // the automatic thread delivers nothing while set
     int starts = 0;
     int stops = 0;
     quint8 nextShade = 1;
@@ -41,16 +40,16 @@ struct FakeScreen
     static quint8 shadeOf(const ScreenFramePtr &frame) { return frame && frame->bits ? frame->bits[0] : 0; }
 };
 
-struct FakeSink
-{
+struct FakeSink {
     std::mutex mutex;
     QString beginError;
     int failWriteAt = -1; // index of the first write that fails (and every later one)
-    QString writeError = QStringLiteral("av_interleaved_write_frame failed: AVERROR 0xffffffe4: No space left on device");
+    QString writeError
+        = QStringLiteral("av_interleaved_write_frame failed: AVERROR 0xffffffe4: No space left on device");
     QString finishError;
     QStringList rejectedOptions; // "*" rejects every option
     int holdFrames = 0; // keep this many of the latest frames, as an encoder that still needs them
-    int finishDelayMs = 0;
+    int writeDelayMs = 0; // a slow encoder: each write takes this long
     std::atomic<bool> finishBlocked { false }; // finish() waits while set
 
     VideoSinkSettings settings;
@@ -60,10 +59,21 @@ struct FakeSink
     std::vector<ScreenFramePtr> held;
     int begins = 0;
     int finishes = 0;
+
+    // For tests that read while a recording thread writes.
+    int frameCount()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return times.size();
+    }
+    int finishCount()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return finishes;
+    }
 };
 
-struct FakePointer
-{
+struct FakePointer {
     std::mutex mutex;
     bool available = true;
     QPoint position { 100, 50 };
@@ -71,13 +81,11 @@ struct FakePointer
 };
 
 // A clock the test moves by hand.
-struct FakeClock
-{
+struct FakeClock {
     std::atomic<qint64> nowMs { 1000 };
 };
 
-struct FakeRecordingBackends
-{
+struct FakeRecordingBackends {
     std::shared_ptr<FakeScreen> screen = std::make_shared<FakeScreen>();
     std::shared_ptr<FakeSink> sink = std::make_shared<FakeSink>();
     std::shared_ptr<FakePointer> pointer = std::make_shared<FakePointer>();

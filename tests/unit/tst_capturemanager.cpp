@@ -348,7 +348,8 @@ private slots:
                 if (inner.contains(x, y))
                     QCOMPARE(saved.pixel(x, y), qRgb(255, 0, 0));
                 else if (!redInPicture.adjusted(-1, -1, 1, 1).contains(x, y))
-                    QVERIFY2(saved.pixel(x, y) == grab.pixel(x, y), qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+                    QVERIFY2(saved.pixel(x, y) == grab.pixel(x, y),
+                             qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
             }
         }
         // The clipboard gets the composed picture, not the bare grab.

@@ -8,8 +8,7 @@
 
 #include <thread>
 
-class TestFrameSource : public QObject
-{
+class TestFrameSource : public QObject {
     Q_OBJECT
 
 private:
@@ -26,14 +25,14 @@ private:
     {
         int shade = -1;
         const bool ok = captureD3DFrame(
-                QRect(0, 0, 640, 360),
-                [&](const ScreenFramePtr &texture, const QSize &s) {
-                    shade = FakeScreen::shadeOf(texture);
-                    if (size)
-                        *size = s;
-                    return true;
-                },
-                error);
+            QRect(0, 0, 640, 360),
+            [&](const ScreenFramePtr &texture, const QSize &s) {
+                shade = FakeScreen::shadeOf(texture);
+                if (size)
+                    *size = s;
+                return true;
+            },
+            error);
         return ok ? shade : -1;
     }
 
@@ -57,10 +56,10 @@ private slots:
         QTest::addColumn<QRect>("expected");
         QTest::newRow("720p at 150 %") << QRect(0, 0, 1280, 720) << 1.5 << QRect(0, 0, 1920, 1080);
         QTest::newRow("origin scaled too, odd width made even")
-                << QRect(1920, 0, 1707, 960) << 1.5 << QRect(2880, 0, 2560, 1440);
+            << QRect(1920, 0, 1707, 960) << 1.5 << QRect(2880, 0, 2560, 1440);
         QTest::newRow("tiny screen is at least 2x2") << QRect(0, 0, 1, 0) << 1.0 << QRect(0, 0, 2, 2);
-        QTest::newRow("negative half rounds away from zero") << QRect(-1, -3, 100, 100) << 1.5
-                                                             << QRect(-2, -5, 150, 150);
+        QTest::newRow("negative half rounds away from zero")
+            << QRect(-1, -3, 100, 100) << 1.5 << QRect(-2, -5, 150, 150);
     }
     void captureRectangle()
     {
@@ -76,12 +75,12 @@ private slots:
         QTest::addColumn<QRect>("rect");
         QTest::addColumn<QString>("expected");
         QTest::newRow("null rectangle") << "" << QRect() << "No active display found.";
-        QTest::newRow("capture unsupported") << "unsupported" << QRect(0, 0, 640, 360)
-                                             << "Screen capture is not available on the \"fake\" platform.";
+        QTest::newRow("capture unsupported")
+            << "unsupported" << QRect(0, 0, 640, 360) << "Screen capture is not available on the \"fake\" platform.";
         QTest::newRow("no monitor") << "no-monitors" << QRect(0, 0, 640, 360)
                                     << "Could not find a monitor for the capture area.";
-        QTest::newRow("producer cannot start") << "start-error" << QRect(0, 0, 640, 360)
-                                               << "Failed to connect to the X server for screen capture";
+        QTest::newRow("producer cannot start")
+            << "start-error" << QRect(0, 0, 640, 360) << "Failed to connect to the X server for screen capture";
     }
     void refusals()
     {
@@ -102,7 +101,8 @@ private slots:
         QCOMPARE(error, expected);
         QCOMPARE(frameSize, QSize(-1, -1));
         error.clear();
-        QVERIFY(!captureD3DFrame(rect, [](const ScreenFramePtr &, const QSize &) { return true; }, &error));
+        QVERIFY(!captureD3DFrame(
+            rect, [](const ScreenFramePtr &, const QSize &) { return true; }, &error));
         QCOMPARE(error, expected);
     }
 
@@ -120,21 +120,20 @@ private slots:
         QTest::addColumn<QRect>("expectedMonitor");
         QTest::addColumn<QSize>("expectedFrameSize");
         QTest::newRow("inside the right monitor")
-                << QRect(1920, 0, 1920, 1080) << QRect(1920, 0, 1920, 1080) << QSize(1920, 1080);
-        QTest::newRow("mostly on the left") << QRect(1000, 10, 1000, 500) << QRect(0, 0, 1920, 1080)
-                                            << QSize(1920, 1080);
+            << QRect(1920, 0, 1920, 1080) << QRect(1920, 0, 1920, 1080) << QSize(1920, 1080);
+        QTest::newRow("mostly on the left")
+            << QRect(1000, 10, 1000, 500) << QRect(0, 0, 1920, 1080) << QSize(1920, 1080);
         QTest::newRow("outside every monitor: the nearest")
-                << QRect(5000, 100, 100, 100) << QRect(1920, 0, 1920, 1080) << QSize(1920, 1080);
-        QTest::newRow("odd monitor size") << QRect(0, 2000, 10, 10) << QRect(0, 2000, 1919, 1079)
-                                          << QSize(1918, 1078);
+            << QRect(5000, 100, 100, 100) << QRect(1920, 0, 1920, 1080) << QSize(1920, 1080);
+        QTest::newRow("odd monitor size") << QRect(0, 2000, 10, 10) << QRect(0, 2000, 1919, 1079) << QSize(1918, 1078);
     }
     void monitorChoice()
     {
         QFETCH(QRect, captureRect);
         QFETCH(QRect, expectedMonitor);
         QFETCH(QSize, expectedFrameSize);
-        useMonitors({ { 1, QRect(0, 0, 1920, 1080) }, { 2, QRect(1920, 0, 1920, 1080) },
-                      { 3, QRect(0, 2000, 1919, 1079) } });
+        useMonitors(
+            { { 1, QRect(0, 0, 1920, 1080) }, { 2, QRect(1920, 0, 1920, 1080) }, { 3, QRect(0, 2000, 1919, 1079) } });
         QSize frameSize;
         QString error;
         QVERIFY2(prepareD3DCapture(captureRect, &frameSize, &error), qPrintable(error));
@@ -172,12 +171,15 @@ private slots:
             frame->storage[i] = uchar(i);
         fakes.screen->deliverFrame(frame);
         QByteArray copied;
-        QVERIFY(captureD3DFrame(QRect(0, 0, 4, 2), [&](const ScreenFramePtr &texture, const QSize &size) {
-            for (int row = 0; row < size.height(); ++row)
-                copied.append(reinterpret_cast<const char *>(texture->bits + row * texture->bytesPerLine),
-                              size.width() * 4);
-            return true;
-        }, nullptr));
+        QVERIFY(captureD3DFrame(
+            QRect(0, 0, 4, 2),
+            [&](const ScreenFramePtr &texture, const QSize &size) {
+                for (int row = 0; row < size.height(); ++row)
+                    copied.append(
+                        reinterpret_cast<const char *>(texture->bits + row * texture->bytesPerLine), size.width() * 4);
+                return true;
+            },
+            nullptr));
         QByteArray expected;
         for (int row = 0; row < 2; ++row)
             for (int byte = 0; byte < 16; ++byte)
@@ -218,7 +220,7 @@ private slots:
         QString error;
         QCOMPARE(tick(&error), -1);
         QCOMPARE(error,
-                 QStringLiteral("Windows Graphics Capture frame size 320x180 is smaller than recorder size 640x360."));
+            QStringLiteral("Windows Graphics Capture frame size 320x180 is smaller than recorder size 640x360."));
         QCOMPARE(threadWgcState().counters().copiedForEncoder, 0u);
     }
 
@@ -227,8 +229,8 @@ private slots:
         QVERIFY(prepareD3DCapture(QRect(0, 0, 640, 360), nullptr, nullptr));
         fakes.screen->deliver(3);
         QString error = QStringLiteral("untouched");
-        QVERIFY(!captureD3DFrame(QRect(0, 0, 640, 360), [](const ScreenFramePtr &, const QSize &) { return false; },
-                                 &error));
+        QVERIFY(!captureD3DFrame(
+            QRect(0, 0, 640, 360), [](const ScreenFramePtr &, const QSize &) { return false; }, &error));
         QCOMPARE(error, QStringLiteral("untouched"));
     }
 
@@ -239,10 +241,13 @@ private slots:
         std::vector<ScreenFramePtr> held;
         const auto holdingTick = [&] {
             fakes.screen->deliver();
-            return captureD3DFrame(QRect(0, 0, 640, 360), [&](const ScreenFramePtr &texture, const QSize &) {
-                held.push_back(texture);
-                return true;
-            }, nullptr);
+            return captureD3DFrame(
+                QRect(0, 0, 640, 360),
+                [&](const ScreenFramePtr &texture, const QSize &) {
+                    held.push_back(texture);
+                    return true;
+                },
+                nullptr);
         };
         for (int i = 0; i < 12; ++i)
             QVERIFY(holdingTick());
@@ -252,7 +257,7 @@ private slots:
         QCOMPARE(log->count(QStringLiteral("WindowsCapture: allocated encoder D3D texture")), 8);
         QCOMPARE(log->count(QStringLiteral("WindowsCapture: encoder texture pool is busy; allocated temporary D3D "
                                            "texture")),
-                 3);
+            3);
         // Once the encoder lets go, the pool serves again without new buffers.
         held.clear();
         for (int i = 0; i < 10; ++i)
@@ -281,6 +286,31 @@ private slots:
         QCOMPARE(log->count(QStringLiteral("WindowsCapture WGC stats:")), 1);
     }
 
+    // The read-back path leaves the pending frame in place, so the same frame can be read again.
+    void readBack()
+    {
+        QString error;
+        QVERIFY(!readCaptureFrame(QRect(0, 0, 640, 360), FrameReadConsumer(), &error));
+        QCOMPARE(error, QStringLiteral("No Windows Graphics Capture frame consumer provided."));
+        QVERIFY(grabRect(QRect(), &error).isNull());
+        QCOMPARE(error, QStringLiteral("No active display found."));
+        QVERIFY(prepareD3DCapture(QRect(0, 0, 640, 360), nullptr, nullptr));
+        fakes.screen->deliver(0x40);
+        const QImage first = grabRect(QRect(0, 0, 640, 360), &error);
+        QCOMPARE(first.size(), QSize(640, 360));
+        QCOMPARE(first.pixel(10, 10), qRgb(0x40, 0x40, 0x40));
+        int rowBytes = 0;
+        QVERIFY(readCaptureFrame(
+            QRect(0, 0, 640, 360),
+            [&](const uchar *bits, int bytesPerLine, const QSize &size) {
+                rowBytes = bytesPerLine;
+                return bits[0] == 0x40 && size == QSize(640, 360);
+            },
+            &error));
+        QCOMPARE(rowBytes, 640 * 4);
+        QCOMPARE(tick(), 0x40); // still pending for the encoder path
+    }
+
     void tearDown()
     {
         QVERIFY(prepareD3DCapture(QRect(0, 0, 640, 360), nullptr, nullptr));
@@ -290,8 +320,9 @@ private slots:
         stopCapture();
         stopCapture();
         QCOMPARE(log->count(QStringLiteral("WindowsCapture WGC stats:")), 1);
-        QVERIFY(log->matching(QStringLiteral("WindowsCapture WGC stats:")).constFirst().contains(
-                QStringLiteral("received 1 droppedBeforeWorker 0 copiedForEncoder 1 poolAllocations 1")));
+        QVERIFY(log->matching(QStringLiteral("WindowsCapture WGC stats:"))
+                    .constFirst()
+                    .contains(QStringLiteral("received 1 droppedBeforeWorker 0 copiedForEncoder 1 poolAllocations 1")));
         // A frame that arrives after the tear-down is ignored.
         handler(ScreenFrameBuffer::allocate(QSize(640, 360)));
         QCOMPARE(threadWgcState().counters().received, 0u);

@@ -230,6 +230,7 @@ private slots:
         DisplayManager displays { &settings };
         AppController controller(&settings, &overlay, nullptr, nullptr, nullptr, &displays, nullptr);
         QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml")); // documents use types from other folders of the module
         engine.rootContext()->setContextProperty(QStringLiteral("appController"), &controller);
         engine.rootContext()->setContextProperty(QStringLiteral("displayManager"), &displays);
         OverlayWindowManager manager(&displays, &overlay, &controller, &engine, nullptr);

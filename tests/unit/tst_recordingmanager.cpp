@@ -7,11 +7,11 @@
 #include "testsupport.h"
 
 #include <QDateTime>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QDirIterator>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -54,8 +54,7 @@ QList<int> states(const QSignalSpy &spy)
 
 }
 
-class TestRecordingManager : public QObject
-{
+class TestRecordingManager : public QObject {
     Q_OBJECT
 
 private:
@@ -108,11 +107,14 @@ private slots:
         QTest::addColumn<QString>("finalMetadata");
         QTest::addColumn<QString>("workingMetadata");
         QTest::addColumn<QString>("manifest");
-        QTest::newRow("first name") << "/v/Quorvel-20250102-030405.mp4" << "/v/.Quorvel-20250102-030405.recording.mp4"
-                                    << "/v/.quorvel/metadata/Quorvel-20250102-030405.mp4.cursor.jsonl"
-                                    << "/v/.quorvel/metadata/.Quorvel-20250102-030405.recording.mp4.cursor.jsonl"
-                                    << "/v/.quorvel/recovery/.Quorvel-20250102-030405.recording.mp4.quorvel-recovery.json";
-        QTest::newRow("counter name") << "/a b/Quorvel-T-2.mp4" << "/a b/.Quorvel-T-2.recording.mp4"
+        QTest::newRow("first name")
+            << "/v/Quorvel-20250102-030405.mp4"
+            << "/v/.Quorvel-20250102-030405.recording.mp4"
+            << "/v/.quorvel/metadata/Quorvel-20250102-030405.mp4.cursor.jsonl"
+            << "/v/.quorvel/metadata/.Quorvel-20250102-030405.recording.mp4.cursor.jsonl"
+            << "/v/.quorvel/recovery/.Quorvel-20250102-030405.recording.mp4.quorvel-recovery.json";
+        QTest::newRow("counter name") << "/a b/Quorvel-T-2.mp4"
+                                      << "/a b/.Quorvel-T-2.recording.mp4"
                                       << "/a b/.quorvel/metadata/Quorvel-T-2.mp4.cursor.jsonl"
                                       << "/a b/.quorvel/metadata/.Quorvel-T-2.recording.mp4.cursor.jsonl"
                                       << "/a b/.quorvel/recovery/.Quorvel-T-2.recording.mp4.quorvel-recovery.json";
@@ -135,9 +137,9 @@ private slots:
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("expected");
         QTest::newRow("home shorthand") << "  ~/clips " << QDir::homePath() + "/clips";
-        QTest::newRow("empty: downloads")
-                << "" << QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-        QTest::newRow("as given") << "/tmp/x" << "/tmp/x";
+        QTest::newRow("empty: downloads") << "" << QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+        QTest::newRow("as given") << "/tmp/x"
+                                  << "/tmp/x";
     }
     void recordingFolderRule()
     {
@@ -163,24 +165,26 @@ private slots:
         const QString manifestPath = manager->manifestPath();
         const QString finalMetadata = manager->finalMetadataPath();
         const QString id = manager->recordingId();
-        QVERIFY(QFileInfo(finalPath).fileName().contains(QRegularExpression(QStringLiteral("^Quorvel-\\d{8}-\\d{6}\\.mp4$"))));
+        QVERIFY(QFileInfo(finalPath).fileName().contains(
+            QRegularExpression(QStringLiteral("^Quorvel-\\d{8}-\\d{6}\\.mp4$"))));
         QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"))
-                        .match(id)
-                        .hasMatch());
+                    .match(id)
+                    .hasMatch());
 
         const QByteArray manifestText = readBytes(manifestPath);
         const QSize screen = QGuiApplication::primaryScreen()->size();
-        const QByteArray expectedStart = QStringLiteral("{\n    \"captureRect\": {\n        \"height\": %1,\n        \"width\": %2,\n"
-                                                        "        \"x\": 0,\n        \"y\": 0\n    },\n    \"createdAtUtc\": \"")
-                                                 .arg(screen.height())
-                                                 .arg(screen.width())
-                                                 .toUtf8();
+        const QByteArray expectedStart
+            = QStringLiteral("{\n    \"captureRect\": {\n        \"height\": %1,\n        \"width\": %2,\n"
+                             "        \"x\": 0,\n        \"y\": 0\n    },\n    \"createdAtUtc\": \"")
+                  .arg(screen.height())
+                  .arg(screen.width())
+                  .toUtf8();
         QVERIFY2(manifestText.startsWith(expectedStart), manifestText.constData());
         QVERIFY(manifestText.endsWith("}\n"));
         const QJsonObject manifest = readJson(manifestPath);
-        QCOMPARE(manifest.keys(), (QStringList { "captureRect", "createdAtUtc", "finalMetadataPath", "finalPath", "fps",
-                                                 "qualityPreset", "recordingId", "status", "version",
-                                                 "workingMetadataPath", "workingPath" }));
+        QCOMPARE(manifest.keys(),
+            (QStringList { "captureRect", "createdAtUtc", "finalMetadataPath", "finalPath", "fps", "qualityPreset",
+                "recordingId", "status", "version", "workingMetadataPath", "workingPath" }));
         QCOMPARE(manifest.value(QStringLiteral("status")).toString(), QStringLiteral("recording"));
         QCOMPARE(manifest.value(QStringLiteral("qualityPreset")).toInt(), 2);
         QCOMPARE(manifest.value(QStringLiteral("fps")).toInt(), 30);
@@ -190,15 +194,16 @@ private slots:
         QVERIFY(waitForState(manager.get(), RecordingManager::Recording));
         QCOMPARE(elapsedSpy.count(), 1);
         QCOMPARE(elapsedSpy.first().first().toInt(), 0);
-        QTRY_VERIFY(fakes.sink->times.size() >= 3);
+        QTRY_VERIFY(fakes.sink->frameCount() >= 3);
         manager->stop();
         QCOMPARE(manager->state(), RecordingManager::Saving);
         QVERIFY(finished.wait(5000));
         QCOMPARE(states(stateSpy), (QList<int> { 5, 1, 3, 0 }));
         QCOMPARE(finished.first().at(0).toBool(), true);
         QCOMPARE(finished.first().at(1).toString(), finalPath);
-        QCOMPARE(filesUnder(folder()), (QStringList { QStringLiteral(".quorvel/metadata/") + QFileInfo(finalMetadata).fileName(),
-                                                      QFileInfo(finalPath).fileName() }));
+        QCOMPARE(filesUnder(folder()),
+            (QStringList { QStringLiteral(".quorvel/metadata/") + QFileInfo(finalMetadata).fileName(),
+                QFileInfo(finalPath).fileName() }));
         QVERIFY(QFileInfo(dir->filePath(QStringLiteral("videos/.quorvel/recovery"))).isDir());
         QCOMPARE(fakes.sink->settings.path, RecordingManager::workingPathFor(finalPath));
         QCOMPARE(log->count(QStringLiteral("RecordingManager: metadata saved")), 1);
@@ -211,7 +216,7 @@ private slots:
         const QDateTime now = QDateTime::currentDateTime();
         for (int s = 0; s < 2; ++s) {
             QFile taken(QDir(folder()).filePath(
-                    QStringLiteral("Quorvel-%1.mp4").arg(now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss")))));
+                QStringLiteral("Quorvel-%1.mp4").arg(now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss")))));
             QVERIFY(taken.open(QIODevice::WriteOnly));
         }
         auto manager = makeManager();
@@ -220,7 +225,7 @@ private slots:
         QVERIFY2(name.endsWith(QStringLiteral("-2")), qPrintable(name));
         QCOMPARE(QFileInfo(manager->workingPath()).fileName(), QStringLiteral(".%1.recording.mp4").arg(name));
         QCOMPARE(QFileInfo(manager->manifestPath()).fileName(),
-                 QStringLiteral(".%1.recording.mp4.quorvel-recovery.json").arg(name));
+            QStringLiteral(".%1.recording.mp4.quorvel-recovery.json").arg(name));
         QVERIFY(waitForState(manager.get(), RecordingManager::Recording));
     }
 
@@ -305,17 +310,17 @@ private slots:
         manager->togglePause();
         QCOMPARE(manager->state(), RecordingManager::Paused);
         QCOMPARE(manager->elapsedSeconds(), 2);
-        const int framesAtPause = fakes.sink->times.size();
+        const int framesAtPause = fakes.sink->frameCount();
         QTest::qWait(1200);
         QCOMPARE(manager->elapsedSeconds(), 2);
-        QVERIFY(fakes.sink->times.size() <= framesAtPause + 1);
+        QVERIFY(fakes.sink->frameCount() <= framesAtPause + 1);
         QElapsedTimer sinceResume;
         sinceResume.start();
         manager->togglePause();
         QCOMPARE(manager->state(), RecordingManager::Recording);
         QTRY_COMPARE(manager->elapsedSeconds(), 3);
         QVERIFY(sinceResume.elapsed() >= 950);
-        QTRY_VERIFY(fakes.sink->times.size() > framesAtPause + 3);
+        QTRY_VERIFY(fakes.sink->frameCount() > framesAtPause + 3);
         manager->togglePause();
         manager->togglePause();
         manager->stop();
@@ -346,7 +351,8 @@ private slots:
 
     void finishFailureMarksTheManifest()
     {
-        fakes.sink->finishError = QStringLiteral("av_write_trailer failed: AVERROR 0xffffffe4: No space left on device");
+        fakes.sink->finishError
+            = QStringLiteral("av_write_trailer failed: AVERROR 0xffffffe4: No space left on device");
         auto manager = makeManager();
         QSignalSpy finished(manager.get(), &RecordingManager::finished);
         manager->start(nullptr);
@@ -387,41 +393,53 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(text);
         };
-        writeManifest(QStringLiteral("a.quorvel-recovery.json"),
-                      QJsonDocument(QJsonObject { { "workingPath", alive }, { "finalPath", "F" }, { "recordingId", "id-a" },
-                                                  { "workingMetadataPath", "M" }, { "status", "recording" } })
-                              .toJson());
+        writeManifest(QStringLiteral(".Quorvel-A.recording.mp4.quorvel-recovery.json"),
+            QJsonDocument(QJsonObject { { "workingPath", alive }, { "finalPath", "F" }, { "recordingId", "id-a" },
+                              { "workingMetadataPath", "M" }, { "status", "recording" } })
+                .toJson());
         writeManifest(QStringLiteral("b.quorvel-recovery.json"),
-                      QJsonDocument(QJsonObject { { "workingPath", folder() + "/gone.mp4" } }).toJson());
+            QJsonDocument(QJsonObject { { "workingPath", folder() + "/gone.mp4" } }).toJson());
         writeManifest(QStringLiteral("c.quorvel-recovery.json"), "not json");
         writeManifest(QStringLiteral("d.json"), "{}");
         const QStringList before = filesUnder(folder());
         RecordingManager manager(settings.get());
         const QStringList found = log->matching(QStringLiteral("RecordingManager: recoverable recording found"));
         QCOMPARE(found.size(), 1);
-        QCOMPARE(found.first(), QStringLiteral("RecordingManager: recoverable recording found workingPath \"%1\" finalPath "
-                                               "\"F\" recordingId \"id-a\" workingMetadataPath \"M\" manifest \"%2\"")
-                                        .arg(alive, recovery.filePath(QStringLiteral("a.quorvel-recovery.json"))));
+        QCOMPARE(found.first(),
+            QStringLiteral("RecordingManager: recoverable recording found workingPath \"%1\" finalPath "
+                           "\"F\" recordingId \"id-a\" workingMetadataPath \"M\" manifest \"%2\"")
+                .arg(alive, recovery.filePath(QStringLiteral(".Quorvel-A.recording.mp4.quorvel-recovery.json"))));
         QCOMPARE(filesUnder(folder()), before);
-        QCOMPARE(readJson(recovery.filePath(QStringLiteral("a.quorvel-recovery.json"))).value("status").toString(),
-                 QStringLiteral("recording"));
+        QCOMPARE(readJson(recovery.filePath(QStringLiteral(".Quorvel-A.recording.mp4.quorvel-recovery.json")))
+                     .value("status")
+                     .toString(),
+            QStringLiteral("recording"));
     }
 
-    // Quitting while recording finishes the file and saves it under its final name.
+    // Quitting while recording finishes the file and saves it under its final name, also when the worker is
+    // busy with a frame at that moment.
+    void shutdownWhileRecordingSaves_data()
+    {
+        QTest::addColumn<int>("writeDelayMs");
+        QTest::newRow("idle worker") << 0;
+        QTest::newRow("busy worker") << 30;
+    }
     void shutdownWhileRecordingSaves()
     {
+        QFETCH(int, writeDelayMs);
+        fakes.sink->writeDelayMs = writeDelayMs;
         auto manager = makeManager();
         manager->start(nullptr);
         QVERIFY(waitForState(manager.get(), RecordingManager::Recording));
         const QString finalPath = manager->finalPath();
         const QString manifestPath = manager->manifestPath();
-        QTRY_VERIFY(fakes.sink->times.size() >= 2);
+        QTRY_VERIFY(fakes.sink->frameCount() >= 2);
         manager.reset();
         QVERIFY(QFileInfo::exists(finalPath));
         QVERIFY(!QFileInfo::exists(manifestPath));
         QVERIFY(!QFileInfo::exists(RecordingManager::workingPathFor(finalPath)));
         QVERIFY(QFileInfo::exists(RecordingManager::metadataPathFor(finalPath)));
-        QCOMPARE(fakes.sink->finishes, 1);
+        QCOMPARE(fakes.sink->finishCount(), 1);
     }
 
     // A worker that cannot finish within the shutdown wait is left running, never destroyed.
@@ -439,7 +457,7 @@ private slots:
         QCOMPARE(log->count(QStringLiteral("RecordingWorker did not finish in 6 s — video may be incomplete.")), 1);
         QCOMPARE(readJson(manifestPath).value(QStringLiteral("status")).toString(), QStringLiteral("recording"));
         fakes.sink->finishBlocked = false;
-        QTRY_COMPARE(fakes.sink->finishes, 1);
+        QTRY_COMPARE(fakes.sink->finishCount(), 1);
     }
 };
 

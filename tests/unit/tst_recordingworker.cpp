@@ -9,8 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestRecordingWorker : public QObject
-{
+class TestRecordingWorker : public QObject {
     Q_OBJECT
 
 private:
@@ -106,8 +105,9 @@ private slots:
         worker->stop();
         const QList<QJsonObject> records = trackRecords();
         QCOMPARE(records.size(), 4);
-        QCOMPARE(records.at(3).value(QStringLiteral("tMs")).toInteger() - records.at(2).value(QStringLiteral("tMs")).toInteger(),
-                 10000);
+        QCOMPARE(records.at(3).value(QStringLiteral("tMs")).toInteger()
+                - records.at(2).value(QStringLiteral("tMs")).toInteger(),
+            10000);
     }
 
     void cursorTrack()
@@ -142,7 +142,8 @@ private slots:
         records = trackRecords();
         QCOMPARE(records.size(), 31);
         const QJsonObject sample = records.at(1);
-        QCOMPARE(sample.keys(), (QStringList { "buttons", "recordingId", "relativeX", "relativeY", "tMs", "type", "x", "y" }));
+        QCOMPARE(sample.keys(),
+            (QStringList { "buttons", "recordingId", "relativeX", "relativeY", "tMs", "type", "x", "y" }));
         QCOMPARE(sample.value(QStringLiteral("x")).toInt(), 150);
         QCOMPARE(sample.value(QStringLiteral("relativeX")).toInt(), 50);
         QCOMPARE(sample.value(QStringLiteral("relativeY")).toInt(), 50);
@@ -171,10 +172,12 @@ private slots:
     {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("track cannot be created") << "track" << "Could not create recording metadata file: %1";
+        QTest::newRow("track cannot be created") << "track"
+                                                 << "Could not create recording metadata file: %1";
         QTest::newRow("capture unavailable") << "capture"
                                              << "Screen capture is not available on the \"fake\" platform.";
-        QTest::newRow("encoder cannot open") << "encoder" << "avio_open failed: AVERROR 0xfffffff3: Permission denied";
+        QTest::newRow("encoder cannot open") << "encoder"
+                                             << "avio_open failed: AVERROR 0xfffffff3: Permission denied";
     }
     void startFailures()
     {
@@ -237,7 +240,8 @@ private slots:
     {
         QTest::addColumn<QString>("finishError");
         QTest::newRow("saved") << QString();
-        QTest::newRow("file cannot be finished") << "av_write_trailer failed: AVERROR 0xffffffe4: No space left on device";
+        QTest::newRow("file cannot be finished")
+            << "av_write_trailer failed: AVERROR 0xffffffe4: No space left on device";
     }
     void stopReportsOnce()
     {
@@ -256,8 +260,9 @@ private slots:
         QCOMPARE(stopped.first().at(1).toString(), success ? videoPath() : QString());
         QCOMPARE(stopped.first().at(2).toString(), finishError);
         QCOMPARE(log->count(QStringLiteral("RecordingWorker stats:")), 1);
-        QVERIFY(log->matching(QStringLiteral("RecordingWorker stats:")).first().startsWith(
-                QStringLiteral("RecordingWorker stats: captured 2 written 2 dropped 5 avgCaptureMs")));
+        QVERIFY(log->matching(QStringLiteral("RecordingWorker stats:"))
+                    .first()
+                    .startsWith(QStringLiteral("RecordingWorker stats: captured 2 written 2 dropped 5 avgCaptureMs")));
         QCOMPARE(fakes.screen->isRunning(), false);
     }
 };

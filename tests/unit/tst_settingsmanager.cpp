@@ -1,6 +1,7 @@
 #include "settingsmanager.h"
 #include "testsupport.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -284,6 +285,33 @@ private slots:
         settings->settings()->sync();
         QVERIFY(!QSettings().contains("hotkeys/pen"));
         QVERIFY(!QSettings().contains("hotkeys/undo"));
+    }
+
+    void generalSettingsSurviveARestart()
+    {
+        // The file as the store itself writes it: the "general" group comes out as "[%General]".
+        {
+            SettingsManager settings;
+            settings.setLanguage(QStringLiteral("de"));
+            settings.setFirstRunDone(true);
+            settings.setUiScale(1.4);
+            settings.settings()->sync();
+        }
+        QFile file(QSettings().fileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        file.close();
+        QVERIFY2(text.contains("[%General]"), text.constData());
+        // Written again from outside, so the next store reads the text, not what this process holds in memory.
+        TestSupport::clearStore();
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        SettingsManager again;
+        QCOMPARE(again.language(), QStringLiteral("de"));
+        QVERIFY(again.firstRunDone());
+        QCOMPARE(again.uiScale(), 1.4);
+        QVERIFY(!again.settings()->contains(QStringLiteral("General/language")));
     }
 
     void languagesList()

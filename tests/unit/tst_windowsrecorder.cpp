@@ -21,7 +21,8 @@ ScreenFramePtr frameOf(const QSize &size, int phase = 0)
         for (int x = 0; x < size.width(); ++x) {
             uchar *p = frame->bits + y * frame->bytesPerLine + x * 4;
             // Moving noise-like content, so the encoder spends bits.
-            const unsigned v = unsigned(x * 7919 + y * 104729 + phase * 15485863) * 2654435761u;
+            const unsigned v
+                = (unsigned(x) * 7919u + unsigned(y) * 104729u + unsigned(phase) * 15485863u) * 2654435761u;
             p[0] = uchar(v >> 24);
             p[1] = uchar(v >> 16);
             p[2] = uchar(v >> 8);
@@ -34,7 +35,7 @@ QString ffprobe(const QString &path, const QStringList &entries)
 {
     QProcess probe;
     QStringList arguments { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                            QStringLiteral("v:0") };
+        QStringLiteral("v:0") };
     arguments << entries << QStringLiteral("-of") << QStringLiteral("default=nw=1") << path;
     probe.start(QStringLiteral("ffprobe"), arguments);
     probe.waitForFinished(30000);
@@ -44,16 +45,16 @@ QString ffprobe(const QString &path, const QStringList &entries)
 QString decodeErrors(const QString &path)
 {
     QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
-                                             QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-") });
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-f"),
+            QStringLiteral("null"), QStringLiteral("-") });
     ffmpeg.waitForFinished(60000);
     return QString::fromUtf8(ffmpeg.readAllStandardError()) + QString::fromUtf8(ffmpeg.readAllStandardOutput());
 }
 
 }
 
-class TestWindowsRecorder : public QObject
-{
+class TestWindowsRecorder : public QObject {
     Q_OBJECT
 
 private:
@@ -73,8 +74,7 @@ private slots:
         QTest::addColumn<int>("fps");
         QTest::addColumn<int>("quality");
         QTest::addColumn<int>("expected");
-        const struct
-        {
+        const struct {
             QSize size;
             int rates[3];
         } table[] = {
@@ -86,7 +86,7 @@ private slots:
         for (const auto &row : table)
             for (int q = 0; q < 3; ++q)
                 QTest::addRow("%dx%d q%d", row.size.width(), row.size.height(), q)
-                        << row.size << 30 << q << row.rates[q];
+                    << row.size << 30 << q << row.rates[q];
         QTest::newRow("5K balanced") << QSize(5120, 2880) << 30 << 1 << 14000000;
         QTest::newRow("15 fps clamps to 0.75") << QSize(1920, 1080) << 15 << 1 << 2625000;
         QTest::newRow("60 fps doubles") << QSize(3840, 2160) << 60 << 1 << 20000000;
@@ -136,7 +136,8 @@ private slots:
         QVERIFY(recorder->start(QStringLiteral("/dev/null"), QSize(1919, 1079), 30, 1));
         QCOMPARE(fakes.sink->settings.frameSize, QSize(1920, 1080));
         QVERIFY(!recorder->writeD3DFrame(ScreenFrameBuffer::allocate(QSize(1919, 1079)), QSize(1919, 1079), 0));
-        QCOMPARE(recorder->lastError(), QStringLiteral("D3D frame size 1919x1079 does not match recorder size 1920x1080."));
+        QCOMPARE(
+            recorder->lastError(), QStringLiteral("D3D frame size 1919x1079 does not match recorder size 1920x1080."));
     }
 
     void timeStampsRiseStrictly()
@@ -167,6 +168,35 @@ private slots:
         // A later success does not clear the last error.
         QVERIFY(recorder->writeD3DFrame(frame, QSize(64, 64), 0));
         QCOMPARE(recorder->lastError(), QStringLiteral("Recorder already started."));
+    }
+
+    // Memory input: the size is aligned to 16, images are placed top-left with black around them.
+    void memoryInput()
+    {
+        auto recorder = makeRecorder();
+        QImage image(100, 50, QImage::Format_ARGB32);
+        image.fill(QColor(255, 0, 0));
+        QVERIFY(!recorder->writeImage(image, 0));
+        QCOMPARE(recorder->lastError(), QStringLiteral("Recorder not started."));
+        QVERIFY(recorder->startWithoutDevice(QStringLiteral("/dev/null"), QSize(100, 50), 30, 1));
+        QCOMPARE(fakes.sink->settings.frameSize, QSize(112, 64));
+        QVERIFY(!recorder->writeD3DFrame(ScreenFrameBuffer::allocate(QSize(112, 64)), QSize(112, 64), 0));
+        QCOMPARE(recorder->lastError(), QStringLiteral("Recorder was not started in D3D mode."));
+        QVERIFY(!recorder->writeBgraFrame(nullptr, 400, QSize(100, 50), 0));
+        QCOMPARE(recorder->lastError(), QStringLiteral("Invalid frame data."));
+        fakes.sink->holdFrames = 1;
+        QVERIFY(recorder->writeImage(image, 40));
+        QCOMPARE(fakes.sink->times, (QList<qint64> { 400000 }));
+        const ScreenFramePtr frame = fakes.sink->held.at(0);
+        QCOMPARE(frame->size, QSize(112, 64));
+        const auto pixel = [&](int x, int y) {
+            const uchar *p = frame->bits + y * frame->bytesPerLine + x * 4;
+            return qRgb(p[2], p[1], p[0]);
+        };
+        QCOMPARE(pixel(0, 0), qRgb(255, 0, 0));
+        QCOMPARE(pixel(99, 49), qRgb(255, 0, 0));
+        QCOMPARE(pixel(100, 0), qRgb(0, 0, 0));
+        QCOMPARE(pixel(0, 50), qRgb(0, 0, 0));
     }
 
     void failedBeginStillCountsAsStarted()
@@ -201,8 +231,9 @@ private slots:
         // The failed sample's time still counts as the last one.
         QCOMPARE(fakes.sink->times, (QList<qint64> { 100000, 110000, 120000 }));
         QVERIFY(recorder->finalize());
-        QVERIFY(log.matching(QStringLiteral("WindowsRecorder session stats:")).constFirst().contains(
-                QStringLiteral("samplesSubmitted 1 writeFailures 2")));
+        QVERIFY(log.matching(QStringLiteral("WindowsRecorder session stats:"))
+                    .constFirst()
+                    .contains(QStringLiteral("samplesSubmitted 1 writeFailures 2")));
         QCOMPARE(log.count(QStringLiteral("WindowsRecorder: encoder option unsupported")), 8);
     }
 
@@ -213,7 +244,8 @@ private slots:
             QVERIFY(recorder->start(QStringLiteral("/dev/null"), QSize(64, 64), 30, 1));
         }
         QCOMPARE(fakes.sink->finishes, 1); // destroying a writing recorder finishes the file
-        fakes.sink->finishError = QStringLiteral("av_write_trailer failed: AVERROR 0xffffffe4: No space left on device");
+        fakes.sink->finishError
+            = QStringLiteral("av_write_trailer failed: AVERROR 0xffffffe4: No space left on device");
         auto recorder = makeRecorder();
         QVERIFY(recorder->start(QStringLiteral("/dev/null"), QSize(64, 64), 30, 1));
         QVERIFY(!recorder->finalize());
@@ -241,19 +273,19 @@ private slots:
             QVERIFY2(recorder.start(path, QSize(320, 180), 30, quality), qPrintable(recorder.lastError()));
             for (int i = 0; i < 60; ++i)
                 QVERIFY2(recorder.writeD3DFrame(frameOf(QSize(320, 180), i), QSize(320, 180), 40 + i * 33 + (i % 3)),
-                         qPrintable(recorder.lastError()));
+                    qPrintable(recorder.lastError()));
             QVERIFY2(recorder.finalize(), qPrintable(recorder.lastError()));
         }
-        const QString info = ffprobe(path, { QStringLiteral("-show_entries"),
-                                             QStringLiteral("stream=codec_name,profile,width,height,pix_fmt,r_frame_rate,"
-                                                            "color_space,color_primaries,color_transfer,color_range:"
-                                                            "format=duration") });
-        for (const QString &expected :
-             { QStringLiteral("codec_name=h264"), QStringLiteral("profile=") + profile, QStringLiteral("width=320"),
-               QStringLiteral("height=180"), QStringLiteral("pix_fmt=yuv420p"), QStringLiteral("r_frame_rate=30/1"),
-               QStringLiteral("color_space=bt709"), QStringLiteral("color_primaries=bt709"),
-               QStringLiteral("color_transfer=bt709"), QStringLiteral("color_range=tv"),
-               QStringLiteral("duration=2.000000") })
+        const QString info = ffprobe(path,
+            { QStringLiteral("-show_entries"),
+                QStringLiteral("stream=codec_name,profile,width,height,pix_fmt,r_frame_rate,"
+                               "color_space,color_primaries,color_transfer,color_range:"
+                               "format=duration") });
+        for (const QString &expected : { QStringLiteral("codec_name=h264"), QStringLiteral("profile=") + profile,
+                 QStringLiteral("width=320"), QStringLiteral("height=180"), QStringLiteral("pix_fmt=yuv420p"),
+                 QStringLiteral("r_frame_rate=30/1"), QStringLiteral("color_space=bt709"),
+                 QStringLiteral("color_primaries=bt709"), QStringLiteral("color_transfer=bt709"),
+                 QStringLiteral("color_range=tv"), QStringLiteral("duration=2.000000") })
             QVERIFY2(info.contains(expected), qPrintable(expected + QStringLiteral(" not in\n") + info));
         QCOMPARE(decodeErrors(path), QString());
     }
@@ -284,12 +316,13 @@ private slots:
             QCOMPARE(recorder.lastError(), failure);
         }
         setrlimit(RLIMIT_FSIZE, &previous);
-        QVERIFY2(failure.startsWith(QStringLiteral("av_interleaved_write_frame failed: AVERROR 0x")), qPrintable(failure));
+        QVERIFY2(
+            failure.startsWith(QStringLiteral("av_interleaved_write_frame failed: AVERROR 0x")), qPrintable(failure));
         QVERIFY(written > 60);
         QVERIFY(QFileInfo(path).size() <= 2 * 1024 * 1024);
         QCOMPARE(decodeErrors(path), QString());
         QVERIFY(ffprobe(path, { QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name") })
-                        .contains(QStringLiteral("h264")));
+                    .contains(QStringLiteral("h264")));
     }
 };
 

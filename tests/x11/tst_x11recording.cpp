@@ -13,8 +13,7 @@
 
 namespace {
 
-class SolidWindow : public QRasterWindow
-{
+class SolidWindow : public QRasterWindow {
 public:
     explicit SolidWindow(const QColor &color)
         : m_color(color)
@@ -43,8 +42,7 @@ void xdotool(const QStringList &arguments)
 
 }
 
-class TestX11Recording : public QObject
-{
+class TestX11Recording : public QObject {
     Q_OBJECT
 
 private slots:
@@ -60,7 +58,7 @@ private slots:
         }
         // The virtual desktop has two 1920x1080 monitors side by side.
         QVERIFY2(rects.contains(QRect(0, 0, 1920, 1080)) && rects.contains(QRect(1920, 0, 1920, 1080)),
-                 qPrintable(QDebug::toString(rects)));
+            qPrintable(QDebug::toString(rects)));
     }
 
     void grabsWhatIsOnScreen_data()
@@ -84,23 +82,24 @@ private slots:
         ScreenFramePtr last;
         std::atomic<int> frames { 0 };
         QString error;
-        QVERIFY2(producer.start({ 7, QRect(1920, 0, 1920, 1080) },
-                                [&](const ScreenFramePtr &frame) {
-                                    std::lock_guard<std::mutex> lock(mutex);
-                                    last = frame; // holding it keeps one buffer busy; the other keeps cycling
-                                    ++frames;
-                                },
-                                &error),
-                 qPrintable(error));
+        QVERIFY2(producer.start(
+                     { 7, QRect(1920, 0, 1920, 1080) },
+                     [&](const ScreenFramePtr &frame) {
+                         std::lock_guard<std::mutex> lock(mutex);
+                         last = frame; // holding it keeps one buffer busy; the other keeps cycling
+                         ++frames;
+                     },
+                     &error),
+            qPrintable(error));
         QCOMPARE(producer.usesSharedMemory(), sharedMemory);
         QTRY_VERIFY_WITH_TIMEOUT(frames >= 10, 5000);
         // Wait for the window's pixels (the compositor may take a moment).
         QTRY_VERIFY_WITH_TIMEOUT(
-                [&] {
-                    std::lock_guard<std::mutex> lock(mutex);
-                    return pixelAt(last, 250, 200) == qRgb(200, 30, 40);
-                }(),
-                5000);
+            [&] {
+                std::lock_guard<std::mutex> lock(mutex);
+                return pixelAt(last, 250, 200) == qRgb(200, 30, 40);
+            }(),
+            5000);
         producer.stop();
         std::lock_guard<std::mutex> lock(mutex);
         QCOMPARE(last->size, QSize(1920, 1080));
@@ -116,13 +115,14 @@ private slots:
         QCOMPARE(frameSize, QSize(1920, 1080));
         int delivered = 0;
         for (int i = 0; i < 5; ++i)
-            QVERIFY2(captureD3DFrame(QRect(1920, 0, 1920, 1080),
-                                     [&](const ScreenFramePtr &texture, const QSize &size) {
-                                         delivered += texture && size == QSize(1920, 1080);
-                                         return true;
-                                     },
-                                     &error),
-                     qPrintable(error));
+            QVERIFY2(captureD3DFrame(
+                         QRect(1920, 0, 1920, 1080),
+                         [&](const ScreenFramePtr &texture, const QSize &size) {
+                             delivered += texture && size == QSize(1920, 1080);
+                             return true;
+                         },
+                         &error),
+                qPrintable(error));
         QCOMPARE(delivered, 5);
         QVERIFY(threadWgcState().counters().received >= 5);
         stopCapture();

@@ -34,9 +34,9 @@ void quietLibraries()
 QString FfmpegVideoSink::formatFailure(const char *step, int averror)
 {
     return QStringLiteral("%1 failed: AVERROR 0x%2: %3")
-            .arg(QLatin1String(step))
-            .arg(quint32(averror), 8, 16, QLatin1Char('0'))
-            .arg(averrorText(averror));
+        .arg(QLatin1String(step))
+        .arg(quint32(averror), 8, 16, QLatin1Char('0'))
+        .arg(averrorText(averror));
 }
 
 FfmpegVideoSink::FfmpegVideoSink() { quietLibraries(); }
@@ -77,10 +77,10 @@ bool FfmpegVideoSink::begin(const VideoSinkSettings &settings, QString *error)
     const QSize size = settings.frameSize;
     if (size.width() < 2 || size.height() < 2 || (size.width() | size.height()) & 1 || settings.fps <= 0)
         return fail(QStringLiteral("Invalid video format %1x%2 at %3 fps.")
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(settings.fps),
-                    error);
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(settings.fps),
+            error);
 
     const AVCodec *encoder = avcodec_find_encoder_by_name("libx264");
     if (!encoder)
@@ -138,7 +138,7 @@ bool FfmpegVideoSink::begin(const VideoSinkSettings &settings, QString *error)
     if (ret < 0)
         return fail(formatFailure("av_frame_get_buffer", ret), error);
     m_sws = sws_getContext(size.width(), size.height(), AV_PIX_FMT_BGRA, size.width(), size.height(),
-                           AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!m_sws)
         return fail(formatFailure("sws_getContext", AVERROR(EINVAL)), error);
     // Screen pixels are full range; the video is BT.709 limited range, as the stream says.
@@ -159,6 +159,8 @@ bool FfmpegVideoSink::begin(const VideoSinkSettings &settings, QString *error)
     }
     m_headerWritten = true;
     m_lastGoodSize = avio_tell(m_format->pb);
+    m_ending = false;
+    m_encoder = std::thread([this] { encodeLoop(); });
     return true;
 }
 
@@ -166,11 +168,8 @@ bool FfmpegVideoSink::writeFrame(const ScreenFramePtr &frame, qint64 time100ns, 
 {
     if (!m_headerWritten)
         return fail(QStringLiteral("Recorder not started."), error);
-    if (!m_brokenError.isEmpty())
-        return fail(m_brokenError, error);
     if (!frame || frame->size != m_settings.frameSize)
         return fail(QStringLiteral("Invalid D3D frame."), error);
-    ++m_stats.framesReceived;
 
     // Constant frame rate: each frame takes the frame slot of its time, later slots for frames that come early.
     // The first frame opens the timeline.
@@ -180,15 +179,57 @@ bool FfmpegVideoSink::writeFrame(const ScreenFramePtr &frame, qint64 time100ns, 
     pts -= m_firstPts;
     if (pts <= m_lastPts)
         pts = m_lastPts + 1;
-    m_lastPts = pts;
 
+    std::unique_lock<std::mutex> lock(m_queueMutex);
+    // An encoder that falls behind holds the recording back rather than piling up frames.
+    m_queueCv.wait(lock, [this] { return int(m_queue.size()) < MaxQueuedFrames || !m_brokenError.isEmpty(); });
+    if (!m_brokenError.isEmpty())
+        return fail(m_brokenError, error);
+    m_lastPts = pts;
+    ++m_stats.framesReceived;
+    m_queue.push_back({ frame, pts });
+    m_queueCv.notify_all();
+    return true;
+}
+
+void FfmpegVideoSink::encodeLoop()
+{
+    for (;;) {
+        QueuedFrame queued;
+        {
+            std::unique_lock<std::mutex> lock(m_queueMutex);
+            m_queueCv.wait(lock, [this] { return !m_queue.empty() || m_ending; });
+            if (m_queue.empty())
+                return;
+            queued = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_encoding = true;
+        }
+        QString error;
+        const bool ok = encode(queued, &error);
+        queued.frame.reset(); // the buffer is free for the frame source again
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_encoding = false;
+        if (!ok) {
+            m_brokenError = error;
+            m_queue.clear();
+        }
+        m_queueCv.notify_all();
+        if (!ok)
+            return;
+    }
+}
+
+bool FfmpegVideoSink::encode(const QueuedFrame &queued, QString *error)
+{
     int ret = av_frame_make_writable(m_frame);
     if (ret < 0)
         return fail(formatFailure("av_frame_make_writable", ret), error);
-    const uint8_t *const source[4] = { frame->bits, nullptr, nullptr, nullptr };
-    const int sourceStride[4] = { frame->bytesPerLine, 0, 0, 0 };
-    sws_scale(m_sws, source, sourceStride, 0, frame->size.height(), m_frame->data, m_frame->linesize);
-    m_frame->pts = pts;
+    const ScreenFrameBuffer &frame = *queued.frame;
+    const uint8_t *const source[4] = { frame.bits, nullptr, nullptr, nullptr };
+    const int sourceStride[4] = { frame.bytesPerLine, 0, 0, 0 };
+    sws_scale(m_sws, source, sourceStride, 0, frame.size.height(), m_frame->data, m_frame->linesize);
+    m_frame->pts = queued.pts;
     ret = avcodec_send_frame(m_codec, m_frame);
     if (ret < 0)
         return fail(formatFailure("avcodec_send_frame", ret), error);
@@ -203,19 +244,22 @@ bool FfmpegVideoSink::drain(bool flushing, QString *error)
             return true;
         if (ret < 0)
             return fail(formatFailure("avcodec_receive_packet", ret), error);
-        ++m_stats.framesEncoded;
+        {
+            std::lock_guard<std::mutex> lock(m_queueMutex);
+            ++m_stats.framesEncoded;
+        }
         if (m_packet->duration == 0)
             m_packet->duration = 1;
         av_packet_rescale_ts(m_packet, m_codec->time_base, m_stream->time_base);
         m_packet->stream_index = m_stream->index;
         ret = av_interleaved_write_frame(m_format, m_packet);
         if (ret < 0) {
-            m_brokenError = formatFailure("av_interleaved_write_frame", ret);
             cutBackToLastFragment();
-            return fail(m_brokenError, error);
+            return fail(formatFailure("av_interleaved_write_frame", ret), error);
         }
-        ++m_stats.packetsWritten;
         m_lastGoodSize = avio_tell(m_format->pb);
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        ++m_stats.packetsWritten;
         m_stats.bytesWritten = quint64(m_lastGoodSize);
         Q_UNUSED(flushing);
     }
@@ -239,6 +283,13 @@ bool FfmpegVideoSink::finish(QString *error)
         release();
         return true;
     }
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_ending = true;
+    }
+    m_queueCv.notify_all();
+    if (m_encoder.joinable())
+        m_encoder.join();
     QString failure = m_brokenError;
     if (failure.isEmpty()) {
         int ret = avcodec_send_frame(m_codec, nullptr);
@@ -268,12 +319,23 @@ bool FfmpegVideoSink::statistics(VideoSinkStatistics *out) const
 {
     if (!m_open)
         return false;
+    std::lock_guard<std::mutex> lock(m_queueMutex);
     *out = m_stats;
+    out->bytesQueued
+        = m_queue.size() * quint64(m_settings.frameSize.width()) * quint64(m_settings.frameSize.height()) * 4;
     return true;
 }
 
 void FfmpegVideoSink::release()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_ending = true;
+        m_queue.clear();
+    }
+    m_queueCv.notify_all();
+    if (m_encoder.joinable())
+        m_encoder.join();
     if (m_format && m_format->pb)
         avio_closep(&m_format->pb);
     if (m_format)

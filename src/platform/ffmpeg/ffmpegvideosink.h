@@ -2,6 +2,11 @@
 
 #include "platform/videosink.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 struct AVCodecContext;
 struct AVFormatContext;
 struct AVFrame;
@@ -12,8 +17,9 @@ struct SwsContext;
 // libx264 through libavcodec into fragmented MP4 through libavformat. Every finished fragment reaches the file
 // at once, so a crash loses at most the fragment being built. BGRA frames become BT.709 limited-range yuv420p.
 // A write that fails (a full disk) cuts the file back to its last whole fragment, so what was written plays.
-class FfmpegVideoSink : public VideoSink
-{
+// Conversion and encoding run on a thread of the sink, so a frame tick only queues its frame; the queued frames
+// stay referenced (busy) until they are encoded. A failure there is reported by the next write or by finish().
+class FfmpegVideoSink : public VideoSink {
 public:
     FfmpegVideoSink();
     ~FfmpegVideoSink() override;
@@ -27,7 +33,15 @@ public:
     // "<step> failed: AVERROR 0x<code>: <text>"
     static QString formatFailure(const char *step, int averror);
 
+    static constexpr int MaxQueuedFrames = 4;
+
 private:
+    struct QueuedFrame {
+        ScreenFramePtr frame;
+        qint64 pts = 0;
+    };
+    void encodeLoop();
+    bool encode(const QueuedFrame &queued, QString *error);
     bool drain(bool flushing, QString *error);
     bool fail(const QString &error, QString *out);
     void cutBackToLastFragment();
@@ -48,7 +62,13 @@ private:
     SwsContext *m_sws = nullptr;
     bool m_open = false;
     bool m_headerWritten = false;
-    QString m_brokenError; // set once the file can no longer be written
+    QString m_brokenError; // set once the file can no longer be written; guarded by m_queueMutex
+    mutable std::mutex m_queueMutex;
+    std::condition_variable m_queueCv;
+    std::deque<QueuedFrame> m_queue;
+    bool m_encoding = false; // the encoder thread is busy with a frame it took from the queue
+    bool m_ending = false;
+    std::thread m_encoder;
     qint64 m_firstPts = -1;
     qint64 m_lastPts = -1;
     qint64 m_lastGoodSize = 0;

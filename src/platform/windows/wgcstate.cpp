@@ -73,10 +73,7 @@ WgcState &threadWgcState()
     return state;
 }
 
-void setFrameProducerFactory(FrameProducerFactory factory)
-{
-    threadWgcState().setProducerFactory(std::move(factory));
-}
+void setFrameProducerFactory(FrameProducerFactory factory) { threadWgcState().setProducerFactory(std::move(factory)); }
 
 void WgcState::setProducerFactory(FrameProducerFactory factory)
 {
@@ -118,6 +115,60 @@ bool captureD3DFrame(const QRect &captureRect, const D3DFrameConsumer &consumer,
 
 void stopCapture() { threadWgcState().reset(); }
 
+bool readCaptureFrame(const QRect &captureRect, const FrameReadConsumer &consumer, QString *error)
+{
+    if (captureRect.width() < 1 || captureRect.height() < 1) {
+        if (error)
+            *error = QStringLiteral("No active display found.");
+        return false;
+    }
+    if (!consumer) {
+        if (error)
+            *error = QStringLiteral("No Windows Graphics Capture frame consumer provided.");
+        return false;
+    }
+    WgcState &state = threadWgcState();
+    if (!state.ensureCapture(captureRect, nullptr, error))
+        return false;
+    return state.readFrame(consumer, error);
+}
+
+QImage grabRect(const QRect &captureRect, QString *error)
+{
+    WgcState &state = threadWgcState();
+    if (!state.ensureCapture(captureRect, nullptr, error))
+        return QImage();
+    return state.grab(error);
+}
+
+QImage grabScreen(QScreen *screen, QString *error) { return grabRect(captureRectForScreen(screen), error); }
+
+bool WgcState::readFrame(const FrameReadConsumer &consumer, QString *error)
+{
+    std::unique_lock<std::mutex> lock(m_frameMutex);
+    if (!waitForFrame(lock, error))
+        return false;
+    const QSize size(qMin(evenAtLeastTwo(m_captureRect.width()), m_pendingTexture->size.width()),
+        qMin(evenAtLeastTwo(m_captureRect.height()), m_pendingTexture->size.height()));
+    return consumer(m_pendingTexture->bits, m_pendingTexture->bytesPerLine, size);
+}
+
+QImage WgcState::grab(QString *error)
+{
+    QImage image;
+    const bool ok = readFrame(
+        [&](const uchar *bits, int bytesPerLine, const QSize &size) {
+            image = QImage(size, QImage::Format_RGB32);
+            if (image.isNull())
+                return false;
+            for (int row = 0; row < size.height(); ++row)
+                std::memcpy(image.scanLine(row), bits + size_t(row) * size_t(bytesPerLine), size_t(size.width()) * 4);
+            return true;
+        },
+        error);
+    return ok ? image : QImage();
+}
+
 WgcState::~WgcState()
 {
     // A producer thread must never reach a state that is going away.
@@ -128,8 +179,8 @@ WgcState::~WgcState()
 ScreenFrameProducer *WgcState::platform()
 {
     if (!m_producer) {
-        const FrameProducerFactory factory = producerFactory ? producerFactory
-                                                             : RecordingBackends::forPlatform().frameProducer;
+        const FrameProducerFactory factory
+            = producerFactory ? producerFactory : RecordingBackends::forPlatform().frameProducer;
         if (factory)
             m_producer = factory();
     }
@@ -162,8 +213,8 @@ bool WgcState::init(const ScreenMonitor &monitor, QString *error)
     if (!producer || !producer->isSupported(&reason)) {
         if (error)
             *error = reason.isEmpty()
-                    ? QStringLiteral("Windows Graphics Capture is not supported on this Windows version.")
-                    : reason;
+                ? QStringLiteral("Windows Graphics Capture is not supported on this Windows version.")
+                : reason;
         return false;
     }
     {
@@ -183,7 +234,8 @@ bool WgcState::init(const ScreenMonitor &monitor, QString *error)
             << "monitorRect" << monitorRect << "itemSize" << itemSize << "recordFrameSize" << m_recordFrameSize
             << "poolSize" << PoolSize;
     m_captureRect = monitorRect;
-    if (!producer->start(monitor, [this](const ScreenFramePtr &frame) { onFrameArrived(frame); }, &reason)) {
+    if (!producer->start(
+            monitor, [this](const ScreenFramePtr &frame) { onFrameArrived(frame); }, &reason)) {
         reset();
         if (error)
             *error = reason;
@@ -201,8 +253,7 @@ void WgcState::onFrameArrived(const ScreenFramePtr &frame)
             return;
         ++m_callbacksInFlight;
     }
-    struct Guard
-    {
+    struct Guard {
         WgcState *state;
         ~Guard()
         {
@@ -252,8 +303,8 @@ bool WgcState::storeFrame(const ScreenFramePtr &frame)
 bool WgcState::waitForFrame(std::unique_lock<std::mutex> &lock, QString *error)
 {
     if (!(m_frameReady && m_pendingTexture))
-        m_frameCv.wait_for(lock, std::chrono::milliseconds(FrameWaitMs),
-                           [this] { return m_frameReady && m_pendingTexture; });
+        m_frameCv.wait_for(
+            lock, std::chrono::milliseconds(FrameWaitMs), [this] { return m_frameReady && m_pendingTexture; });
     m_frameReady = false;
     if (!m_pendingTexture) {
         if (error)
@@ -286,10 +337,10 @@ bool WgcState::copyD3DFrame(const D3DFrameConsumer &consumer, QString *error)
     if (m_pendingDesc.size.width() < size.width() || m_pendingDesc.size.height() < size.height()) {
         if (error)
             *error = QStringLiteral("Windows Graphics Capture frame size %1x%2 is smaller than recorder size %3x%4.")
-                             .arg(m_pendingDesc.size.width())
-                             .arg(m_pendingDesc.size.height())
-                             .arg(size.width())
-                             .arg(size.height());
+                         .arg(m_pendingDesc.size.width())
+                         .arg(m_pendingDesc.size.height())
+                         .arg(size.width())
+                         .arg(size.height());
         return false;
     }
     ScreenFramePtr texture;
@@ -303,7 +354,7 @@ bool WgcState::copyD3DFrame(const D3DFrameConsumer &consumer, QString *error)
     const size_t rowBytes = size_t(size.width()) * 4;
     for (int row = 0; row < size.height(); ++row)
         std::memcpy(texture->bits + size_t(row) * size_t(texture->bytesPerLine),
-                    m_pendingTexture->bits + size_t(row) * size_t(m_pendingTexture->bytesPerLine), rowBytes);
+            m_pendingTexture->bits + size_t(row) * size_t(m_pendingTexture->bytesPerLine), rowBytes);
     ++m_counters.copiedForEncoder;
     m_pendingTexture.reset();
     m_pendingDesc = TextureDesc();

@@ -2,6 +2,7 @@
 
 #include "platform/screenframeproducer.h"
 
+#include <QImage>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -30,26 +31,30 @@ QRect captureRectForGeometry(const QRect &logicalGeometry, double ratio);
 bool prepareD3DCapture(const QRect &captureRect, QSize *frameSize, QString *error);
 // Waits for the next frame and hands it to the consumer exactly once; returns the consumer's result.
 bool captureD3DFrame(const QRect &captureRect, const D3DFrameConsumer &consumer, QString *error);
+// The read-back path: the pending frame's pixels as they are, without taking the frame (a later call may read it
+// again). The consumer gets the bits, the bytes per row and the size.
+using FrameReadConsumer = std::function<bool(const uchar *bits, int bytesPerLine, const QSize &size)>;
+bool readCaptureFrame(const QRect &captureRect, const FrameReadConsumer &consumer, QString *error);
+// A copy of the next frame of the monitor nearest to the rectangle, or a null image.
+QImage grabRect(const QRect &captureRect, QString *error);
+QImage grabScreen(QScreen *screen, QString *error);
 // Tears down the calling thread's capture. Harmless when nothing runs.
 void stopCapture();
 // Chooses how the calling thread's capture reaches the screen; empty means the platform's own.
 void setFrameProducerFactory(FrameProducerFactory factory);
 
-class WgcState
-{
+class WgcState {
 public:
     static constexpr int PoolSize = 8;
     static constexpr int FrameWaitMs = 500;
 
-    struct TextureDesc
-    {
+    struct TextureDesc {
         QSize size;
         int format = 0;
         bool operator==(const TextureDesc &other) const { return size == other.size && format == other.format; }
     };
 
-    struct Counters
-    {
+    struct Counters {
         quint64 received = 0;
         quint64 droppedBeforeWorker = 0;
         quint64 copiedForEncoder = 0;
@@ -70,6 +75,8 @@ public:
     ScreenFramePtr acquireEncoderTexture(const TextureDesc &desc);
     void logStats();
     void onFrameArrived(const ScreenFramePtr &frame);
+    bool readFrame(const FrameReadConsumer &consumer, QString *error);
+    QImage grab(QString *error);
 
     // Finds the monitor nearest to the rectangle and makes sure its capture runs.
     bool ensureCapture(const QRect &captureRect, QRect *monitorRect, QString *error);
@@ -91,8 +98,7 @@ private:
     ScreenFramePtr m_lastEncoderTexture; // what a tick repeats when no new frame came
     QRect m_captureRect;
     QSize m_recordFrameSize { -1, -1 };
-    struct PoolSlot
-    {
+    struct PoolSlot {
         ScreenFramePtr texture;
         TextureDesc desc;
     };

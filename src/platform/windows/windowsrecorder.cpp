@@ -4,9 +4,12 @@
 #include "platform/videosink.h"
 
 #include <QDebug>
+#include <QImage>
 
-struct WindowsRecorderPrivate
-{
+#include <cstring>
+#include <new>
+
+struct WindowsRecorderPrivate {
     std::unique_ptr<VideoSink> sink;
     bool sinkWriter = false; // the sink was asked to open the file: a new start is refused from then on
     int fps = 30;
@@ -66,10 +69,15 @@ bool WindowsRecorder::fail(const QString &error)
 
 bool WindowsRecorder::start(const QString &outputPath, const QSize &frameSize, int fps, int quality)
 {
-    return open(outputPath, frameSize, fps, quality);
+    return open(outputPath, frameSize, fps, quality, true);
 }
 
-bool WindowsRecorder::open(const QString &outputPath, const QSize &frameSize, int fps, int quality)
+bool WindowsRecorder::startWithoutDevice(const QString &outputPath, const QSize &frameSize, int fps, int quality)
+{
+    return open(outputPath, frameSize, fps, quality, false);
+}
+
+bool WindowsRecorder::open(const QString &outputPath, const QSize &frameSize, int fps, int quality, bool frameInput)
 {
     if (d->sinkWriter)
         return fail(QStringLiteral("Recorder already started."));
@@ -79,15 +87,15 @@ bool WindowsRecorder::open(const QString &outputPath, const QSize &frameSize, in
 
     d->fps = fps;
     d->qualityPreset = qBound(0, quality, 2);
-    d->d3dInput = true;
-    const int alignment = 2;
+    d->d3dInput = frameInput;
+    const int alignment = frameInput ? 2 : 16;
     d->frameSize = QSize((frameSize.width() + alignment - 1) / alignment * alignment,
-                         (frameSize.height() + alignment - 1) / alignment * alignment);
+        (frameSize.height() + alignment - 1) / alignment * alignment);
     d->bitrate = recordingBitrate(d->frameSize, fps, d->qualityPreset);
     d->profile = d->qualityPreset <= 1 ? 77 : 100;
     d->keyframeSpacing = qMax(fps, (d->qualityPreset > 0 ? 2 : 4) * fps);
-    qDebug() << "WindowsRecorder: using H.264 bitrate" << d->bitrate << "for frame size" << d->frameSize << "at"
-             << fps << "fps"
+    qDebug() << "WindowsRecorder: using H.264 bitrate" << d->bitrate << "for frame size" << d->frameSize << "at" << fps
+             << "fps"
              << "quality preset" << d->qualityPreset << "profile" << d->profile << "keyframe spacing"
              << d->keyframeSpacing << "d3d input" << d->d3dInput;
 
@@ -95,8 +103,7 @@ bool WindowsRecorder::open(const QString &outputPath, const QSize &frameSize, in
         d->sink = RecordingBackends::forPlatform().videoSink();
     d->sinkWriter = true;
 
-    struct Option
-    {
+    struct Option {
         const char *label;
         int values[3];
     };
@@ -134,8 +141,7 @@ bool WindowsRecorder::open(const QString &outputPath, const QSize &frameSize, in
     d->started = true;
     qInfo() << "WindowsRecorder: Media Foundation writer started"
             << "output" << outputPath << "frameSize" << d->frameSize << "fps" << fps << "bitrate" << d->bitrate
-            << "d3dInput" << d->d3dInput << "inputSubtype"
-            << "ARGB32";
+            << "d3dInput" << d->d3dInput << "inputSubtype" << (d->d3dInput ? "ARGB32" : "RGB32");
     return true;
 }
 
@@ -149,10 +155,10 @@ bool WindowsRecorder::writeD3DFrame(const ScreenFramePtr &texture, const QSize &
         return fail(QStringLiteral("Invalid D3D frame."));
     if (size != d->frameSize)
         return fail(QStringLiteral("D3D frame size %1x%2 does not match recorder size %3x%4.")
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(d->frameSize.width())
-                            .arg(d->frameSize.height()));
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(d->frameSize.width())
+                        .arg(d->frameSize.height()));
     if (!d->firstFrameLogged) {
         qInfo() << "WindowsRecorder: first D3D frame"
                 << "textureSize" << texture->size << "format" << int(texture->format) << "bindFlags" << 0 << "usage"
@@ -167,8 +173,7 @@ bool WindowsRecorder::writeD3DFrame(const ScreenFramePtr &texture, const QSize &
     QString error;
     if (!d->sink->writeFrame(texture, time, duration, &error)) {
         ++d->writeFailures;
-        qWarning() << "WindowsRecorder:" << error << "timestampMs" << timestampMs << "submitted"
-                   << d->samplesSubmitted;
+        qWarning() << "WindowsRecorder:" << error << "timestampMs" << timestampMs << "submitted" << d->samplesSubmitted;
         return fail(error);
     }
     ++d->samplesSubmitted;
@@ -183,8 +188,8 @@ bool WindowsRecorder::finalize()
     if (d->sink->statistics(&stats))
         qInfo() << "WindowsRecorder MF stats:"
                 << "samplesReceived" << stats.framesReceived << "samplesEncoded" << stats.framesEncoded
-                << "samplesProcessed" << stats.packetsWritten << "queuedBytes" << stats.bytesQueued
-                << "processedBytes" << stats.bytesWritten;
+                << "samplesProcessed" << stats.packetsWritten << "queuedBytes" << stats.bytesQueued << "processedBytes"
+                << stats.bytesWritten;
     qInfo() << "WindowsRecorder session stats:"
             << "samplesSubmitted" << d->samplesSubmitted << "writeFailures" << d->writeFailures << "d3dInput"
             << d->d3dInput;
@@ -199,5 +204,47 @@ bool WindowsRecorder::finalize()
         qWarning() << "WindowsRecorder:" << error;
         return fail(error);
     }
+    return true;
+}
+
+bool WindowsRecorder::writeImage(const QImage &image, qint64 timestampMs)
+{
+    if (!d->sinkWriter)
+        return fail(QStringLiteral("Recorder not started."));
+    const QImage rgb32 = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    return writeBgraFrame(rgb32.constBits(), int(rgb32.bytesPerLine()), rgb32.size(), timestampMs);
+}
+
+// Memory frames are copied row by row into a frame of the recorder's size, the rest filled with black. The rows
+// keep their order: the encoder here takes top-down pictures.
+bool WindowsRecorder::writeBgraFrame(const uchar *bits, int bytesPerLine, const QSize &size, qint64 timestampMs)
+{
+    if (!d->sinkWriter)
+        return fail(QStringLiteral("Recorder not started."));
+    if (!bits || bytesPerLine < 1 || size.isEmpty())
+        return fail(QStringLiteral("Invalid frame data."));
+    ScreenFramePtr frame;
+    try {
+        frame = ScreenFrameBuffer::allocate(d->frameSize);
+    } catch (const std::bad_alloc &) {
+        return fail(
+            QStringLiteral("Out of memory for a %1x%2 frame.").arg(d->frameSize.width()).arg(d->frameSize.height()));
+    }
+    const int rows = qMin(size.height(), d->frameSize.height());
+    const size_t rowBytes = size_t(qMin(size.width(), d->frameSize.width())) * 4;
+    for (int row = 0; row < rows; ++row)
+        std::memcpy(frame->bits + size_t(row) * size_t(frame->bytesPerLine), bits + size_t(row) * size_t(bytesPerLine),
+            qMin(rowBytes, size_t(bytesPerLine)));
+    qint64 time = timestampMs * 10000;
+    if (d->lastSampleTime >= time)
+        time = d->lastSampleTime + 10000;
+    d->lastSampleTime = time;
+    QString error;
+    if (!d->sink->writeFrame(frame, time, 10000000 / d->fps, &error)) {
+        ++d->writeFailures;
+        qWarning() << "WindowsRecorder:" << error << "timestampMs" << timestampMs;
+        return fail(error);
+    }
+    ++d->samplesSubmitted;
     return true;
 }

@@ -26,7 +26,7 @@ bool X11PointerSource::query(QPoint *position, int *buttons)
     if (!m_connection)
         return false;
     xcb_query_pointer_reply_t *reply
-            = xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr);
+        = xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr);
     if (!reply)
         return false;
     // X button 2 is the middle button, 3 the right one.

@@ -9,8 +9,7 @@ struct xcb_connection_t;
 
 // Grabs one monitor of the X screen on a thread with its own connection: MIT-SHM into two shared-memory buffers,
 // or plain GetImage into two memory buffers when the server has no SHM. About 60 grabs a second.
-class X11ScreenFrameProducer : public ScreenFrameProducer
-{
+class X11ScreenFrameProducer : public ScreenFrameProducer {
 public:
     // Shared memory is used when the server offers it, unless told not to (tests of the plain path).
     explicit X11ScreenFrameProducer(bool allowSharedMemory = true);

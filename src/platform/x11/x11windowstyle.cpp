@@ -1,63 +1,91 @@
 #include "x11windowstyle.h"
 
-#include <QEvent>
-#include <QVariant>
+#include <QGuiApplication>
 #include <QWindow>
 
-namespace {
+#include <xcb/shape.h>
 
-const char *const RefresherProperty = "_quorvel_inputShapeRefresher";
+#include <cstdlib>
 
-// A window manager that frames its windows (openbox, for one) copies the client's input shape to the frame only
-// when it is told of a change after it took the window over; a shape that was already empty when the window was
-// mapped leaves a frame that takes every click. So each time the window comes on screen (after the manager has
-// framed it), an empty input shape is set once more.
-class InputShapeRefresher : public QObject
+X11WindowStyleBackend::X11WindowStyleBackend()
 {
-public:
-    explicit InputShapeRefresher(QWindow *window)
-        : QObject(window)
-        , m_exposed(window->isExposed())
-    {
-        window->installEventFilter(this);
-    }
+    if (auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
+        m_connection = x11->connection();
+    if (!m_connection)
+        return;
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    const xcb_query_extension_reply_t *shape = xcb_get_extension_data(m_connection, &xcb_shape_id);
+    m_shapeAvailable = shape && shape->present;
+    qGuiApp->installNativeEventFilter(this);
+}
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Expose)
-            return false;
-        auto *window = static_cast<QWindow *>(watched);
-        const bool exposed = window->isExposed();
-        if (exposed && !m_exposed && window->flags().testFlag(Qt::WindowTransparentForInput)) {
-            window->setFlag(Qt::WindowTransparentForInput, false);
-            window->setFlag(Qt::WindowTransparentForInput, true);
-        }
-        m_exposed = exposed;
-        return false;
-    }
-
-private:
-    bool m_exposed = false;
-};
-
+X11WindowStyleBackend::~X11WindowStyleBackend()
+{
+    if (qGuiApp && m_connection)
+        qGuiApp->removeNativeEventFilter(this);
 }
 
 void X11WindowStyleBackend::setClickThrough(QWindow *window, bool enabled)
 {
     if (!window)
         return;
-    if (!window->property(RefresherProperty).toBool()) {
-        window->setProperty(RefresherProperty, true);
-        new InputShapeRefresher(window);
-    }
-
     const Qt::WindowFlags current = window->flags();
     Qt::WindowFlags wanted = current;
     wanted.setFlag(Qt::WindowTransparentForInput, enabled);
     // Overlay windows stay above normal windows in both states; put the hint back if something removed it.
     wanted.setFlag(Qt::WindowStaysOnTopHint, true);
-    if (wanted == current)
+    const xcb_window_t id = xcb_window_t(window->winId());
+    const auto known = m_clickThrough.constFind(id);
+    if (wanted == current && known != m_clickThrough.constEnd() && *known == enabled)
         return;
-    window->setFlags(wanted);
+    if (wanted != current)
+        window->setFlags(wanted);
+    m_clickThrough.insert(id, enabled);
+    shapeFrame(id, enabled);
+}
+
+void X11WindowStyleBackend::shapeFrame(xcb_window_t window, bool clickThrough, xcb_window_t knownParent)
+{
+    if (!m_connection || !m_shapeAvailable)
+        return;
+    // Walk up to the window's top-level ancestor below the root: the frame, when there is one.
+    xcb_window_t frame = XCB_NONE;
+    xcb_window_t current = window;
+    xcb_window_t parent = knownParent;
+    for (int depth = 0; depth < 8; ++depth) {
+        if (parent == XCB_NONE) {
+            xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, current), nullptr);
+            if (!tree)
+                return;
+            parent = tree->parent;
+            std::free(tree);
+        }
+        if (parent == m_root || parent == XCB_NONE)
+            break;
+        frame = parent;
+        current = parent;
+        parent = XCB_NONE;
+    }
+    if (frame == XCB_NONE)
+        return; // not reparented: Qt's own input shape on the window is all it takes
+    if (clickThrough)
+        xcb_shape_rectangles(m_connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, frame, 0,
+                             0, 0, nullptr);
+    else
+        xcb_shape_mask(m_connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, frame, 0, 0, XCB_NONE);
+    xcb_flush(m_connection);
+}
+
+bool X11WindowStyleBackend::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7f) != XCB_REPARENT_NOTIFY)
+        return false;
+    const auto *reparent = reinterpret_cast<const xcb_reparent_notify_event_t *>(event);
+    const auto it = m_clickThrough.constFind(reparent->window);
+    if (it != m_clickThrough.constEnd())
+        shapeFrame(reparent->window, *it, reparent->parent);
+    return false; // Qt still needs the event
 }

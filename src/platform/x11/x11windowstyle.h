@@ -2,11 +2,33 @@
 
 #include "platform/windowstylebackend.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QHash>
+
+#include <xcb/xcb.h>
+
 // Click-through on X11: Qt's transparent-for-input flag on the window, toggled while it is shown (Qt then gives the
 // window an empty input shape, so the X server hands clicks to the window below).
-class X11WindowStyleBackend final : public WindowStyleBackend
+//
+// A reparenting window manager puts the window inside a frame window of its own, and the frame keeps a full input
+// shape: it would take every click that passes the window. The frame therefore gets the same input shape as the
+// window, now and whenever the window manager gives the window a new frame.
+class X11WindowStyleBackend final : public WindowStyleBackend, public QAbstractNativeEventFilter
 {
 public:
+    X11WindowStyleBackend();
+    ~X11WindowStyleBackend() override;
+
     bool available() const override { return true; }
     void setClickThrough(QWindow *window, bool enabled) override;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+private:
+    void shapeFrame(xcb_window_t window, bool clickThrough, xcb_window_t knownParent = XCB_NONE);
+
+    xcb_connection_t *m_connection = nullptr;
+    xcb_window_t m_root = XCB_NONE;
+    bool m_shapeAvailable = false;
+    QHash<xcb_window_t, bool> m_clickThrough; // the windows styled here and their state
 };

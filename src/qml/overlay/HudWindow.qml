@@ -89,16 +89,42 @@ Window {
         Component.onCompleted: syncRect()
     }
 
-    // The magnifier lens (MagnifierLens, z 52) comes here, bound as follows:
-    //   active: AppTheme.isWindows && appController.magnifierEnabled && root.uiVisible
-    //           && !appController.regionSelecting
-    //   windowGlobalX: root.x; windowGlobalY: root.y
-    //   zoomFactor: settingsManager.magnifierZoomFactor
-    //   onZoomChanged: newZoom => settingsManager.setMagnifierZoomFactor(newZoom)
+    ControlDisplayDropHighlight {
+        id: dropHighlight
+        objectName: "dropHighlight"
+        displayId: displayManager.controlDisplayId
+    }
 
-    // The region selection layer (RegionCaptureOverlay, id regionOverlay, hidden at creation) comes here as a
-    // direct child of the content:
-    //   on appController.regionCaptureRequested: regionOverlay.visible = true; regionOverlay.focus = true
-    //   on committed(x, y, w, h): visible = false, then appController.commitRegionCapture(x, y, w, h)
-    //   on cancelled(): visible = false, then appController.cancelRegionCapture()
+    MagnifierLens {
+        id: magnifierLens
+        objectName: "magnifierLens"
+        active: AppTheme.isWindows && appController.magnifierEnabled && root.uiVisible
+                && !appController.regionSelecting
+        windowGlobalX: root.x
+        windowGlobalY: root.y
+        zoomFactor: settingsManager.magnifierZoomFactor
+        onZoomChanged: (newZoom) => settingsManager.setMagnifierZoomFactor(newZoom)
+    }
+
+    RegionCaptureOverlay {
+        id: regionOverlay
+        objectName: "regionOverlay"
+        visible: false
+        onCommitted: (x, y, w, h) => {
+            visible = false
+            appController.commitRegionCapture(x, y, w, h)
+        }
+        onCancelled: {
+            visible = false
+            appController.cancelRegionCapture()
+        }
+    }
+
+    Connections {
+        target: appController
+        function onRegionCaptureRequested() {
+            regionOverlay.visible = true
+            regionOverlay.focus = true
+        }
+    }
 }

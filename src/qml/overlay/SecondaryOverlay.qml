@@ -32,4 +32,27 @@ Window {
     }
 
     visible: shouldShow()
+
+    SpotlightOverlay {
+        objectName: "spotlightLayer"
+        anchors.fill: parent
+        visible: appController.currentTool === "spotlight" && !root.dragPreviewOnly
+    }
+
+    CommittedDrawingLayer {
+        objectName: "committedLayer"
+        anchors.fill: parent
+        visible: !root.dragPreviewOnly
+    }
+
+    DrawingInputLayer {
+        objectName: "inputLayer"
+        anchors.fill: parent
+        visible: appController.currentTool !== "spotlight" && !root.dragPreviewOnly
+    }
+
+    ControlDisplayDropHighlight {
+        objectName: "dropHighlight"
+        displayId: root.displayId
+    }
 }

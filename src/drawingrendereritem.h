@@ -1,0 +1,99 @@
+#pragma once
+
+#include "drawingmodel.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+#include <QTransform>
+#include <QVariantList>
+
+// Paints the committed strokes of one display (or of every display, when mirrored) in an overlay window.
+// Finished strokes are kept in a cached layer: a commit paints only the new stroke onto it, anything else
+// (undo, clear, a change of a property) repaints the layer from the strokes.
+class DrawingRendererItem : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(DrawingModel *drawingModel READ drawingModel WRITE setDrawingModel NOTIFY drawingModelChanged FINAL)
+    Q_PROPERTY(QVariantList strokes READ strokes WRITE setStrokes NOTIFY strokesChanged FINAL)
+    Q_PROPERTY(QString displayId READ displayId WRITE setDisplayId NOTIFY displayIdChanged FINAL)
+    Q_PROPERTY(bool mirrorAnnotations READ mirrorAnnotations WRITE setMirrorAnnotations NOTIFY mirrorAnnotationsChanged FINAL)
+    Q_PROPERTY(QColor defaultColor READ defaultColor WRITE setDefaultColor NOTIFY defaultColorChanged FINAL)
+    Q_PROPERTY(int defaultWidth READ defaultWidth WRITE setDefaultWidth NOTIFY defaultWidthChanged FINAL)
+    Q_PROPERTY(int defaultSmoothing READ defaultSmoothing WRITE setDefaultSmoothing NOTIFY defaultSmoothingChanged FINAL)
+
+public:
+    explicit DrawingRendererItem(QQuickItem *parent = nullptr);
+
+    DrawingModel *drawingModel() const { return m_drawingModel; }
+    void setDrawingModel(DrawingModel *model);
+    QVariantList strokes() const { return m_strokes; }
+    void setStrokes(const QVariantList &strokes);
+    QString displayId() const { return m_displayId; }
+    void setDisplayId(const QString &displayId);
+    bool mirrorAnnotations() const { return m_mirrorAnnotations; }
+    void setMirrorAnnotations(bool mirror);
+    QColor defaultColor() const { return m_defaultColor; }
+    void setDefaultColor(const QColor &color);
+    int defaultWidth() const { return m_defaultWidth; }
+    void setDefaultWidth(int width);
+    int defaultSmoothing() const { return m_defaultSmoothing; }
+    void setDefaultSmoothing(int smoothing);
+
+    void paint(QPainter *painter) override;
+
+    bool isStrokeVisible(const Stroke &stroke) const;
+    Stroke strokeFromMap(const QVariantMap &map) const;
+    void paintStroke(QPainter *painter, const Stroke &stroke) const;
+    static void drawArrow(QPainter *painter, const QPointF &start, const QPointF &tip);
+
+    // How many strokes the last paint drew onto the cached layer (0 when it only showed the layer).
+    int lastStrokesPainted() const { return m_lastStrokesPainted; }
+
+    static constexpr int CheckpointInterval = 32;
+    static constexpr int MaxCheckpoints = 3;
+
+signals:
+    void drawingModelChanged();
+    void strokesChanged();
+    void displayIdChanged();
+    void mirrorAnnotationsChanged();
+    void defaultColorChanged();
+    void defaultWidthChanged();
+    void defaultSmoothingChanged();
+
+private:
+    void invalidateLayer();
+    void onModelStrokesChanged();
+    QList<Stroke> visibleStrokes() const;
+
+    QPointer<DrawingModel> m_drawingModel;
+    QVariantList m_strokes;
+    QString m_displayId;
+    bool m_mirrorAnnotations = false;
+    QColor m_defaultColor = QColor(QStringLiteral("#F4C24A"));
+    int m_defaultWidth = 6;
+    int m_defaultSmoothing = 2;
+
+    void invalidateLayerIfDefaultsUsed();
+    qsizetype restoreCheckpoint(const QList<Stroke> &visible);
+
+    // The cached layer of finished strokes, in the device pixels of the surface it was painted for.
+    QImage m_layer;
+    QTransform m_layerTransform;
+    QList<Stroke> m_layerStrokes;
+    bool m_layerValid = false;
+    bool m_layerUsesDefaults = false; // some painted stroke took the item's colour, width or smoothing
+    int m_lastStrokesPainted = 0;
+
+    // Copies of the layer taken every few dozen strokes, so an undo, or the undo of a clear, repaints only the
+    // strokes after the nearest copy instead of every stroke.
+    struct Checkpoint {
+        QList<Stroke> strokes;
+        QImage image;
+    };
+    QList<Checkpoint> m_checkpoints;
+};

@@ -1,0 +1,32 @@
+import QtQuick
+import QuorvelApp
+
+// The annotation layers of the control display: spotlight, committed strokes and drawing input.
+Item {
+    id: root
+
+    // False while a screenshot is prepared or taken and while a region is selected.
+    readonly property bool uiVisible: !appController.captureInProgress && !appController.regionSelecting
+    readonly property bool annotationsShown: settingsManager.captureIncludeAnnotations || uiVisible
+
+    SpotlightOverlay {
+        id: spotlightLayer
+        objectName: "spotlightLayer"
+        anchors.fill: parent
+        visible: appController.overlayEnabled && appController.currentTool === "spotlight"
+    }
+
+    CommittedDrawingLayer {
+        id: committedLayer
+        objectName: "committedLayer"
+        anchors.fill: parent
+        visible: root.annotationsShown
+    }
+
+    DrawingInputLayer {
+        id: inputLayer
+        objectName: "inputLayer"
+        anchors.fill: parent
+        visible: appController.overlayEnabled && appController.currentTool !== "spotlight" && root.annotationsShown
+    }
+}

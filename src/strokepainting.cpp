@@ -1,0 +1,96 @@
+#include "strokepainting.h"
+
+#include <QPainter>
+#include <QtMath>
+
+namespace StrokePainting {
+
+QList<QPointF> smoothPoints(const QList<QPointF> &points, int smoothing)
+{
+    const int n = int(points.size());
+    if (smoothing < 2 || n < 4)
+        return points;
+    const int radius = smoothing < 3 ? 1 : 2;
+    QList<QPointF> out;
+    out.reserve(n);
+    out.append(points.first());
+    for (int i = 1; i < n - 1; ++i) {
+        const int from = qMax(0, i - radius);
+        const int to = qMin(n - 1, i + radius);
+        qreal x = 0;
+        qreal y = 0;
+        for (int j = from; j <= to; ++j) {
+            x += points.at(j).x();
+            y += points.at(j).y();
+        }
+        const int count = to - from + 1;
+        out.append(QPointF(x / count, y / count));
+    }
+    out.append(points.last());
+    return out;
+}
+
+QPainterPath polylinePath(const QList<QPointF> &points, bool curved)
+{
+    QPainterPath path;
+    const int n = int(points.size());
+    if (n == 0)
+        return path;
+    path.moveTo(points.first());
+    if (curved && n > 2) {
+        for (int j = 1; j <= n - 2; ++j) {
+            const QPointF &p = points.at(j);
+            const QPointF &q = points.at(j + 1);
+            path.quadTo(p, (p + q) / 2.0);
+        }
+        path.lineTo(points.last());
+    } else {
+        for (int j = 1; j < n; ++j)
+            path.lineTo(points.at(j));
+    }
+    return path;
+}
+
+void drawPolyline(QPainter *painter, const QList<QPointF> &points, bool curved)
+{
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(polylinePath(points, curved));
+}
+
+QPointF unitVector(const QPointF &p, const QPointF &q)
+{
+    const QPointF d = q - p;
+    const qreal length = std::hypot(d.x(), d.y());
+    if (length > 1e-6)
+        return d / length;
+    return QPointF(0, 0);
+}
+
+QPainterPath roundedTrianglePath(const QPointF &a, const QPointF &b, const QPointF &c, qreal r)
+{
+    QPainterPath path;
+    path.moveTo(a + r * unitVector(a, c));
+    path.quadTo(a, a + r * unitVector(a, b));
+    path.lineTo(b + r * unitVector(b, a));
+    path.quadTo(b, b + r * unitVector(b, c));
+    path.lineTo(c + r * unitVector(c, b));
+    path.quadTo(c, c + r * unitVector(c, a));
+    path.closeSubpath();
+    return path;
+}
+
+void arrowWings(const QPointF &start, const QPointF &tip, qreal headLength, QPointF *w1, QPointF *w2)
+{
+    const qreal theta = std::atan2(tip.y() - start.y(), tip.x() - start.x());
+    *w1 = tip - headLength * QPointF(std::cos(theta - M_PI / 6), std::sin(theta - M_PI / 6));
+    *w2 = tip - headLength * QPointF(std::cos(theta + M_PI / 6), std::sin(theta + M_PI / 6));
+}
+
+QColor strokeColor(const QString &text, const QColor &fallback)
+{
+    if (text.isEmpty())
+        return fallback;
+    return QColor::fromString(text);
+}
+
+}

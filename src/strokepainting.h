@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QString>
+
+class QPainter;
+
+// Painting rules shared by the on-screen painter and the capture painter.
+namespace StrokePainting {
+
+// Box-mean smoothing: level 2 averages each inner point with one neighbour on either side, level 3 and above
+// with two; levels below 2 and strokes of fewer than four points are returned unchanged. End points never move.
+QList<QPointF> smoothPoints(const QList<QPointF> &points, int smoothing);
+
+// Strokes the points with the current pen and no brush: quadratic curves through the midpoints when curved.
+void drawPolyline(QPainter *painter, const QList<QPointF> &points, bool curved);
+QPainterPath polylinePath(const QList<QPointF> &points, bool curved);
+
+// (q - p) normalised; (0, 0) when the two points (nearly) coincide.
+QPointF unitVector(const QPointF &p, const QPointF &q);
+
+// Closed triangle through a, b and c whose corners are cut back by r along both sides and rounded.
+QPainterPath roundedTrianglePath(const QPointF &a, const QPointF &b, const QPointF &c, qreal r);
+
+// The two wing points of an arrow head of length headLength at tip, pointing from start.
+void arrowWings(const QPointF &start, const QPointF &tip, qreal headLength, QPointF *w1, QPointF *w2);
+
+// The colour text parsed; only an empty text takes the fallback.
+QColor strokeColor(const QString &text, const QColor &fallback);
+
+}

@@ -1,0 +1,245 @@
+"""Annotations on the virtual desktop, judged by pixels of a root-window grab: pen ink with undo, redo and
+clear, mirroring onto the second display, the shape tools, the spotlight mask and the click ripples."""
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(__file__))
+from quorvel_e2e import Quorvel, drag, grab_root, key, run_tests, wait_until, xdotool  # noqa: E402
+
+PEN = (0, 230, 0)
+# QSettings reads a section named "general" as the top level; "%general" is the group "general".
+SETTINGS = """[%general]
+firstRunDone=true
+[drawing]
+defaultColor=#00E600
+brushSize=8
+strokeSmoothing=0
+showToolbarWhileDrawing=false
+[effects]
+rippleEnabled=false
+"""
+
+
+class Grab:
+    """The root window as RGB bytes, read once through ImageMagick."""
+
+    def __init__(self):
+        path = grab_root()
+        import subprocess
+        data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
+        os.unlink(path)
+        # P6 header: magic, width, height, maximum, each followed by white space.
+        fields = data.split(maxsplit=4)
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = fields[4]
+
+    def at(self, x, y):
+        i = (int(y) * self.width + int(x)) * 3
+        return tuple(self.pixels[i:i + 3])
+
+
+def near(colour, expected, tolerance=40):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, expected))
+
+
+def is_ink(grab, x, y, colour=PEN, radius=2):
+    """Whether ink of the colour lies within a few pixels of (x, y) (antialiasing blurs the very edge)."""
+    return any(near(grab.at(x + dx, y + dy), colour) for dx in range(-radius, radius + 1)
+               for dy in range(-radius, radius + 1))
+
+
+def path_points(start, end, steps=12):
+    return [(round(start[0] + (end[0] - start[0]) * i / steps), round(start[1] + (end[1] - start[1]) * i / steps))
+            for i in range(steps + 1)]
+
+
+def settle():
+    time.sleep(0.4)
+
+
+def wait_first_frames():
+    """Waits until the second display shows the desktop as the first does: a freshly shown overlay window
+    may be drawn opaque until its first frame."""
+    wait_until(lambda: (lambda g: g.at(1920 + 700, 500) == g.at(700, 500))(Grab()), timeout=10, interval=0.2,
+               message="first frames of the overlay windows")
+
+
+def wait_for(predicate, message):
+    wait_until(lambda: predicate(Grab()), timeout=6, interval=0.2, message=message)
+
+
+def test_pen_ink_undo_redo_clear():
+    with Quorvel(settings=SETTINGS) as q:
+        q.start()
+        background = Grab()
+        key("alt+3")
+        settle()
+        stroke = path_points((300, 300), (700, 500))
+        drag(stroke)
+        wait_for(lambda g: all(is_ink(g, x, y) for x, y in stroke[1:-1]), "ink along the dragged path")
+        grab = Grab()
+        for x, y in [(300, 700), (1000, 300), (500, 100)]:
+            assert grab.at(x, y) == background.at(x, y), f"no ink away from the path at {(x, y)}"
+        key("ctrl+z")
+        wait_for(lambda g: not any(is_ink(g, x, y) for x, y in stroke), "undo removes the stroke")
+        key("ctrl+shift+z")
+        wait_for(lambda g: all(is_ink(g, x, y) for x, y in stroke[1:-1]), "redo restores the stroke")
+        key("ctrl+shift+k")
+        wait_for(lambda g: not any(is_ink(g, x, y) for x, y in stroke), "clear removes every stroke")
+
+
+def test_mirroring_shows_the_stroke_on_the_second_display():
+    for mirror in (True, False):
+        with Quorvel(settings=SETTINGS + f"[displays]\nmirrorAnnotations={'true' if mirror else 'false'}\n") as q:
+            q.start()
+            key("alt+3")
+            settle()
+            stroke = path_points((400, 600), (800, 650))
+            drag(stroke)
+            wait_for(lambda g: all(is_ink(g, x, y) for x, y in stroke[1:-1]), "ink on the control display")
+            settle()
+            grab = Grab()
+            mirrored = [is_ink(grab, x + 1920, y) for x, y in stroke[1:-1]]
+            if mirror:
+                assert all(mirrored), "with mirroring the stroke shows on the second display"
+            else:
+                assert not any(mirrored), "without mirroring the second display stays clean"
+
+
+def test_shape_tools_draw_between_press_and_release():
+    p, r = (500, 300), (900, 600)
+    cx, cy = (p[0] + r[0]) / 2, (p[1] + r[1]) / 2
+    cases = [
+        ("alt+5", "rectangle", [(cx, p[1]), (r[0], cy), (cx, r[1]), (p[0], cy)], [(cx, cy), (p[0] - 20, p[1] - 20)]),
+        ("alt+6", "ellipse", [(p[0], cy), (cx, p[1]), (r[0], cy), (cx, r[1])], [(p[0] + 4, p[1] + 4), (cx, cy)]),
+        ("alt+4", "arrow", [(cx, cy), (r[0] - 12, r[1] - 8)], [(p[0], r[1]), (r[0], p[1])]),
+    ]
+    with Quorvel(settings=SETTINGS) as q:
+        q.start()
+        for hotkey, name, on, off in cases:
+            key("ctrl+shift+k")
+            key(hotkey)
+            settle()
+            drag(path_points(p, r, steps=8))
+            wait_for(lambda g: all(is_ink(g, x, y, radius=3) for x, y in on), f"{name} outline")
+            grab = Grab()
+            for x, y in off:
+                assert not is_ink(grab, x, y), f"{name}: no ink at {(x, y)}"
+        # The highlighter is translucent: tinted towards the pen colour along the path, not solid.
+        key("ctrl+shift+k")
+        key("alt+7")
+        settle()
+        before = Grab()
+        drag(path_points((300, 800), (1200, 800)))
+        settle()
+        grab = Grab()
+        tinted = grab.at(700, 800)
+        base = before.at(700, 800)
+        assert tinted[1] > base[1] + 30 and not near(tinted, PEN, 10), (tinted, base)
+
+
+def mask_alpha(lit, dark):
+    """Darkness of a grabbed pixel relative to the same pixel without the mask."""
+    total = sum(lit)
+    return 1 - sum(dark) / total if total else 0
+
+
+def test_spotlight_darkens_except_round_the_pointer():
+    settings = SETTINGS + "[spotlight]\nradius=150\nedgeBlur=20\ndarknessOpacity=0.6\n"
+    # A bright desktop makes the darkening measurable: a white window below the overlay would do the same.
+    with Quorvel(settings=settings) as q:
+        q.start()
+        xdotool("mousemove", 700, 500)
+        wait_first_frames()
+        lit = Grab()
+        key("alt+2")
+        settle()
+        xdotool("mousemove", 700, 500)
+        settle()
+        dark = Grab()
+        assert near(dark.at(700, 500), lit.at(700, 500), 6), "clear at the pointer"
+        assert near(dark.at(700 + 120, 500), lit.at(700 + 120, 500), 6), "clear inside radius less blur"
+        far = [(100, 100), (1800, 1000), (700, 900)]
+        for x, y in far:
+            if sum(lit.at(x, y)) > 60:
+                assert abs(mask_alpha(lit.at(x, y), dark.at(x, y)) - 0.6) < 0.05, (x, y, lit.at(x, y), dark.at(x, y))
+            assert sum(dark.at(x, y)) <= sum(lit.at(x, y)), (x, y)
+        # The second display is darkened too (every display by default).
+        other = (1920 + 700, 500)
+        assert abs(mask_alpha(lit.at(*other), dark.at(*other)) - 0.6) < 0.05, (lit.at(*other), dark.at(*other))
+
+
+def test_spotlight_only_on_the_display_under_the_pointer():
+    settings = SETTINGS + "[spotlight]\nradius=150\ndarknessOpacity=0.8\n[displays]\nspotlightActiveOnly=true\n"
+    with Quorvel(settings=settings) as q:
+        q.start()
+        wait_first_frames()
+        lit = Grab()
+        key("alt+2")
+        xdotool("mousemove", 700, 500)
+        settle()
+        grab = Grab()
+        assert grab.at(1920 + 700, 500) == lit.at(1920 + 700, 500), "the other display shows no mask"
+        xdotool("mousemove", 1920 + 700, 500)
+        settle()
+        grab = Grab()
+        assert grab.at(700, 500) == lit.at(700, 500), "the mask follows the pointer to the other display"
+        assert near(grab.at(1920 + 700, 500), lit.at(1920 + 700, 500), 6)
+
+
+def test_click_ripples_take_the_colour_of_their_button():
+    settings = SETTINGS.replace("rippleEnabled=false", "rippleEnabled=true\nrippleDuration=1500\nrippleSize=120\n"
+                                "leftClickColor=#FF0000\nrightClickColor=#0000FF\nmiddleClickColor=#00FF00")
+    settings += "[spotlight]\nradius=300\ndarknessOpacity=0.2\n"
+    with Quorvel(settings=settings) as q:
+        q.start()
+        key("alt+2")
+        settle()
+        # The window manager may open its desktop menu at the pointer, below and right of it: read the dot
+        # just above and left of the click point.
+        for index, (button, channel) in enumerate(((1, 0), (3, 2), (2, 1))):
+            x, y = 600 + 400 * index, 500
+            xdotool("mousemove", x, y)
+            settle()
+            # A press held as long as a person's click, so the controller's 16 ms poll sees the button down.
+            xdotool("mousedown", button)
+            time.sleep(0.12)
+            xdotool("mouseup", button)
+            grab = Grab()
+            dot = grab.at(x - 3, y - 3)
+            assert dot[channel] > 150 and all(dot[c] < 120 for c in range(3) if c != channel), (button, dot)
+
+
+def saved_images(folder):
+    return sorted(os.path.join(folder, name) for name in os.listdir(folder)) if os.path.isdir(folder) else []
+
+
+def image_size(path):
+    import subprocess
+    out = subprocess.run(["identify", "-format", "%w %h", path], check=True, capture_output=True, text=True).stdout
+    width, height = out.split()
+    return int(width), int(height)
+
+
+def test_region_selection_returns_the_dragged_rectangle_and_cancels_on_escape():
+    folder = os.path.join(os.environ.get("HOME", "/tmp"), "region-captures-%d" % os.getpid())
+    settings = SETTINGS + f"[capture]\nsaveFolder={folder}\nimageFormat=png\n"
+    with Quorvel(settings=settings) as q:
+        q.start()
+        key("ctrl+shift+a")
+        settle()
+        drag(path_points((200, 150), (600, 450), steps=10))
+        wait_until(lambda: len(saved_images(folder)) == 1, timeout=10, message="a region capture saved")
+        assert image_size(saved_images(folder)[0]) == (400, 300), image_size(saved_images(folder)[0])
+        # Esc ends the next selection without a capture; the overlay is back afterwards.
+        key("ctrl+shift+a")
+        settle()
+        key("Escape")
+        settle()
+        xdotool("mousemove", 300, 300)
+        time.sleep(1.0)
+        assert len(saved_images(folder)) == 1, saved_images(folder)
+
+
+run_tests(globals())

@@ -1,0 +1,296 @@
+"""Recording the control display through the real session and backends (the quorvel_record tool), read back with
+ffprobe: each preset, the cursor track of a drag, a still screen, pause, kill -9 and recovery, quitting while
+recording, and a disk that fills up."""
+import fnmatch
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(__file__))
+from quorvel_e2e import BUILD_DIR, Quorvel, run_tests, xdotool  # noqa: E402
+
+RECORD = os.path.join(BUILD_DIR, "tests", "quorvel_record")
+MOVING = os.path.join(BUILD_DIR, "tests", "quorvel_movingcontent")
+SPACING = {0: 120, 1: 60, 2: 60}
+PROFILE = {0: "Main", 1: "Main", 2: "High"}
+
+
+class MovingContent:
+    def __init__(self, *args):
+        self.args = args
+
+    def __enter__(self):
+        self.proc = subprocess.Popen([MOVING, "--geometry", "0,0,1920,1080", *self.args],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(1.0)
+        return self
+
+    def __exit__(self, *exc):
+        self.proc.terminate()
+        self.proc.wait(timeout=10)
+        return False
+
+
+class Recording:
+    """One run of the recording tool with its own home; stdout lines are collected as they come."""
+
+    def __init__(self, folder, *args):
+        self.home = tempfile.mkdtemp(prefix="quorvel-rec-")
+        env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, "config"),
+                   XDG_DATA_HOME=os.path.join(self.home, "data"), XDG_RUNTIME_DIR=os.path.join(self.home, "run"),
+                   QT_QPA_PLATFORM="xcb")
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+        self.lines = []
+        self.proc = subprocess.Popen([RECORD, "--folder", folder, "--log", *[str(a) for a in args]], env=env,
+                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        for line in self.proc.stdout:
+            self.lines.append(line.strip())
+
+    def wait_line(self, text, timeout=20):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if any(line.startswith(text) for line in self.lines):
+                return
+            time.sleep(0.02)
+        raise AssertionError(f"{text!r} not printed within {timeout}s: {self.lines}")
+
+    def finish(self, timeout=60):
+        self.proc.wait(timeout=timeout)
+        self.reader.join(timeout=5)
+        return self.proc.returncode
+
+    def result(self):
+        results = [line for line in self.lines if line.startswith("RESULT")]
+        assert len(results) == 1, self.lines
+        return results[0].split(" ", 2)[1:]
+
+    def log(self):
+        path = os.path.join(self.home, "data", "OndrelStudio", "Quorvel", "quorvel.log")
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+
+
+def probe(path):
+    out = subprocess.run(["ffprobe", "-v", "error", "-select_streams", "v:0", "-count_packets", "-show_entries",
+                          "stream=codec_name,profile,width,height,pix_fmt,r_frame_rate,time_base,nb_read_packets:"
+                          "format=duration", "-of", "default=nw=1", path],
+                         capture_output=True, text=True, check=True).stdout
+    return dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+
+
+def decode_errors(path):
+    run = subprocess.run(["ffmpeg", "-v", "error", "-i", path, "-f", "null", "-"], capture_output=True, text=True)
+    return (run.stdout + run.stderr).strip()
+
+
+def frame_indices(path, info):
+    num, den = (int(v) for v in info["time_base"].split("/"))
+    out = subprocess.run(["ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries", "packet=pts,flags",
+                          "-of", "csv=p=0", path], capture_output=True, text=True, check=True).stdout
+    frames = []
+    for line in out.splitlines():
+        pts, flags = line.split(",")[:2]
+        frames.append((round(int(pts) * num * 30 / den), "K" in flags))
+    return sorted(frames)
+
+
+def track(path):
+    with open(path, encoding="utf-8") as f:
+        return [json.loads(line) for line in f if line.strip()]
+
+
+def matching(pattern):
+    """Files matching a pattern, hidden ones included (every working file and manifest name starts with a dot)."""
+    folder, name = os.path.split(pattern)
+    if not os.path.isdir(folder):
+        return []
+    return [os.path.join(folder, n) for n in sorted(os.listdir(folder)) if fnmatch.fnmatch(n, name)]
+
+
+def single(pattern):
+    found = matching(pattern)
+    assert len(found) == 1, (pattern, found)
+    return found[0]
+
+
+def test_each_preset_records_h264_with_its_profile_and_cursor_track():
+    folder = tempfile.mkdtemp(prefix="quorvel-videos-")
+    with MovingContent():
+        for quality in (0, 1, 2):
+            rec = Recording(folder, "--seconds", 10, "--quality", quality)
+            rec.wait_line("STATE 1")
+            if quality == 1:
+                time.sleep(2)
+                # Held still at both ends for a few samples, so the track sees where the drag began and ended.
+                xdotool("mousemove", 300, 300)
+                time.sleep(0.2)
+                xdotool("mousedown", 1)
+                time.sleep(0.3)
+                for i in range(1, 21):
+                    xdotool("mousemove", 300 + 20 * i, 300 + 10 * i)
+                    time.sleep(0.04)
+                time.sleep(0.3)
+                xdotool("mouseup", 1)
+            assert rec.finish() == 0, rec.lines
+            status, path = rec.result()
+            assert status == "saved", rec.lines
+            assert os.path.basename(path).startswith("Quorvel-") and path.endswith(".mp4"), path
+            info = probe(path)
+            assert info["codec_name"] == "h264", info
+            assert info["profile"] == PROFILE[quality], info
+            assert (info["width"], info["height"]) == ("1920", "1080"), info
+            assert info["pix_fmt"] == "yuv420p" and info["r_frame_rate"] == "30/1", info
+            assert abs(float(info["duration"]) - 10.0) <= 0.5, info
+            assert decode_errors(path) == ""
+            frames = frame_indices(path, info)
+            keys = [index for index, key in frames if key] + [frames[-1][0] + 1]
+            assert keys[0] == 0
+            assert max(b - a for a, b in zip(keys, keys[1:])) <= SPACING[quality], keys
+
+            records = track(os.path.join(folder, ".quorvel", "metadata", os.path.basename(path) + ".cursor.jsonl"))
+            header, samples = records[0], records[1:]
+            assert header["type"] == "quorvel-recording-metadata" and header["version"] == 1, header
+            assert len(samples) == int(info["nb_read_packets"]), (len(samples), info)
+            times = [s["tMs"] for s in samples]
+            assert all(b > a for a, b in zip(times, times[1:]))
+            assert all(s["recordingId"] == header["recordingId"] for s in samples)
+            if quality == 1:
+                pressed = [s for s in samples if s["buttons"] & 1]
+                assert pressed, "no sample saw the held button"
+                assert (pressed[0]["x"], pressed[0]["y"]) == (300, 300), pressed[0]
+                assert (pressed[-1]["x"], pressed[-1]["y"]) == (700, 500), pressed[-1]
+                assert len({(s["x"], s["y"]) for s in pressed}) >= 5
+                assert all(s["relativeX"] == s["x"] for s in pressed)
+    assert not matching(os.path.join(folder, ".quorvel", "recovery", "*"))
+    assert not matching(os.path.join(folder, ".*.recording.mp4"))
+    shutil.rmtree(folder)
+
+
+def test_still_screen_records_for_the_whole_time():
+    folder = tempfile.mkdtemp(prefix="quorvel-videos-")
+    with MovingContent("--still"):
+        rec = Recording(folder, "--seconds", 4)
+        assert rec.finish() == 0, rec.lines
+    info = probe(rec.result()[1])
+    assert abs(float(info["duration"]) - 4.0) <= 0.5, info
+    assert int(info["nb_read_packets"]) >= 110, info
+    shutil.rmtree(folder)
+
+
+def test_pause_keeps_the_timeline_and_skips_the_frames():
+    folder = tempfile.mkdtemp(prefix="quorvel-videos-")
+    with MovingContent():
+        rec = Recording(folder, "--seconds", 5, "--pause-at", 1.5, "--resume-at", 3.5)
+        assert rec.finish() == 0, rec.lines
+    assert [line for line in rec.lines if line.startswith("STATE")] == \
+        ["STATE 5", "STATE 1", "STATE 2", "STATE 1", "STATE 3", "STATE 0"], rec.lines
+    path = rec.result()[1]
+    info = probe(path)
+    assert abs(float(info["duration"]) - 5.0) <= 0.5, info
+    assert 70 <= int(info["nb_read_packets"]) <= 100, info
+    assert decode_errors(path) == ""
+    samples = track(os.path.join(folder, ".quorvel", "metadata", os.path.basename(path) + ".cursor.jsonl"))[1:]
+    gaps = [b["tMs"] - a["tMs"] for a, b in zip(samples, samples[1:])]
+    assert 1800 <= max(gaps) <= 2300, max(gaps)
+    shutil.rmtree(folder)
+
+
+def snapshot(folder):
+    result = {}
+    for root, _, files in os.walk(folder):
+        for name in files:
+            path = os.path.join(root, name)
+            st = os.stat(path)
+            result[path] = (st.st_size, st.st_mtime_ns)
+    return result
+
+
+def test_kill9_leaves_a_playable_recoverable_recording():
+    folder = tempfile.mkdtemp(prefix="quorvel-videos-")
+    with MovingContent():
+        rec = Recording(folder, "--seconds", 60)
+        rec.wait_line("STATE 1")
+        time.sleep(5)
+        rec.proc.send_signal(signal.SIGKILL)
+        rec.finish()
+    working = single(os.path.join(folder, ".Quorvel-*.recording.mp4"))
+    info = probe(working)
+    assert info["codec_name"] == "h264" and int(info["nb_read_packets"]) >= 60, info
+    assert decode_errors(working) == ""
+    manifest_path = single(os.path.join(folder, ".quorvel", "recovery", "*.quorvel-recovery.json"))
+    with open(manifest_path, encoding="utf-8") as f:
+        manifest = json.load(f)
+    assert manifest["status"] == "recording" and manifest["workingPath"] == working, manifest
+    records = track(manifest["workingMetadataPath"])
+    assert records[0]["type"] == "quorvel-recording-metadata" and len(records) >= 31
+
+    before = snapshot(folder)
+    with Quorvel(settings=f"[capture]\nsaveFolder={folder}\n") as q:
+        q.start()
+        found = [line for line in q.log().splitlines() if "RecordingManager: recoverable recording found" in line]
+        assert len(found) == 1, q.log()
+        for value in (working, manifest["finalPath"], manifest["recordingId"], manifest["workingMetadataPath"],
+                      manifest_path):
+            assert f'"{value}"' in found[0], found[0]
+        q.stop()
+    assert snapshot(folder) == before
+    shutil.rmtree(folder)
+
+
+def test_quitting_while_recording_saves_the_file():
+    folder = tempfile.mkdtemp(prefix="quorvel-videos-")
+    with MovingContent():
+        rec = Recording(folder, "--seconds", 60, "--quit-at", 3)
+        assert rec.finish() == 0, rec.lines
+    status, path = rec.result()
+    assert status == "saved" and os.path.exists(path), rec.lines
+    assert decode_errors(path) == ""
+    assert 2.0 <= float(probe(path)["duration"]) <= 3.5
+    assert not matching(os.path.join(folder, ".quorvel", "recovery", "*"))
+    assert not matching(os.path.join(folder, ".*.recording.mp4"))
+    shutil.rmtree(folder)
+
+
+def test_full_disk_fails_and_marks_the_manifest():
+    if os.geteuid() != 0:
+        print("SKIP test_full_disk_fails_and_marks_the_manifest: mounting a tmpfs needs root", flush=True)
+        return
+    folder = tempfile.mkdtemp(prefix="quorvel-full-")
+    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=4m", "tmpfs", folder], capture_output=True, text=True)
+    if mounted.returncode != 0:
+        print(f"SKIP test_full_disk_fails_and_marks_the_manifest: cannot mount a tmpfs: {mounted.stderr.strip()}",
+              flush=True)
+        os.rmdir(folder)
+        return
+    try:
+        with MovingContent("--noise"):
+            rec = Recording(folder, "--seconds", 40, "--quality", 2)
+            assert rec.finish(timeout=90) == 1, rec.lines
+        assert rec.result()[0] == "failed", rec.lines
+        assert "Recording worker failed:" in rec.log()
+        assert "[warning] Recorder::finish failed:" in rec.log(), rec.log()
+        manifest_path = single(os.path.join(folder, ".quorvel", "recovery", "*.quorvel-recovery.json"))
+        with open(manifest_path, encoding="utf-8") as f:
+            manifest = json.load(f)
+        assert manifest["status"] == "needs-recovery", manifest
+        assert "No space left on device" in manifest["error"], manifest
+        working = manifest["workingPath"]
+        info = probe(working)
+        assert int(info["nb_read_packets"]) >= 30, info
+        assert decode_errors(working) == ""
+    finally:
+        subprocess.run(["umount", folder], check=False)
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+run_tests(globals())

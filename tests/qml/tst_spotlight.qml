@@ -1,0 +1,205 @@
+import QtQuick
+import QtTest
+import QuorvelApp
+
+TestCase {
+    id: testCase
+    name: "Spotlight"
+    when: windowShown
+    visible: true
+    width: 400
+    height: 300
+
+    property QtObject appController: QtObject {
+        property string currentTool: "spotlight"
+        property string activeDisplayId: "LEFT"
+        property point cursor: Qt.point(0, 0)
+        signal mousePositionChanged()
+        signal mouseClicked(point pos, int buttons)
+        function cursorPos() { return cursor }
+    }
+    property QtObject settingsManager: QtObject {
+        property bool spotlightActiveDisplayOnly: false
+        property bool spotlightSmoothTracking: false
+        property real spotlightSmoothingSeconds: 0.06
+        property int spotlightRadius: 120
+        property int edgeBlur: 30
+        property real darknessOpacity: 0.67
+        property bool clickRippleEnabled: true
+        property int rippleSize: 48
+        property int rippleDuration: 550
+        property string leftClickColor: "#F4A65A"
+        property string rightClickColor: "#5DA8F0"
+        property string middleClickColor: "#5EC27A"
+    }
+    property QtObject displayManager: QtObject {
+        function displayIdForScreen(name) { return "LEFT" }
+    }
+
+    Component {
+        id: layerComponent
+        SpotlightOverlay {
+            width: 400
+            height: 300
+            // Hidden, so only the test's own calls move the centre.
+            visible: false
+        }
+    }
+
+    function init() {
+        appController.currentTool = "spotlight"
+        appController.activeDisplayId = "LEFT"
+        settingsManager.spotlightActiveDisplayOnly = false
+        settingsManager.spotlightSmoothTracking = false
+        settingsManager.spotlightSmoothingSeconds = 0.06
+        settingsManager.spotlightRadius = 120
+        settingsManager.clickRippleEnabled = true
+    }
+
+    function moveCursor(layer, x, y) {
+        appController.cursor = Qt.point(layer.screenVirtualX + x, layer.screenVirtualY + y)
+    }
+
+    function test_centreDefaultsAndFollowsWithoutSmoothing() {
+        const layer = createTemporaryObject(layerComponent, testCase)
+        compare(layer.renderer.centerX, 200)
+        compare(layer.renderer.centerY, 150)
+        moveCursor(layer, 37.5, 80)
+        appController.mousePositionChanged()
+        compare(layer.renderer.centerX, 37.5)
+        compare(layer.renderer.centerY, 80)
+        moveCursor(layer, 39, 81)
+        layer.updateSpotlightPos(1 / 60)
+        compare(layer.renderer.centerX, 39)
+        compare(layer.renderer.centerY, 81)
+    }
+
+    // With smooth tracking, moves within the snap distance close at least 72 % of the gap per step.
+    function test_smoothing_data() {
+        return [
+            { tag: "2 px at radius 120 eases", radius: 120, seconds: 0.06, move: 2, frame: 1 / 60, expected: 100 + 2 * 0.72 },
+            { tag: "3 px at radius 120 snaps", radius: 120, seconds: 0.06, move: 3, frame: 1 / 60, expected: 103 },
+            { tag: "7 px at radius 400 eases", radius: 400, seconds: 0.06, move: 7, frame: 1 / 60, expected: 100 + 7 * 0.72 },
+            { tag: "8 px at radius 400 snaps", radius: 400, seconds: 0.06, move: 8, frame: 1 / 60, expected: 108 },
+            { tag: "radius 138 keeps 2.5", radius: 138, seconds: 0.06, move: 2.5, frame: 1 / 60, expected: 100 + 2.5 * 0.72 },
+            { tag: "a long frame closes more", radius: 120, seconds: 0.06, move: 2, frame: 0.2, expected: 100 + 2 * (1 - Math.exp(-0.2 / 0.06)) },
+            { tag: "zero seconds follows", radius: 120, seconds: 0, move: 2, frame: 1 / 60, expected: 102 },
+        ]
+    }
+
+    function test_smoothing(data) {
+        settingsManager.spotlightSmoothTracking = true
+        settingsManager.spotlightSmoothingSeconds = data.seconds
+        settingsManager.spotlightRadius = data.radius
+        const layer = createTemporaryObject(layerComponent, testCase)
+        moveCursor(layer, 100, 50)
+        layer.updateSpotlightPos(data.frame) // the first sample always snaps
+        compare(layer.renderer.centerX, 100)
+        moveCursor(layer, 100 + data.move, 50)
+        layer.updateSpotlightPos(data.frame)
+        fuzzyCompare(layer.renderer.centerX, data.expected, 1e-9)
+        compare(layer.rawX, 100 + data.move)
+        compare(layer.renderer.centerY, 50)
+    }
+
+    function test_activeDisplayOnly() {
+        settingsManager.spotlightActiveDisplayOnly = true
+        appController.activeDisplayId = "RIGHT"
+        const layer = createTemporaryObject(layerComponent, testCase)
+        verify(!layer.isActiveDisplay)
+        compare(layer.renderer.activeAmount, 0)
+        moveCursor(layer, 10, 10)
+        appController.mousePositionChanged()
+        compare(layer.renderer.centerX, 200) // position changes are ignored
+        appController.activeDisplayId = "LEFT"
+        compare(layer.renderer.activeAmount, 1)
+        appController.mousePositionChanged()
+        compare(layer.renderer.centerX, 10)
+        appController.currentTool = "pen"
+        compare(layer.renderer.activeAmount, 0)
+    }
+
+    function test_frameDriverRunsOnlyWhileShownOnTheActiveDisplay() {
+        const layer = createTemporaryObject(layerComponent, testCase)
+        const driver = findChild(layer, "frameDriver")
+        verify(!driver.running)
+        layer.visible = true
+        verify(driver.running)
+        settingsManager.spotlightActiveDisplayOnly = true
+        appController.activeDisplayId = "RIGHT"
+        verify(!driver.running)
+    }
+
+    // A still cursor lets the frame driver rest; a reported move wakes it and the circle follows.
+    function test_frameDriverRestsWhileTheCursorIsStill() {
+        const layer = createTemporaryObject(layerComponent, testCase, { visible: true })
+        const driver = findChild(layer, "frameDriver")
+        moveCursor(layer, 50, 60)
+        appController.mousePositionChanged()
+        verify(driver.running)
+        tryVerify(() => !driver.running, 3000)
+        compare(layer.renderer.centerX, 50)
+        moveCursor(layer, 80, 90)
+        appController.mousePositionChanged()
+        verify(driver.running)
+        compare(layer.renderer.centerX, 80)
+        tryVerify(() => !driver.running, 3000)
+    }
+
+    function test_rendererBindings() {
+        settingsManager.spotlightRadius = 200
+        const layer = createTemporaryObject(layerComponent, testCase)
+        compare(layer.renderer.radius, 200)
+        compare(layer.renderer.edgeBlur, 30)
+        fuzzyCompare(layer.renderer.darkness, 0.67, 1e-9)
+        compare(layer.renderer.fragmentShader.toString(),
+                "qrc:/qt/qml/QuorvelApp/src/render/shaders/spotlight.frag.qsb")
+        compare(layer.renderer.itemSize, Qt.vector2d(400, 300))
+    }
+
+    // Each click reported by the poll: the right button wins over the middle, the middle over the left.
+    function test_rippleColourPerButton_data() {
+        return [
+            { tag: "left", buttons: 1, colour: "#f4a65a" },
+            { tag: "right", buttons: 2, colour: "#5da8f0" },
+            { tag: "middle", buttons: 4, colour: "#5ec27a" },
+            { tag: "left and right", buttons: 3, colour: "#5da8f0" },
+            { tag: "left and middle", buttons: 5, colour: "#5ec27a" },
+        ]
+    }
+
+    function test_rippleColourPerButton(data) {
+        const layer = createTemporaryObject(layerComponent, testCase)
+        appController.mouseClicked(Qt.point(layer.screenVirtualX + 30, layer.screenVirtualY + 40), data.buttons)
+        compare(layer.ripple.ringColor.toString(), data.colour)
+        compare(layer.ripple.cx, 30)
+        compare(layer.ripple.cy, 40)
+        compare(layer.ripple.label, "")
+        verify(layer.ripple.ring1Animation.running)
+    }
+
+    function test_rippleOnlyOnThisDisplay_data() {
+        return [
+            { tag: "left of the display", x: -1, y: 10, shown: false },
+            { tag: "on the left edge", x: 0, y: 10, shown: true },
+            { tag: "on the right edge", x: "w", y: 10, shown: true },
+            { tag: "beyond the right edge", x: "w+1", y: 10, shown: false },
+            { tag: "below", x: 10, y: "h+1", shown: false },
+        ]
+    }
+
+    function test_rippleOnlyOnThisDisplay(data) {
+        const layer = createTemporaryObject(layerComponent, testCase)
+        const x = data.x === "w" ? layer.screenW : data.x === "w+1" ? layer.screenW + 1 : data.x
+        const y = data.y === "h+1" ? layer.screenH + 1 : data.y
+        appController.mouseClicked(Qt.point(layer.screenVirtualX + x, layer.screenVirtualY + y), 1)
+        compare(layer.ripple.ring1Animation.running, data.shown)
+    }
+
+    function test_ripplesOff() {
+        settingsManager.clickRippleEnabled = false
+        const layer = createTemporaryObject(layerComponent, testCase)
+        appController.mouseClicked(Qt.point(layer.screenVirtualX + 30, layer.screenVirtualY + 40), 1)
+        verify(!layer.ripple.ring1Animation.running)
+    }
+}

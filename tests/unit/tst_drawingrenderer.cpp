@@ -1,0 +1,416 @@
+#include "drawingmodel.h"
+#include "drawingrendereritem.h"
+#include "strokepainting.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QSize kSurface(400, 300);
+
+void commit(DrawingModel &model, const QString &tool, const QList<QPointF> &points, int width = 4,
+            const QString &color = QStringLiteral("#FF0000"), const QString &display = QString(), int smoothing = 0)
+{
+    model.beginStroke(points.first(), tool, width, color, display, smoothing);
+    for (int i = 1; i < points.size(); ++i)
+        model.appendPoint(points.at(i));
+    model.endStroke();
+}
+
+QList<QPointF> hline(qreal y, qreal x0 = 20, qreal x1 = 200)
+{
+    QList<QPointF> points;
+    for (qreal x = x0; x <= x1; x += 10)
+        points << QPointF(x, y);
+    return points;
+}
+
+QImage paintItem(DrawingRendererItem &item, QSize size = kSurface)
+{
+    item.setSize(size);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    item.paint(&painter);
+    return image;
+}
+
+int alphaAt(const QImage &image, int x, int y)
+{
+    return qAlpha(image.pixel(x, y));
+}
+
+// Height of the painted band crossing column x.
+int bandHeight(const QImage &image, int x)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        count += qAlpha(image.pixel(x, y)) > 127 ? 1 : 0;
+    return count;
+}
+
+}
+
+class TestDrawingRenderer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void smoothing_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<QPointF>>("points");
+        QTest::addColumn<QList<QPointF>>("expected");
+        const QList<QPointF> four { { 0, 0 }, { 3, 0 }, { 6, 6 }, { 9, 0 } };
+        const QList<QPointF> five { { 0, 0 }, { 10, 0 }, { 20, 10 }, { 30, 0 }, { 40, 0 } };
+        QTest::newRow("level 1 never averages") << 1 << four << four;
+        QTest::newRow("three points never average") << 3 << four.mid(0, 3) << four.mid(0, 3);
+        QTest::newRow("level 2 radius 1") << 2 << four << QList<QPointF> { { 0, 0 }, { 3, 2 }, { 6, 2 }, { 9, 0 } };
+        QTest::newRow("level 3 radius 2, clipped at the ends")
+            << 3 << five << QList<QPointF> { { 0, 0 }, { 15, 2.5 }, { 20, 2 }, { 25, 2.5 }, { 40, 0 } };
+        QTest::newRow("levels above 3 act as 3")
+            << 7 << five << QList<QPointF> { { 0, 0 }, { 15, 2.5 }, { 20, 2 }, { 25, 2.5 }, { 40, 0 } };
+    }
+
+    void smoothing()
+    {
+        QFETCH(int, level);
+        QFETCH(QList<QPointF>, points);
+        QFETCH(QList<QPointF>, expected);
+        const QList<QPointF> result = StrokePainting::smoothPoints(points, level);
+        QCOMPARE(result.size(), expected.size());
+        for (int i = 0; i < result.size(); ++i) {
+            QVERIFY2(qAbs(result.at(i).x() - expected.at(i).x()) < 1e-9
+                         && qAbs(result.at(i).y() - expected.at(i).y()) < 1e-9,
+                     qPrintable(QStringLiteral("point %1").arg(i)));
+        }
+    }
+
+    void perDisplayAndMirrored_data()
+    {
+        QTest::addColumn<QString>("itemDisplay");
+        QTest::addColumn<bool>("mirror");
+        QTest::addColumn<bool>("showsOwn");
+        QTest::addColumn<bool>("showsOther");
+        QTest::addColumn<bool>("showsShared");
+        QTest::newRow("own display") << "LEFT" << false << true << false << true;
+        QTest::newRow("other display") << "RIGHT" << false << false << true << true;
+        QTest::newRow("mirrored") << "RIGHT" << true << true << true << true;
+        QTest::newRow("unknown screen paints only shared strokes") << "" << false << false << false << true;
+    }
+
+    // Strokes drawn on LEFT at y 50, on RIGHT at y 150 and without a display at y 250, all at the same x.
+    void perDisplayAndMirrored()
+    {
+        QFETCH(QString, itemDisplay);
+        QFETCH(bool, mirror);
+        QFETCH(bool, showsOwn);
+        QFETCH(bool, showsOther);
+        QFETCH(bool, showsShared);
+        DrawingModel model;
+        commit(model, QStringLiteral("pen"), hline(50), 6, QStringLiteral("#FF0000"), QStringLiteral("LEFT"));
+        commit(model, QStringLiteral("pen"), hline(150), 6, QStringLiteral("#FF0000"), QStringLiteral("RIGHT"));
+        commit(model, QStringLiteral("pen"), hline(250), 6, QStringLiteral("#FF0000"), QString());
+        DrawingRendererItem item;
+        item.setDrawingModel(&model);
+        item.setDisplayId(itemDisplay);
+        item.setMirrorAnnotations(mirror);
+        const QImage image = paintItem(item);
+        QCOMPARE(alphaAt(image, 100, 50) > 200, showsOwn);
+        QCOMPARE(alphaAt(image, 100, 150) > 200, showsOther);
+        QCOMPARE(alphaAt(image, 100, 250) > 200, showsShared);
+    }
+
+    // Captures ignore mirroring: only the captured display's strokes and the shared ones; an empty id takes all.
+    void captureChoosesStrokesByDisplay()
+    {
+        DrawingModel model;
+        commit(model, QStringLiteral("pen"), hline(50), 6, QStringLiteral("#FF0000"), QStringLiteral("LEFT"));
+        commit(model, QStringLiteral("pen"), hline(150), 6, QStringLiteral("#FF0000"), QStringLiteral("RIGHT"));
+        commit(model, QStringLiteral("pen"), hline(250), 6, QStringLiteral("#FF0000"), QString());
+        const QImage left = model.renderToImage(kSurface, 1.0, QStringLiteral("LEFT"));
+        QVERIFY(alphaAt(left, 100, 50) > 200);
+        QCOMPARE(alphaAt(left, 100, 150), 0);
+        QVERIFY(alphaAt(left, 100, 250) > 200);
+        const QImage all = model.renderToImage(kSurface, 1.0, QString());
+        QVERIFY(alphaAt(all, 100, 50) > 200 && alphaAt(all, 100, 150) > 200 && alphaAt(all, 100, 250) > 200);
+    }
+
+    void captureScalesToDevicePixels()
+    {
+        DrawingModel model;
+        commit(model, QStringLiteral("pen"), hline(50, 20, 100), 4);
+        const QImage image = model.renderToImage(QSizeF(200.5, 100), 1.5, QString());
+        QCOMPARE(image.size(), QSize(301, 150));
+        QCOMPARE(image.devicePixelRatio(), 1.0);
+        QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(alphaAt(image, 90, 75) > 200); // logical (60, 50)
+        QCOMPARE(alphaAt(image, 90, 50), 0); // logical (60, 33)
+        QCOMPARE(bandHeight(image, 90), 6); // width 4 at 1.5
+    }
+
+    void fallbacks()
+    {
+        DrawingModel model;
+        commit(model, QStringLiteral("pen"), hline(100), 0, QString());
+        DrawingRendererItem item;
+        item.setDrawingModel(&model);
+        item.setDefaultColor(QColor(0, 0, 255));
+        item.setDefaultWidth(10);
+        QImage screen = paintItem(item);
+        QCOMPARE(QColor(screen.pixel(100, 100)), QColor(0, 0, 255));
+        QCOMPARE(bandHeight(screen, 100), 10);
+        // Strokes without a colour follow the current pen colour.
+        item.setDefaultColor(QColor(0, 255, 0));
+        screen = paintItem(item);
+        QCOMPARE(QColor(screen.pixel(100, 100)), QColor(0, 255, 0));
+
+        const QImage capture = model.renderToImage(kSurface, 1.0, QString());
+        QCOMPARE(QColor(capture.pixel(100, 100)), QColor(255, 0, 0));
+        QCOMPARE(bandHeight(capture, 100), 6);
+    }
+
+    void highlighterWidthAndAlpha_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("onScreen");
+        QTest::addColumn<int>("inCapture");
+        QTest::newRow("2") << 2 << 14 << 14;
+        QTest::newRow("4") << 4 << 20 << 14;
+        QTest::newRow("6") << 6 << 30 << 18;
+    }
+
+    void highlighterWidthAndAlpha()
+    {
+        QFETCH(int, width);
+        QFETCH(int, onScreen);
+        QFETCH(int, inCapture);
+        DrawingModel model;
+        // The colour's own alpha is replaced by 0.38.
+        commit(model, QStringLiteral("highlighter"), hline(100), width, QStringLiteral("#20FF0000"));
+        DrawingRendererItem item;
+        item.setDrawingModel(&model);
+        const QImage screen = paintItem(item);
+        const QImage capture = model.renderToImage(kSurface, 1.0, QString());
+        auto band = [](const QImage &image) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                count += qAlpha(image.pixel(100, y)) > 0 ? 1 : 0;
+            return count;
+        };
+        QVERIFY(qAbs(band(screen) - onScreen) <= 1);
+        QVERIFY(qAbs(band(capture) - inCapture) <= 1);
+        QVERIFY(qAbs(alphaAt(screen, 100, 100) - 97) <= 1);
+        QVERIFY(qAbs(alphaAt(capture, 100, 100) - 97) <= 1);
+    }
+
+    // A point beside the shaft inside an 8-wide arrow's head (length 32), outside a 3-wide one's (length 15);
+    // captures keep 15-pixel open head strokes whatever the width.
+    void arrowHead_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("screenHeadReaches");
+        QTest::newRow("width 3: head 15") << 3 << false;
+        QTest::newRow("width 8: head 32") << 8 << true;
+    }
+
+    void arrowHead()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, screenHeadReaches);
+        DrawingModel model;
+        commit(model, QStringLiteral("arrow"), { QPointF(20, 100), QPointF(100, 100), QPointF(200, 100) }, width);
+        DrawingRendererItem item;
+        item.setDrawingModel(&model);
+        const QImage screen = paintItem(item);
+        QCOMPARE(alphaAt(screen, 180, 108) > 127, screenHeadReaches);
+        QVERIFY(alphaAt(screen, 194, 100) > 127); // the filled head, rounded at the tip
+        QCOMPARE(alphaAt(screen, 202, 100), 0);
+        QVERIFY(alphaAt(screen, 100, 100) > 127); // shaft
+        const QImage capture = model.renderToImage(kSurface, 1.0, QString());
+        QCOMPARE(alphaAt(capture, 180, 108), 0);
+        QVERIFY(alphaAt(capture, 190, 105) > 127); // along the lower head stroke
+    }
+
+    void shapes()
+    {
+        DrawingModel down;
+        commit(down, QStringLiteral("rectangle"), { QPointF(50, 40), QPointF(90, 90), QPointF(250, 200) }, 4);
+        DrawingModel up;
+        commit(up, QStringLiteral("rectangle"), { QPointF(250, 200), QPointF(90, 90), QPointF(50, 40) }, 4);
+        DrawingRendererItem a;
+        a.setDrawingModel(&down);
+        DrawingRendererItem b;
+        b.setDrawingModel(&up);
+        const QImage image = paintItem(a);
+        QCOMPARE(image, paintItem(b));
+        QVERIFY(alphaAt(image, 150, 40) > 200 && alphaAt(image, 250, 120) > 200);
+        QCOMPARE(alphaAt(image, 150, 120), 0);
+        QCOMPARE(alphaAt(image, 90, 90), 0); // inner points play no part
+
+        DrawingModel ellipse;
+        commit(ellipse, QStringLiteral("circle"), { QPointF(250, 200), QPointF(50, 40) }, 4);
+        const QImage oval = ellipse.renderToImage(kSurface, 1.0, QString());
+        QVERIFY(alphaAt(oval, 50, 120) > 200 && alphaAt(oval, 150, 40) > 200 && alphaAt(oval, 250, 120) > 200);
+        QCOMPARE(alphaAt(oval, 52, 42), 0); // the corner of the box stays empty
+    }
+
+    void onePointStrokePaintsNothing()
+    {
+        DrawingModel model;
+        model.beginStroke(QPointF(100, 100), QStringLiteral("pen"), 20, QStringLiteral("#FF0000"));
+        model.endStroke();
+        DrawingRendererItem item;
+        item.setDrawingModel(&model);
+        QCOMPARE(alphaAt(paintItem(item), 100, 100), 0);
+        QCOMPARE(alphaAt(model.renderToImage(kSurface, 1.0, QString()), 100, 100), 0);
+    }
+
+    void eraserRemovesOnlyEarlierStrokes()
+    {
+        DrawingModel model;
+        commit(model, QStringLiteral("pen"), hline(100), 8);
+        commit(model, QStringLiteral("eraser"), { QPointF(100, 60), QPointF(100, 140) }, 20);
+        DrawingRendererItem item;
+        item.setDrawingModel(&model);
+        QImage screen = paintItem(item);
+        QCOMPARE(alphaAt(screen, 100, 100), 0);
+        QVERIFY(alphaAt(screen, 50, 100) > 200);
+        QCOMPARE(alphaAt(model.renderToImage(kSurface, 1.0, QString()), 100, 100), 0);
+        commit(model, QStringLiteral("pen"), hline(100), 8);
+        screen = paintItem(item);
+        QVERIFY(alphaAt(screen, 100, 100) > 200);
+    }
+
+    // The cached layer: after any sequence of commits, undos, redos, erasures and property changes, the item
+    // paints exactly what a fresh item paints, and a commit paints only the new stroke.
+    void cachedLayerMatchesFreshPaint()
+    {
+        DrawingModel model;
+        DrawingRendererItem cached;
+        cached.setDrawingModel(&model);
+        auto check = [&](const char *step, int expectPainted) {
+            DrawingRendererItem fresh;
+            fresh.setDrawingModel(&model);
+            fresh.setDisplayId(cached.displayId());
+            fresh.setDefaultColor(cached.defaultColor());
+            const QImage image = paintItem(cached);
+            QVERIFY2(image == paintItem(fresh), step);
+            if (expectPainted >= 0)
+                QVERIFY2(cached.lastStrokesPainted() == expectPainted, step);
+        };
+        check("empty", 0);
+        commit(model, QStringLiteral("pen"), hline(50), 6);
+        check("first commit", 1);
+        commit(model, QStringLiteral("highlighter"), hline(60), 4, QString());
+        check("second commit", 1);
+        check("repaint without change", 0);
+        commit(model, QStringLiteral("eraser"), { QPointF(60, 20), QPointF(60, 100) }, 12);
+        check("eraser", 1);
+        commit(model, QStringLiteral("pen"), hline(70), 6, QStringLiteral("#00FF00"), QStringLiteral("OTHER"));
+        check("stroke of another display", 0);
+        model.undoLastStroke();
+        model.undoLastStroke();
+        check("undo", -1);
+        model.redoLastStroke();
+        check("redo", 1);
+        cached.setDefaultColor(Qt::blue);
+        check("pen colour change with a stroke that follows it", -1);
+        model.clear();
+        check("clear", 0);
+    }
+
+    // Undo, and the undo of a clear, repaint from the nearest copy of the layer, not every stroke.
+    void undoRepaintsFromCheckpoint()
+    {
+        DrawingModel model;
+        DrawingRendererItem cached;
+        cached.setDrawingModel(&model);
+        const int total = 3 * DrawingRendererItem::CheckpointInterval + 5;
+        for (int i = 0; i < total; ++i) {
+            commit(model, i % 7 == 3 ? QStringLiteral("eraser") : QStringLiteral("pen"),
+                   { QPointF(10 + i * 3, 10), QPointF(20 + i * 3, 250) }, 5);
+            paintItem(cached);
+        }
+        auto matchesFresh = [&] {
+            DrawingRendererItem fresh;
+            fresh.setDrawingModel(&model);
+            return paintItem(cached) == paintItem(fresh);
+        };
+        model.undoLastStroke();
+        QVERIFY(matchesFresh());
+        QVERIFY(cached.lastStrokesPainted() < DrawingRendererItem::CheckpointInterval);
+        model.clear();
+        QVERIFY(matchesFresh());
+        model.undoLastStroke();
+        QVERIFY(matchesFresh());
+        QVERIFY(cached.lastStrokesPainted() < DrawingRendererItem::CheckpointInterval);
+        // A pen colour change repaints nothing when every stroke has its own colour.
+        cached.setDefaultColor(Qt::cyan);
+        QVERIFY(matchesFresh());
+        QCOMPARE(cached.lastStrokesPainted(), 0);
+    }
+
+    void fallbackStrokeList()
+    {
+        DrawingRendererItem item;
+        QVariantMap pen { { QStringLiteral("points"),
+                            QVariantList { QVariantMap { { QStringLiteral("x"), 20 }, { QStringLiteral("y"), 100 } },
+                                           QVariantMap { { QStringLiteral("x"), 200 }, { QStringLiteral("y"), 100 } } } },
+                          { QStringLiteral("width"), 6 } };
+        QVariantMap noPoints { { QStringLiteral("tool"), QStringLiteral("pen") }, { QStringLiteral("width"), 40 } };
+        item.setStrokes({ pen, noPoints });
+        item.setDefaultColor(QColor(0, 0, 255));
+        const Stroke stroke = item.strokeFromMap(pen);
+        QCOMPARE(stroke.tool, QStringLiteral("pen"));
+        QCOMPARE(stroke.color, QStringLiteral("#ff0000ff"));
+        QCOMPARE(stroke.smoothing, 2);
+        QCOMPARE(QColor(paintItem(item).pixel(100, 100)), QColor(0, 0, 255));
+
+        // A model replaces the list; destroying it brings the list back.
+        auto *model = new DrawingModel;
+        item.setDrawingModel(model);
+        QCOMPARE(alphaAt(paintItem(item), 100, 100), 0);
+        QSignalSpy spy(&item, &DrawingRendererItem::drawingModelChanged);
+        delete model;
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(!item.drawingModel());
+        QVERIFY(alphaAt(paintItem(item), 100, 100) > 200);
+    }
+
+    void settersSignalOnlyOnChange()
+    {
+        DrawingRendererItem item;
+        QSignalSpy display(&item, &DrawingRendererItem::displayIdChanged);
+        QSignalSpy mirror(&item, &DrawingRendererItem::mirrorAnnotationsChanged);
+        item.setDisplayId(QStringLiteral("A"));
+        item.setDisplayId(QStringLiteral("A"));
+        item.setMirrorAnnotations(false);
+        QCOMPARE(display.count(), 1);
+        QCOMPARE(mirror.count(), 0);
+    }
+
+    // The surface may carry a device pixel ratio; the cached layer must land on the same pixels.
+    void highDpiSurface()
+    {
+        DrawingModel model;
+        commit(model, QStringLiteral("pen"), hline(50, 20, 100), 4);
+        DrawingRendererItem item;
+        item.setDrawingModel(&model);
+        item.setSize(QSizeF(200, 100));
+        QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2.0);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        item.paint(&painter);
+        painter.end();
+        QVERIFY(alphaAt(image, 120, 100) > 200);
+        QCOMPARE(alphaAt(image, 120, 60), 0);
+        QCOMPARE(bandHeight(image, 120), 8);
+    }
+};
+
+QTEST_MAIN(TestDrawingRenderer)
+#include "tst_drawingrenderer.moc"
