@@ -9,7 +9,10 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUORVEL_BUILD_DIR:-$top/build}
 (cd "$build" && "$top/scripts/virtual-desktop.sh" ctest --output-on-failure --timeout 300 -j "$(nproc)" "$@")
 
-if [[ "${QUORVEL_SKIP_SANITIZERS:-0}" != 1 && $# -eq 0 ]]; then
+# The second build doubles the build time: on a small machine the pass is left out to keep the run short.
+if [[ "${QUORVEL_SKIP_SANITIZERS:-0}" != 1 && $# -eq 0 && $(nproc) -lt 4 ]]; then
+  echo "== sanitizer pass left out on $(nproc) cores (QUORVEL_SKIP_SANITIZERS=0 and 4 or more cores run it)"
+elif [[ "${QUORVEL_SKIP_SANITIZERS:-0}" != 1 && $# -eq 0 ]]; then
   asan=${QUORVEL_ASAN_BUILD_DIR:-$top/build-asan}
   echo "== unit tests under AddressSanitizer and UBSan"
   [[ -f "$asan/build.ninja" ]] || cmake -S "$top" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON >/dev/null

@@ -59,10 +59,19 @@ def settle():
 
 
 def wait_first_frames():
-    """Waits until the second display shows the desktop as the first does: a freshly shown overlay window
+    """Waits until both displays show the plain desktop at a few probe points: a freshly shown overlay window
     may be drawn opaque until its first frame."""
-    wait_until(lambda: (lambda g: g.at(1920 + 700, 500) == g.at(700, 500))(Grab()), timeout=10, interval=0.2,
-               message="first frames of the overlay windows")
+    probes = [(300, 700), (1000, 300), (700, 500), (1920 + 700, 500), (1920 + 300, 700)]
+
+    def plain(grab):
+        return len({grab.at(x, y) for x, y in probes}) == 1
+
+    wait_until(lambda: plain(Grab()), timeout=10, interval=0.2, message="first frames of the overlay windows")
+
+
+def start(q):
+    q.start()
+    wait_first_frames()
 
 
 def wait_for(predicate, message):
@@ -71,7 +80,7 @@ def wait_for(predicate, message):
 
 def test_pen_ink_undo_redo_clear():
     with Quorvel(settings=SETTINGS) as q:
-        q.start()
+        start(q)
         background = Grab()
         key("alt+3")
         settle()
@@ -92,7 +101,7 @@ def test_pen_ink_undo_redo_clear():
 def test_mirroring_shows_the_stroke_on_the_second_display():
     for mirror in (True, False):
         with Quorvel(settings=SETTINGS + f"[displays]\nmirrorAnnotations={'true' if mirror else 'false'}\n") as q:
-            q.start()
+            start(q)
             key("alt+3")
             settle()
             stroke = path_points((400, 600), (800, 650))
@@ -116,7 +125,7 @@ def test_shape_tools_draw_between_press_and_release():
         ("alt+4", "arrow", [(cx, cy), (r[0] - 12, r[1] - 8)], [(p[0], r[1]), (r[0], p[1])]),
     ]
     with Quorvel(settings=SETTINGS) as q:
-        q.start()
+        start(q)
         for hotkey, name, on, off in cases:
             key("ctrl+shift+k")
             key(hotkey)
@@ -147,11 +156,9 @@ def mask_alpha(lit, dark):
 
 def test_spotlight_darkens_except_round_the_pointer():
     settings = SETTINGS + "[spotlight]\nradius=150\nedgeBlur=20\ndarknessOpacity=0.6\n"
-    # A bright desktop makes the darkening measurable: a white window below the overlay would do the same.
     with Quorvel(settings=settings) as q:
-        q.start()
+        start(q)
         xdotool("mousemove", 700, 500)
-        wait_first_frames()
         lit = Grab()
         key("alt+2")
         settle()
@@ -160,6 +167,10 @@ def test_spotlight_darkens_except_round_the_pointer():
         dark = Grab()
         assert near(dark.at(700, 500), lit.at(700, 500), 6), "clear at the pointer"
         assert near(dark.at(700 + 120, 500), lit.at(700 + 120, 500), 6), "clear inside radius less blur"
+        # The soft edge: partly dark half-way through the blur, fully dark just past the radius.
+        edge = mask_alpha(lit.at(700 + 140, 500), dark.at(700 + 140, 500))
+        assert 0.1 < edge < 0.5, edge
+        assert abs(mask_alpha(lit.at(700, 500 + 160), dark.at(700, 500 + 160)) - 0.6) < 0.05
         far = [(100, 100), (1800, 1000), (700, 900)]
         for x, y in far:
             if sum(lit.at(x, y)) > 60:
@@ -173,8 +184,7 @@ def test_spotlight_darkens_except_round_the_pointer():
 def test_spotlight_only_on_the_display_under_the_pointer():
     settings = SETTINGS + "[spotlight]\nradius=150\ndarknessOpacity=0.8\n[displays]\nspotlightActiveOnly=true\n"
     with Quorvel(settings=settings) as q:
-        q.start()
-        wait_first_frames()
+        start(q)
         lit = Grab()
         key("alt+2")
         xdotool("mousemove", 700, 500)
@@ -193,7 +203,7 @@ def test_click_ripples_take_the_colour_of_their_button():
                                 "leftClickColor=#FF0000\nrightClickColor=#0000FF\nmiddleClickColor=#00FF00")
     settings += "[spotlight]\nradius=300\ndarknessOpacity=0.2\n"
     with Quorvel(settings=settings) as q:
-        q.start()
+        start(q)
         key("alt+2")
         settle()
         # The window manager may open its desktop menu at the pointer, below and right of it: read the dot
@@ -226,7 +236,7 @@ def test_region_selection_returns_the_dragged_rectangle_and_cancels_on_escape():
     folder = os.path.join(os.environ.get("HOME", "/tmp"), "region-captures-%d" % os.getpid())
     settings = SETTINGS + f"[capture]\nsaveFolder={folder}\nimageFormat=png\n"
     with Quorvel(settings=settings) as q:
-        q.start()
+        start(q)
         key("ctrl+shift+a")
         settle()
         drag(path_points((200, 150), (600, 450), steps=10))

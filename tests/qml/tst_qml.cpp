@@ -1,3 +1,4 @@
+#include "drawingmodel.h"
 #include "settingsmanager.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,7 @@ public slots:
         QSettings().clear();
         auto *settings = new SettingsManager(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("settingsManager"), settings);
+        engine->rootContext()->setContextProperty(QStringLiteral("drawingModel"), new DrawingModel(engine));
     }
 };
 
