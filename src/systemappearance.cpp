@@ -5,6 +5,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QSysInfo>
@@ -32,9 +33,28 @@ SystemAppearance::SystemAppearance(QObject *parent)
     , m_platformOs(resolvePlatformOs(qEnvironmentVariable("QUORVEL_UI_PLATFORM"), QSysInfo::kernelType()))
     , m_colorScheme(schemeFromPalette())
 {
-    if (qGuiApp)
+    if (qGuiApp) {
         qGuiApp->installEventFilter(this);
+        connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] {
+            ++m_fontsRevision;
+            emit fontsRevisionChanged();
+        });
+    }
     queryPortal();
+}
+
+QString SystemAppearance::firstAvailableFamily(const QString &familyList)
+{
+    const QStringList wanted = familyList.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList known = QFontDatabase::families();
+    for (const QString &entry : wanted) {
+        const QString family = entry.trimmed();
+        for (const QString &candidate : known) {
+            if (candidate.compare(family, Qt::CaseInsensitive) == 0)
+                return candidate;
+        }
+    }
+    return wanted.isEmpty() ? QString() : wanted.constLast().trimmed();
 }
 
 QString SystemAppearance::resolvePlatformOs(const QString &override, const QString &kernelType)

@@ -16,6 +16,8 @@ class SystemAppearance : public QObject
     Q_PROPERTY(QString platformOs READ platformOs CONSTANT FINAL)
     // Qt's colour-scheme numbers: 0 unknown, 1 light, 2 dark.
     Q_PROPERTY(int colorScheme READ colorScheme WRITE setColorScheme NOTIFY colorSchemeChanged FINAL)
+    // Counts the changes of the application's fonts, so bindings that pick a family are evaluated again.
+    Q_PROPERTY(int fontsRevision READ fontsRevision NOTIFY fontsRevisionChanged FINAL)
 
 public:
     enum ColorScheme { UnknownScheme = 0, LightScheme = 1, DarkScheme = 2 };
@@ -26,6 +28,11 @@ public:
     QString platformOs() const { return m_platformOs; }
     int colorScheme() const { return m_colorScheme; }
     void setColorScheme(int scheme);
+    int fontsRevision() const { return m_fontsRevision; }
+
+    // The first family of a comma-separated preference list that the font database knows (Qt 6.4 takes such a
+    // list as one family name); the list's last entry when it knows none of them.
+    Q_INVOKABLE static QString firstAvailableFamily(const QString &familyList);
 
     // The platform name the flags follow: a known override wins, anything else falls back to the real system.
     static QString resolvePlatformOs(const QString &override, const QString &kernelType);
@@ -37,6 +44,7 @@ public:
 
 signals:
     void colorSchemeChanged();
+    void fontsRevisionChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -50,5 +58,6 @@ private:
 
     QString m_platformOs;
     int m_colorScheme = UnknownScheme;
+    int m_fontsRevision = 0;
     bool m_portalAnswered = false;
 };

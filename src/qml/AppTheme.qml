@@ -36,11 +36,16 @@ QtObject {
     readonly property color blue: "#5DA8F0"
     readonly property color magenta: "#C57BE0"
 
-    // Font family lists, most preferred first
-    readonly property string fontFamily: isMacOS ? "SF Pro Text, SF Pro Display, Geist, -apple-system"
-                                                 : "Geist, Segoe UI Variable, Inter, Noto Sans, sans-serif"
-    readonly property string monoFamily: isMacOS ? "SF Mono, Menlo, JetBrains Mono, monospace"
-                                                 : "JetBrains Mono, Cascadia Mono, Source Code Pro, monospace"
+    // Font family lists, most preferred first. Qt takes a list given to font.family as one name, so the tokens
+    // documents assign hold the first family of each list that is installed or embedded.
+    readonly property string fontFamilyList: isMacOS ? "SF Pro Text, SF Pro Display, Geist, -apple-system"
+                                                     : "Geist, Segoe UI Variable, Inter, Noto Sans, sans-serif"
+    readonly property string monoFamilyList: isMacOS ? "SF Mono, Menlo, JetBrains Mono, monospace"
+                                                     : "JetBrains Mono, Cascadia Mono, Source Code Pro, monospace"
+    readonly property string fontFamily: SystemAppearance.fontsRevision >= 0
+                                         ? SystemAppearance.firstAvailableFamily(fontFamilyList) : ""
+    readonly property string monoFamily: SystemAppearance.fontsRevision >= 0
+                                         ? SystemAppearance.firstAvailableFamily(monoFamilyList) : ""
 
     // Interface scale: 0.9 to 1.5, 1.2 by default
     readonly property real uiScale: (typeof settingsManager !== "undefined" && settingsManager)

@@ -124,6 +124,25 @@ TestCase {
         verify(AppTheme.linuxIsDark)
     }
 
+    FontLoader { id: geist; source: "qrc:/fonts/Geist-Regular.ttf" }
+    FontLoader { id: jetBrainsMono; source: "qrc:/fonts/JetBrainsMono-Regular.ttf" }
+    Component {
+        id: textComponent
+        Text { text: "Quorvel" }
+    }
+
+    // The family lists are a preference order: the first registered family is the one drawn.
+    function test_familyListsPickTheEmbeddedFonts() {
+        tryCompare(geist, "status", FontLoader.Ready)
+        tryCompare(jetBrainsMono, "status", FontLoader.Ready)
+        const body = createTemporaryObject(textComponent, testCase, { "font.family": AppTheme.fontFamily })
+        const mono = createTemporaryObject(textComponent, testCase, { "font.family": AppTheme.monoFamily })
+        compare(AppTheme.fontFamily, "Geist")
+        compare(AppTheme.monoFamily, "JetBrains Mono")
+        compare(body.fontInfo.family, "Geist")
+        compare(mono.fontInfo.family, "JetBrains Mono")
+    }
+
     function test_fixedTokens() {
         // the tests run on Linux without a platform override
         verify(AppTheme.isLinux)
@@ -132,8 +151,8 @@ TestCase {
         verify(Qt.colorEqual(AppTheme.accent, "#E95420"))
         verify(Qt.colorEqual(AppTheme.accentColor, "#E95420"))
         verify(Qt.colorEqual(AppTheme.accentSoft, "#2EE95420"))
-        compare(AppTheme.fontFamily, "Geist, Segoe UI Variable, Inter, Noto Sans, sans-serif")
-        compare(AppTheme.monoFamily, "JetBrains Mono, Cascadia Mono, Source Code Pro, monospace")
+        compare(AppTheme.fontFamilyList, "Geist, Segoe UI Variable, Inter, Noto Sans, sans-serif")
+        compare(AppTheme.monoFamilyList, "JetBrains Mono, Cascadia Mono, Source Code Pro, monospace")
         verify(Qt.colorEqual(AppTheme.borderSubtle, "#3A424F"))
         verify(Qt.colorEqual(AppTheme.borderSubtle, AppTheme.borderHi))
         verify(Qt.colorEqual(AppTheme.textSecondary, AppTheme.textDim))

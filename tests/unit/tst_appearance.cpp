@@ -123,7 +123,7 @@ private slots:
         component.setData("import QtQuick\nimport QuorvelApp\nQtObject {\n"
                           "  property color accent: AppTheme.accent\n"
                           "  property color accentColor: AppTheme.accentColor\n"
-                          "  property string fontFamily: AppTheme.fontFamily\n"
+                          "  property string fontFamily: AppTheme.fontFamilyList\n"
                           "  property string flags: (AppTheme.isWindows ? 'W' : '') + (AppTheme.isMacOS ? 'M' : '')"
                           " + (AppTheme.isLinux ? 'L' : '')\n}",
                           QUrl());

@@ -1,11 +1,52 @@
 #include "x11windowstyle.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QVariant>
 #include <QWindow>
 
 #include <xcb/shape.h>
 
 #include <cstdlib>
+
+namespace {
+
+const char *const RefresherProperty = "_quorvel_inputShapeRefresher";
+
+// Openbox, for one, learns that a client's input shape is set only from a shape event that arrives after it took
+// the window over; until then it keeps clearing the frame's input shape whenever it adjusts the frame (a new
+// frame, a resize, a state change). So each time a click-through window comes on screen, after the manager has
+// framed it, Qt's empty input shape is set once more: the manager then keeps the frame's shape in step itself.
+class InputShapeRefresher : public QObject
+{
+public:
+    explicit InputShapeRefresher(QWindow *window)
+        : QObject(window)
+        , m_exposed(window->isExposed())
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Expose)
+            return false;
+        auto *window = static_cast<QWindow *>(watched);
+        const bool exposed = window->isExposed();
+        if (exposed && !m_exposed && window->flags().testFlag(Qt::WindowTransparentForInput)) {
+            window->setFlag(Qt::WindowTransparentForInput, false);
+            window->setFlag(Qt::WindowTransparentForInput, true);
+        }
+        m_exposed = exposed;
+        return false;
+    }
+
+private:
+    bool m_exposed = false;
+};
+
+}
 
 X11WindowStyleBackend::X11WindowStyleBackend()
 {
@@ -29,6 +70,10 @@ void X11WindowStyleBackend::setClickThrough(QWindow *window, bool enabled)
 {
     if (!window)
         return;
+    if (!window->property(RefresherProperty).toBool()) {
+        window->setProperty(RefresherProperty, true);
+        new InputShapeRefresher(window);
+    }
     const Qt::WindowFlags current = window->flags();
     Qt::WindowFlags wanted = current;
     wanted.setFlag(Qt::WindowTransparentForInput, enabled);

@@ -1,0 +1,197 @@
+"""The overlay windows of the real program on the two-monitor desktop: they cover their displays, show the desktop
+underneath, stay above a newly raised window, let clicks through with the cursor tool, follow the control display
+and the pause switch, and go away cleanly at quit."""
+import os
+import re
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(__file__))
+from quorvel_e2e import BUILD_DIR, Quorvel, grab_root, pixel, run_tests, wait_until, xdotool  # noqa: E402
+
+PROBE = os.path.join(BUILD_DIR, "tests", "quorvel_probewindow")
+LEFT_GEOMETRY = (0, 0, 1920, 1080)
+RIGHT_GEOMETRY = (1920, 0, 1920, 1080)
+# QSettings writes the group "general" as [%General]; a plain [General] means the keys of no group.
+SETTINGS_DONE = "[%General]\nfirstRunDone=true\n"
+
+# Inside the mode badge's pill at the default interface scale (badge at 24,24, 38 high), left of its dot.
+BADGE_POINT = (30, 43)
+
+
+class Probe:
+    """A coloured window that reports the presses it receives."""
+
+    def __init__(self, geometry, color):
+        self.proc = subprocess.Popen([PROBE, "--rect", ",".join(str(v) for v in geometry), "--color", color],
+                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
+        line = self.proc.stdout.readline().split()
+        assert line and line[0] == "SHOWN", f"probe window did not show: {line}"
+        self.window_id = int(line[1])
+        self.presses = []
+
+    def wait_press(self, timeout=5):
+        import select
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            ready, _, _ = select.select([self.proc.stdout], [], [], 0.1)
+            if ready:
+                words = self.proc.stdout.readline().split()
+                if words and words[0] == "PRESS":
+                    self.presses.append(tuple(int(w) for w in words[1:]))
+                    return self.presses[-1]
+        return None
+
+    def close(self):
+        self.proc.terminate()
+        self.proc.wait(timeout=5)
+
+
+def visible_windows(pid):
+    """(x, y, width, height) of every mapped window of the process, from the window manager's point of view."""
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], capture_output=True,
+                         text=True).stdout.split()
+    windows = {}
+    for wid in out:
+        geo = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True).stdout
+        fields = {}
+        for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height", "Map State"):
+            m = re.search(rf"{key}:\s+(\S+)", geo)
+            fields[key] = m.group(1) if m else ""
+        if fields["Map State"] != "IsViewable":
+            continue
+        windows[int(wid)] = tuple(int(fields[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
+                                                            "Width", "Height"))
+    return windows
+
+
+def full_screen_windows(pid):
+    return sorted(g for g in visible_windows(pid).values() if g in (LEFT_GEOMETRY, RIGHT_GEOMETRY))
+
+
+def stacking_order():
+    """Client windows from bottom to top, as the window manager keeps them."""
+    out = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], capture_output=True, text=True).stdout
+    return [int(v, 16) for v in re.findall(r"0x[0-9a-fA-F]+", out)]
+
+
+def near(rgb, expected, tolerance=12):
+    return all(abs(a - b) <= tolerance for a, b in zip(rgb, expected))
+
+
+def test_windows_cover_their_displays_and_show_the_desktop():
+    left = Probe((300, 300, 600, 400), "#20c040")
+    right = Probe((2220, 300, 600, 400), "#2040c0")
+    try:
+        with Quorvel(settings=SETTINGS_DONE) as q:
+            q.start()
+            # control window and heads-up window on the control display, one secondary window on the other
+            wait_until(lambda: full_screen_windows(q.proc.pid) == [LEFT_GEOMETRY, LEFT_GEOMETRY, RIGHT_GEOMETRY],
+                       timeout=10, message=f"overlay windows at their displays")
+            # a new window may show black until its first frame; after that the desktop shows through
+            seen = {}
+
+            def desktop_shows_through():
+                png = grab_root()
+                seen["left"], seen["right"] = pixel(png, 600, 500), pixel(png, 2520, 500)
+                os.remove(png)
+                return near(seen["left"], (0x20, 0xc0, 0x40)) and near(seen["right"], (0x20, 0x40, 0xc0))
+
+            try:
+                wait_until(desktop_shows_through, timeout=5, interval=0.2, message="desktop under the overlay")
+            except AssertionError:
+                raise AssertionError(f"pixels under the overlay windows: {seen}")
+    finally:
+        left.close()
+        right.close()
+
+
+def test_windows_stay_above_a_newly_raised_window():
+    with Quorvel(settings=SETTINGS_DONE) as q:
+        q.start()
+        wait_until(lambda: len(full_screen_windows(q.proc.pid)) == 3, timeout=10, message="overlay windows")
+        ours = [w for w, g in visible_windows(q.proc.pid).items() if g in (LEFT_GEOMETRY, RIGHT_GEOMETRY)]
+        # a window raised over the badge's corner of the control display and one on the other display
+        cover_left = Probe((0, 0, 500, 200), "#ff0000")
+        cover_right = Probe((1920, 0, 500, 200), "#ff0000")
+        try:
+            time.sleep(0.5)  # let the window manager and compositor settle the new stacking
+            order = stacking_order()
+            for probe in (cover_left, cover_right):
+                if probe.window_id in order:
+                    below = order.index(probe.window_id)
+                    for wid in ours:
+                        if wid in order:
+                            assert order.index(wid) > below, f"overlay window {wid:#x} is below {probe.window_id:#x}"
+            # what the user sees: the badge is drawn over the raised red window
+            png = grab_root()
+            r, g, b = pixel(png, *BADGE_POINT)
+            assert r < 150, f"badge hidden under the raised window: {(r, g, b)}"
+            assert near(pixel(png, 400, 150), (255, 0, 0)), "the raised window itself shows through elsewhere"
+            os.remove(png)
+        finally:
+            cover_left.close()
+            cover_right.close()
+
+
+def test_clicks_pass_through_with_the_cursor_tool():
+    left = Probe((300, 300, 600, 400), "#20c040")
+    right = Probe((2220, 300, 600, 400), "#2040c0")
+    try:
+        with Quorvel(settings=SETTINGS_DONE) as q:
+            q.start()
+            wait_until(lambda: len(full_screen_windows(q.proc.pid)) == 3, timeout=10, message="overlay windows")
+            time.sleep(1.0)  # start-up's deferred work (the heads-up window's first click-through refresh) is done
+            for probe, (x, y) in ((left, (600, 500)), (right, (2520, 500)), (left, (700, 600))):
+                assert click_through(probe, x, y), f"the click at {(x, y)} did not reach the window below"
+    finally:
+        left.close()
+        right.close()
+
+
+def click_through(probe, x, y):
+    xdotool("mousemove", x, y)
+    time.sleep(0.2)  # a few ticks of the controller's cursor poll
+    xdotool("click", 1)
+    return probe.wait_press() == (x, y, 1)
+
+
+def test_badge_pauses_and_pausing_hides_the_secondary_window():
+    right = Probe((2220, 300, 600, 400), "#2040c0")
+    try:
+        with Quorvel(settings=SETTINGS_DONE) as q:
+            q.start()
+            wait_until(lambda: len(full_screen_windows(q.proc.pid)) == 3, timeout=10, message="overlay windows")
+            xdotool("mousemove", *BADGE_POINT)
+            time.sleep(0.3)  # the controller makes the heads-up window take the mouse over the badge
+            xdotool("click", 1)
+            wait_until(lambda: full_screen_windows(q.proc.pid) == [LEFT_GEOMETRY, LEFT_GEOMETRY], timeout=5,
+                       message="secondary window hidden while paused")
+            xdotool("click", 1)
+            wait_until(lambda: len(full_screen_windows(q.proc.pid)) == 3, timeout=5,
+                       message="secondary window back after resuming")
+            # shown again, the secondary window still lets clicks through
+            time.sleep(0.3)
+            assert click_through(right, 2520, 500), "a click on the resumed secondary display was swallowed"
+    finally:
+        right.close()
+
+
+def test_control_display_on_the_right():
+    settings = SETTINGS_DONE + "[displays]\ncontrolDisplayId=nm_RIGHT_1920x0\n"
+    with Quorvel(settings=settings) as q:
+        q.start()
+        wait_until(lambda: full_screen_windows(q.proc.pid) == [LEFT_GEOMETRY, RIGHT_GEOMETRY, RIGHT_GEOMETRY],
+                   timeout=10, message="control and heads-up windows on the right, a secondary on the left")
+
+
+def test_quit_hides_the_windows_and_exits_cleanly():
+    with Quorvel(settings=SETTINGS_DONE) as q:
+        q.start()
+        wait_until(lambda: len(full_screen_windows(q.proc.pid)) == 3, timeout=10, message="overlay windows")
+        assert q.stop() == 0
+        assert "OverlayWindowManager: destroyed HudWindow" in q.log(), q.log()
+
+
+run_tests(globals())
