@@ -4,6 +4,7 @@
 #include "capturemanager.h"
 #include "displaymanager.h"
 #include "drawingmodel.h"
+#include "overlaymanager.h"
 #include "platform/windowstylebackend.h"
 #include "recordingmanager.h"
 #include "settingsmanager.h"
@@ -48,6 +49,14 @@ QImage AppController::annotationImageFor(QScreen *screen) const
     if (!m_drawing || !screen || !m_settings || !m_settings->captureIncludeAnnotations() || m_overlayEnabled)
         return QImage();
     const QString displayId = m_displays ? m_displays->controlDisplayId() : QString();
+    // While paused the control window still shows the committed strokes, and with this setting on it keeps them
+    // during the capture: the screen grab takes them in, so drawing them again would paint every stroke twice
+    // (translucent highlighter strokes would come out darker).
+    if (m_overlay) {
+        const QWindow *controlWindow = m_overlay->window(displayId);
+        if (controlWindow && controlWindow->isVisible())
+            return QImage();
+    }
     return m_drawing->renderToImage(QSizeF(screen->geometry().size()), screen->devicePixelRatio(), displayId);
 }
 

@@ -956,19 +956,27 @@ void TestAppController::annotationImageRule_data()
 {
     QTest::addColumn<bool>("overlayOn");
     QTest::addColumn<bool>("includeAnnotations");
+    QTest::addColumn<bool>("controlWindowShown");
     QTest::addColumn<bool>("expectImage");
-    QTest::newRow("overlay on: strokes already on screen") << true << true << false;
-    QTest::newRow("overlay paused, setting on") << false << true << true;
-    QTest::newRow("overlay paused, setting off") << false << false << false;
-    QTest::newRow("overlay on, setting off") << true << false << false;
+    QTest::newRow("overlay on: strokes already on screen") << true << true << false << false;
+    QTest::newRow("overlay paused, setting on") << false << true << false << true;
+    QTest::newRow("overlay paused, setting off") << false << false << false << false;
+    QTest::newRow("overlay on, setting off") << true << false << false << false;
+    // The shown control window paints the strokes into the grab itself: composing them again would double them.
+    QTest::newRow("overlay paused, control window shown") << false << true << true << false;
 }
 
 void TestAppController::annotationImageRule()
 {
     QFETCH(bool, overlayOn);
     QFETCH(bool, includeAnnotations);
+    QFETCH(bool, controlWindowShown);
     QFETCH(bool, expectImage);
     Rig rig;
+    QWindow controlWindow;
+    rig.overlay.registerWindow(LeftId, &controlWindow);
+    if (controlWindowShown)
+        controlWindow.show();
     rig.settings.setCaptureIncludeAnnotations(includeAnnotations);
     rig.controller->setOverlayEnabled(overlayOn);
     QScreen *screen = rig.controller->controlScreen();
