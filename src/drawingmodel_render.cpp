@@ -29,41 +29,12 @@ void drawExportArrow(QPainter *painter, const QPointF &start, const QPointF &tip
 // The capture painter: red for an empty colour, width 6 for a width of 0 or less, the narrower highlighter.
 void paintExportStroke(QPainter *painter, const Stroke &stroke)
 {
-    if (stroke.points.size() < 2)
-        return;
-    const QString tool = stroke.tool.isEmpty() ? QStringLiteral("pen") : stroke.tool;
-    const QColor color = strokeColor(stroke.color, QColor(255, 0, 0));
-    const int width = stroke.width > 0 ? stroke.width : 6;
-    const QList<QPointF> points = smoothPoints(stroke.points, stroke.smoothing);
-    if (points.size() < 2)
-        return;
-    const bool curved = stroke.smoothing > 0;
-
-    painter->save();
-    if (tool == QLatin1String("eraser")) {
-        painter->setCompositionMode(QPainter::CompositionMode_Clear);
-        painter->setPen(QPen(QBrush(Qt::transparent), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        drawPolyline(painter, points, curved);
-    } else if (tool == QLatin1String("highlighter")) {
-        QColor translucent = color;
-        translucent.setAlphaF(0.38f);
-        painter->setPen(QPen(translucent, qMax(3 * width, 14), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        drawPolyline(painter, points, false);
-    } else {
-        painter->setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter->setBrush(Qt::NoBrush);
-        const QPointF first = points.first();
-        const QPointF last = points.last();
-        if (tool == QLatin1String("rectangle"))
-            painter->drawRect(QRectF(first, last));
-        else if (tool == QLatin1String("circle"))
-            painter->drawEllipse(QRectF(first, last).normalized());
-        else if (tool == QLatin1String("arrow"))
-            drawExportArrow(painter, first, last);
-        else
-            drawPolyline(painter, points, curved);
-    }
-    painter->restore();
+    StrokePainting::PaintRules rules;
+    rules.fallbackColor = QColor(255, 0, 0);
+    rules.fallbackWidth = 6;
+    rules.highlighterWidthFactor = 3;
+    rules.drawArrow = drawExportArrow;
+    StrokePainting::paintStroke(painter, stroke, rules);
 }
 
 }

@@ -194,41 +194,12 @@ void DrawingRendererItem::drawArrow(QPainter *painter, const QPointF &start, con
 
 void DrawingRendererItem::paintStroke(QPainter *painter, const Stroke &stroke) const
 {
-    if (stroke.points.size() < 2)
-        return;
-    const QString tool = stroke.tool.isEmpty() ? QStringLiteral("pen") : stroke.tool;
-    const QColor color = strokeColor(stroke.color, m_defaultColor);
-    const int width = stroke.width > 0 ? stroke.width : m_defaultWidth;
-    const QList<QPointF> points = smoothPoints(stroke.points, stroke.smoothing);
-    if (points.size() < 2)
-        return;
-    const bool curved = stroke.smoothing > 0;
-
-    painter->save();
-    if (tool == QLatin1String("eraser")) {
-        painter->setCompositionMode(QPainter::CompositionMode_Clear);
-        painter->setPen(QPen(QBrush(Qt::transparent), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        drawPolyline(painter, points, curved);
-    } else if (tool == QLatin1String("highlighter")) {
-        QColor translucent = color;
-        translucent.setAlphaF(0.38f);
-        painter->setPen(QPen(translucent, qMax(5 * width, 14), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        drawPolyline(painter, points, false);
-    } else {
-        painter->setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter->setBrush(Qt::NoBrush);
-        const QPointF first = points.first();
-        const QPointF last = points.last();
-        if (tool == QLatin1String("rectangle"))
-            painter->drawRect(QRectF(first, last));
-        else if (tool == QLatin1String("circle"))
-            painter->drawEllipse(QRectF(first, last).normalized());
-        else if (tool == QLatin1String("arrow"))
-            drawArrow(painter, first, last);
-        else
-            drawPolyline(painter, points, curved);
-    }
-    painter->restore();
+    StrokePainting::PaintRules rules;
+    rules.fallbackColor = m_defaultColor;
+    rules.fallbackWidth = m_defaultWidth;
+    rules.highlighterWidthFactor = 5;
+    rules.drawArrow = drawArrow;
+    StrokePainting::paintStroke(painter, stroke, rules);
 }
 
 QList<Stroke> DrawingRendererItem::visibleStrokes() const

@@ -1,6 +1,9 @@
 #include "strokepainting.h"
 
+#include "drawingmodel.h"
+
 #include <QPainter>
+#include <QPen>
 #include <QtMath>
 
 namespace StrokePainting {
@@ -91,6 +94,46 @@ QColor strokeColor(const QString &text, const QColor &fallback)
     if (text.isEmpty())
         return fallback;
     return QColor::fromString(text);
+}
+
+void paintStroke(QPainter *painter, const Stroke &stroke, const PaintRules &rules)
+{
+    if (stroke.points.size() < 2)
+        return;
+    const QString tool = stroke.tool.isEmpty() ? QStringLiteral("pen") : stroke.tool;
+    const QColor color = strokeColor(stroke.color, rules.fallbackColor);
+    const int width = stroke.width > 0 ? stroke.width : rules.fallbackWidth;
+    const QList<QPointF> points = smoothPoints(stroke.points, stroke.smoothing);
+    if (points.size() < 2)
+        return;
+    const bool curved = stroke.smoothing > 0;
+
+    painter->save();
+    if (tool == QLatin1String("eraser")) {
+        painter->setCompositionMode(QPainter::CompositionMode_Clear);
+        painter->setPen(QPen(QBrush(Qt::transparent), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        drawPolyline(painter, points, curved);
+    } else if (tool == QLatin1String("highlighter")) {
+        QColor translucent = color;
+        translucent.setAlphaF(0.38f);
+        painter->setPen(QPen(translucent, qMax(rules.highlighterWidthFactor * width, 14), Qt::SolidLine,
+                             Qt::SquareCap, Qt::MiterJoin));
+        drawPolyline(painter, points, false);
+    } else {
+        painter->setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->setBrush(Qt::NoBrush);
+        const QPointF first = points.first();
+        const QPointF last = points.last();
+        if (tool == QLatin1String("rectangle"))
+            painter->drawRect(QRectF(first, last));
+        else if (tool == QLatin1String("circle"))
+            painter->drawEllipse(QRectF(first, last).normalized());
+        else if (tool == QLatin1String("arrow") && rules.drawArrow)
+            rules.drawArrow(painter, first, last);
+        else
+            drawPolyline(painter, points, curved);
+    }
+    painter->restore();
 }
 
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QPainter;
+struct Stroke;
 
 // Painting rules shared by the on-screen painter and the capture painter.
 namespace StrokePainting {
@@ -30,5 +31,16 @@ void arrowWings(const QPointF &start, const QPointF &tip, qreal headLength, QPoi
 
 // The colour text parsed; only an empty text takes the fallback.
 QColor strokeColor(const QString &text, const QColor &fallback);
+
+// What sets the on-screen painter and the capture painter apart.
+struct PaintRules {
+    QColor fallbackColor;     // for a stroke without a colour
+    int fallbackWidth = 6;    // for a stroke width of 0 or less
+    int highlighterWidthFactor = 5;
+    void (*drawArrow)(QPainter *painter, const QPointF &start, const QPointF &tip) = nullptr;
+};
+
+// Paints one stroke by its tool's rules; strokes of fewer than two points paint nothing.
+void paintStroke(QPainter *painter, const Stroke &stroke, const PaintRules &rules);
 
 }
