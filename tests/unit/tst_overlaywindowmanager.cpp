@@ -246,16 +246,8 @@ int main(int argc, char *argv[])
 {
     // Two screens side by side on the offscreen platform.
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!TestSupport::useTwoOffscreenScreens(dir))
         return 2;
-    file.write(R"({"screens": [
-        {"name": "LEFT", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "RIGHT", "x": 1920, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
-    ]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
 
     QApplication app(argc, argv);
     TestOverlayWindowManager test;

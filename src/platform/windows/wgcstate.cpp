@@ -95,42 +95,41 @@ bool prepareD3DCapture(const QRect &captureRect, QSize *frameSize, QString *erro
     return true;
 }
 
-bool captureD3DFrame(const QRect &captureRect, const D3DFrameConsumer &consumer, QString *error)
+namespace {
+
+// The thread's capture, started for the rectangle, or null with the error text filled in.
+WgcState *readyCapture(const QRect &captureRect, bool hasConsumer, const char *noConsumerText, QString *error)
 {
     if (captureRect.width() < 1 || captureRect.height() < 1) {
         if (error)
             *error = QStringLiteral("No active display found.");
-        return false;
+        return nullptr;
     }
-    if (!consumer) {
+    if (!hasConsumer) {
         if (error)
-            *error = QStringLiteral("No Windows Graphics Capture D3D frame consumer provided.");
-        return false;
+            *error = QString::fromLatin1(noConsumerText);
+        return nullptr;
     }
     WgcState &state = threadWgcState();
-    if (!state.ensureCapture(captureRect, nullptr, error))
-        return false;
-    return state.copyD3DFrame(consumer, error);
+    return state.ensureCapture(captureRect, nullptr, error) ? &state : nullptr;
+}
+
+}
+
+bool captureD3DFrame(const QRect &captureRect, const D3DFrameConsumer &consumer, QString *error)
+{
+    WgcState *state = readyCapture(captureRect, bool(consumer),
+                                   "No Windows Graphics Capture D3D frame consumer provided.", error);
+    return state && state->copyD3DFrame(consumer, error);
 }
 
 void stopCapture() { threadWgcState().reset(); }
 
 bool readCaptureFrame(const QRect &captureRect, const FrameReadConsumer &consumer, QString *error)
 {
-    if (captureRect.width() < 1 || captureRect.height() < 1) {
-        if (error)
-            *error = QStringLiteral("No active display found.");
-        return false;
-    }
-    if (!consumer) {
-        if (error)
-            *error = QStringLiteral("No Windows Graphics Capture frame consumer provided.");
-        return false;
-    }
-    WgcState &state = threadWgcState();
-    if (!state.ensureCapture(captureRect, nullptr, error))
-        return false;
-    return state.readFrame(consumer, error);
+    WgcState *state
+        = readyCapture(captureRect, bool(consumer), "No Windows Graphics Capture frame consumer provided.", error);
+    return state && state->readFrame(consumer, error);
 }
 
 QImage grabRect(const QRect &captureRect, QString *error)
