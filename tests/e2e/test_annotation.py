@@ -22,13 +22,15 @@ rippleEnabled=false
 
 
 class Grab:
-    """The root window as RGB bytes, read once through ImageMagick."""
+    """The root window (or, given a path, an image file) as RGB bytes, read once through ImageMagick."""
 
-    def __init__(self):
-        path = grab_root()
+    def __init__(self, path=None):
+        own = path is None
+        path = path or grab_root()
         import subprocess
         data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
-        os.unlink(path)
+        if own:
+            os.unlink(path)
         # P6 header: magic, width, height, maximum, each followed by white space.
         fields = data.split(maxsplit=4)
         self.width, self.height = int(fields[1]), int(fields[2])
@@ -224,6 +226,42 @@ def test_click_ripples_take_the_colour_of_their_button():
 
             # The ripple lasts 1.5 s: poll grabs within that time instead of trusting a single one.
             wait_until(ripple_shown, timeout=1.2, interval=0.05, message=f"ripple of button {button}")
+
+
+def test_screenshot_holds_the_ink_once():
+    folder = os.path.join(os.environ.get("HOME", "/tmp"), "ink-captures-%d" % os.getpid())
+    settings = SETTINGS + f"[capture]\nsaveFolder={folder}\nimageFormat=png\ncopyToClipboard=false\n"
+    with Quorvel(settings=settings) as q:
+        start(q)
+        background = Grab()
+        key("alt+3")
+        settle()
+        pen = path_points((300, 300), (700, 500))
+        drag(pen)
+        key("alt+7")
+        settle()
+        marker = path_points((300, 800), (900, 800))
+        drag(marker)
+        wait_for(lambda g: all(is_ink(g, x, y) for x, y in pen[1:-1]), "pen ink on screen")
+        marker_on_screen = Grab().at(600, 800)
+        assert marker_on_screen != background.at(600, 800), "the highlighter tints the screen"
+
+        def capture():
+            before = set(saved_images(folder))
+            key("ctrl+shift+s")
+            wait_until(lambda: set(saved_images(folder)) - before, timeout=10, message="screenshot written")
+            time.sleep(0.2)
+            return Grab((set(saved_images(folder)) - before).pop())
+
+        # With the overlay on and paused alike the file shows each stroke once: the same tint as on screen.
+        for state in ("on", "paused"):
+            if state == "paused":
+                key("F5")
+                settle()
+            shot = capture()
+            assert all(is_ink(shot, x, y) for x, y in pen[1:-1]), f"pen ink in the screenshot ({state})"
+            assert shot.at(1000, 300) == background.at(1000, 300), f"no ink away from the strokes ({state})"
+            assert near(shot.at(600, 800), marker_on_screen, 6), (state, shot.at(600, 800), marker_on_screen)
 
 
 def saved_images(folder):
