@@ -88,4 +88,20 @@ def test_pen_hotkey_takes_clicks_and_escape_gives_them_back():
         below.close()
 
 
+def test_a_first_start_does_not_take_the_control_display():
+    below = ClientBelow()
+    try:
+        x, y = below.centre()
+        with Quorvel() as q:
+            q.start()
+            time.sleep(0.5)
+            below.drain()
+            click_at(x, y)
+            assert below.clicked(), "on a first start the click must still reach the window below"
+            q.stop()
+            assert "firstRunDone=true" in q.read_settings(), q.read_settings()
+    finally:
+        below.close()
+
+
 run_tests(globals())

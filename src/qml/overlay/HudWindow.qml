@@ -38,7 +38,13 @@ Window {
     onWidthChanged: Qt.callLater(syncInteractiveRects)
     onHeightChanged: Qt.callLater(syncInteractiveRects)
     onControlsChromeVisibleChanged: Qt.callLater(syncInteractiveRects)
-    Component.onCompleted: Qt.callLater(syncInteractiveRects)
+    Component.onCompleted: {
+        // Only the onboarding card finishes the first run, and this window does not carry one yet: left
+        // unfinished, the first run would make this window take every click on the control display for good.
+        if (!settingsManager.firstRunDone)
+            settingsManager.setFirstRunDone(true)
+        Qt.callLater(syncInteractiveRects)
+    }
 
     // A display change may move the window twice in quick succession; lay out again after both.
     Timer {
