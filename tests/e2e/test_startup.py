@@ -3,6 +3,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+import subprocess  # noqa: E402
+import time  # noqa: E402
+
 from quorvel_e2e import Quorvel, run_tests  # noqa: E402
 
 
@@ -34,6 +37,26 @@ def test_quit_by_signal_leaves_no_lock():
         q.stop()
         q.start()
         assert q.running()
+
+
+def probe_pixels():
+    """The colours at one point of each display, from one grab of the root window."""
+    out = subprocess.run(["import", "-window", "root", "-crop", "2020x1+900+500", "+repage", "txt:-"],
+                         capture_output=True, text=True).stdout
+    lines = out.splitlines()[1:]
+    return [lines[i].split()[1] for i in (0, len(lines) - 1)] if len(lines) > 1 else []
+
+
+def test_windows_never_flash_opaque_while_they_appear():
+    with Quorvel() as q:
+        background = probe_pixels()
+        q.start(wait_started=False)
+        seen = []
+        deadline = time.monotonic() + 6
+        while time.monotonic() < deadline:
+            seen.append(probe_pixels())
+        q.wait_log("Quorvel started.")
+        assert all(sample == background for sample in seen if sample), [s for s in seen if s != background][:3]
 
 
 run_tests(globals())

@@ -10,6 +10,12 @@ Window {
     objectName: "hudWindow"
 
     color: "transparent"
+
+    // Until its first frame is on screen, a newly mapped window shows whatever the compositor has for it, often
+    // opaque white: it stays fully transparent until then, and again each time it is hidden.
+    opacity: 0
+    onVisibleChanged: if (!visible) opacity = 0
+    onFrameSwapped: if (opacity < 1) opacity = 1
     flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool
 
     readonly property bool uiVisible: !appController.captureInProgress && !appController.regionSelecting
