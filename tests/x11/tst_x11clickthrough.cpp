@@ -1,5 +1,6 @@
 // Click-through on a real X server: an overlay window over another window, clicked with xdotool (XTEST), and the
 // pointer backend read back after xdotool moved and pressed.
+#include "clickcounter.h"
 #include "appcontroller.h"
 #include "overlaymanager.h"
 #include "platform/windowstylebackend.h"
@@ -14,35 +15,6 @@
 #include <QTest>
 
 namespace {
-
-class ClickCounter : public QRasterWindow
-{
-public:
-    explicit ClickCounter(const QColor &colour)
-        : m_colour(colour)
-    {
-    }
-    int presses = 0;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(QRect(QPoint(), size()), m_colour);
-    }
-    void mousePressEvent(QMouseEvent *) override { ++presses; }
-
-private:
-    QColor m_colour;
-};
-
-bool xdotool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
-        && process.exitCode() == 0;
-}
 
 bool clickAt(const QPoint &point)
 {

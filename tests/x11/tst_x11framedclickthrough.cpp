@@ -1,5 +1,6 @@
 // Click-through of overlay windows under the virtual desktop's framing window manager: a window that is already
 // click-through when it is first mapped, or mapped again after being hidden, must still let clicks through.
+#include "clickcounter.h"
 #include "overlaymanager.h"
 #include "platform/windowstylebackend.h"
 #include "testsupport.h"
@@ -14,35 +15,10 @@
 
 namespace {
 
-class ClickCounter : public QRasterWindow
-{
-public:
-    explicit ClickCounter(const QColor &colour)
-        : m_colour(colour)
-    {
-    }
-
-    int presses = 0;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(QRect(QPoint(), size()), m_colour);
-    }
-    void mousePressEvent(QMouseEvent *) override { ++presses; }
-
-private:
-    QColor m_colour;
-};
-
 bool clickAt(const QPoint &point)
 {
-    QProcess process;
-    process.start(QStringLiteral("xdotool"),
-                  { QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
-                    QStringLiteral("click"), QStringLiteral("1") });
-    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return xdotool({ QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
+                     QStringLiteral("click"), QStringLiteral("1") });
 }
 
 // The window manager adjusts the frame when it gets to the shape change, a moment after the window came on screen;
