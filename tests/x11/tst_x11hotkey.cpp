@@ -127,6 +127,20 @@ private slots:
         QVERIFY(QFile::exists(qEnvironmentVariable("QUORVEL_BUILD_DIR") + QStringLiteral("/tests/x11keyclient")));
     }
 
+    // A failed case must not leave CapsLock or NumLock on for the next ones, or keys held down.
+    void cleanup()
+    {
+        xdotool({ QStringLiteral("keyup"), QStringLiteral("alt"), QStringLiteral("ctrl"), QStringLiteral("3"),
+                  QStringLiteral("x") });
+        xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+        const uint16_t state = modifierState(connection);
+        xcb_disconnect(connection);
+        if (state & XCB_MOD_MASK_LOCK)
+            key(QStringLiteral("Caps_Lock"));
+        if (state & XCB_MOD_MASK_2)
+            key(QStringLiteral("Num_Lock"));
+    }
+
     void backendIsChosenFromThePlatform()
     {
         WindowsHotkey hotkey;
