@@ -149,32 +149,39 @@ void OverlayWindowManager::syncSecondaryWindows()
     }
 }
 
-void OverlayWindowManager::createSecondaryWindow(const QString &displayId, QScreen *screen)
+QQuickWindow *OverlayWindowManager::createOverlayWindow(const QUrl &url, const char *typeName,
+                                                       const QVariantMap &initialProperties, QScreen *screen)
 {
-    QQmlComponent component(m_engine, kSecondaryOverlayUrl, QQmlComponent::PreferSynchronous);
+    QQmlComponent component(m_engine, url, QQmlComponent::PreferSynchronous);
     if (component.isError()) {
-        qWarning().noquote() << "OverlayWindowManager: failed to load SecondaryOverlay:" << component.errorString();
-        return;
+        qWarning().noquote() << "OverlayWindowManager: failed to load" << typeName << ":" << component.errorString();
+        return nullptr;
     }
-
-    QObject *object = component.createWithInitialProperties({ { QStringLiteral("displayId"), displayId } },
-                                                            m_engine->rootContext());
+    QObject *object = component.createWithInitialProperties(initialProperties, m_engine->rootContext());
     if (!object) {
-        qWarning() << "OverlayWindowManager: failed to create SecondaryOverlay for" << displayId;
-        return;
+        qWarning().noquote() << "OverlayWindowManager: failed to create" << typeName;
+        return nullptr;
     }
     auto *window = qobject_cast<QQuickWindow *>(object);
     if (!window) {
-        qWarning("OverlayWindowManager: SecondaryOverlay root is not a QQuickWindow");
+        qWarning().noquote() << "OverlayWindowManager:" << typeName << "root is not a QQuickWindow";
         delete object;
-        return;
+        return nullptr;
     }
-
     // QWindow::setParent takes a window; the manager is the window's owner, not its parent window.
     static_cast<QObject *>(window)->setParent(this);
     window->setScreen(screen);
     window->setGeometry(screen->geometry());
     window->setVisible(true);
+    return window;
+}
+
+void OverlayWindowManager::createSecondaryWindow(const QString &displayId, QScreen *screen)
+{
+    QQuickWindow *window = createOverlayWindow(kSecondaryOverlayUrl, "SecondaryOverlay",
+                                               { { QStringLiteral("displayId"), displayId } }, screen);
+    if (!window)
+        return;
     m_overlayManager->registerWindow(displayId, window);
     m_secondaryWindows.insert(displayId, window);
     qDebug() << "OverlayWindowManager: created secondary overlay for" << displayId << "at" << screen->geometry();
@@ -222,29 +229,9 @@ void OverlayWindowManager::placeHudWindow(QScreen *screen)
 
 void OverlayWindowManager::createHudWindow(QScreen *screen)
 {
-    QQmlComponent component(m_engine, kHudWindowUrl, QQmlComponent::PreferSynchronous);
-    if (component.isError()) {
-        qWarning().noquote() << "OverlayWindowManager: failed to load HudWindow:" << component.errorString();
+    QQuickWindow *window = createOverlayWindow(kHudWindowUrl, "HudWindow", {}, screen);
+    if (!window)
         return;
-    }
-
-    QObject *object = component.create(m_engine->rootContext());
-    if (!object) {
-        qWarning("OverlayWindowManager: failed to create HudWindow");
-        return;
-    }
-    auto *window = qobject_cast<QQuickWindow *>(object);
-    if (!window) {
-        qWarning("OverlayWindowManager: HudWindow root is not a QQuickWindow");
-        delete object;
-        return;
-    }
-
-    // QWindow::setParent takes a window; the manager is the window's owner, not its parent window.
-    static_cast<QObject *>(window)->setParent(this);
-    window->setScreen(screen);
-    window->setGeometry(screen->geometry());
-    window->setVisible(true);
     window->raise();
     QTimer::singleShot(0, window, [window] { excludeWindowFromCapture(window); });
     m_overlayManager->registerWindow(kHudWindowId, window);

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QString>
+#include <QUrl>
+#include <QVariantMap>
 
 class AppController;
 class DisplayManager;
@@ -35,6 +37,9 @@ public:
 private:
     void placeMainWindow();
     void syncSecondaryWindows();
+    // Loads a window document with the engine's root context, gives it to this manager and shows it over the screen.
+    QQuickWindow *createOverlayWindow(const QUrl &url, const char *typeName, const QVariantMap &initialProperties,
+                                      QScreen *screen);
     void createSecondaryWindow(const QString &displayId, QScreen *screen);
     void destroySecondaryWindow(const QString &displayId);
     void setSecondaryWindowsVisible(bool visible);
