@@ -6,6 +6,7 @@
 // (The controller keeps a pointer query of its own; this one lives on the recording thread.)
 class PointerSource {
 public:
+    // The same values as PointerBackend::Button.
     enum Button { Left = 1, Right = 2, Middle = 4 };
 
     virtual ~PointerSource() = default;

@@ -1,5 +1,7 @@
 #include "platform/x11/x11pointersource.h"
 
+#include "platform/x11/x11pointer.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -29,13 +31,8 @@ bool X11PointerSource::query(QPoint *position, int *buttons)
         = xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr);
     if (!reply)
         return false;
-    // X button 2 is the middle button, 3 the right one.
-    if (reply->mask & XCB_BUTTON_MASK_1)
-        *buttons |= Left;
-    if (reply->mask & XCB_BUTTON_MASK_3)
-        *buttons |= Right;
-    if (reply->mask & XCB_BUTTON_MASK_2)
-        *buttons |= Middle;
+    // The same button mask as the controller's pointer (X button 2 is the middle button, 3 the right one).
+    *buttons = X11PointerBackend::buttonsFromX11Mask(reply->mask);
     const bool onScreen = reply->same_screen;
     *position = QPoint(reply->root_x, reply->root_y);
     free(reply);
