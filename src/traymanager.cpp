@@ -4,29 +4,18 @@
 #include "displaymanager.h"
 #include "platform/trayhost.h"
 #include "settingsmanager.h"
+#include "trayheaderwidget.h"
+#include "trayrow.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QEnterEvent>
 #include <QIcon>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QSystemTrayIcon>
 #include <QWidgetAction>
 
 namespace {
-
-const QColor BackgroundColor(0x14, 0x17, 0x1C);
-const QColor LabelColor(0xEC, 0xEE, 0xF2);
-const QColor GlyphColor(0xA4, 0xAB, 0xB8);
-const QColor MutedColor(0x6B, 0x72, 0x80);
-const QColor TrackOnColor(0xF4, 0xA6, 0x5A);
-const QColor TrackOffColor(0x3A, 0x42, 0x4F);
-const QColor HoverColor(255, 255, 255, 18);
-const QColor OverlayOnDotColor(0x5E, 0xC2, 0x7A);
 
 const char ProductName[] = "Quorvel";
 const char IconResource[] = ":/qt/qml/QuorvelApp/src/assets/icons/spotlight.svg";
@@ -52,224 +41,7 @@ const RowItem SettingsItem = { "Settings\u2026", "F6", false, TrayRow::SlidersGl
 const RowItem DisplaysItem = { "Choose displays\u2026", "", false, TrayRow::DisplayGlyph, false };
 const RowItem QuitItem = { "Quit Quorvel", "", false, TrayRow::PowerGlyph, true };
 
-QFont sizedFont(QFont font, qreal points, bool bold = false)
-{
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
 }
-
-}
-
-// ---- TrayRow
-
-TrayRow::TrayRow(const QString &label, const QString &shortcut, bool toggle, int glyph, QWidget *parent)
-    : QWidget(parent)
-    , m_label(label)
-    , m_shortcut(shortcut)
-    , m_toggle(toggle)
-    , m_glyph(glyph)
-{
-    setFixedHeight(38);
-    setMinimumWidth(300);
-    setAttribute(Qt::WA_Hover);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setCursor(Qt::PointingHandCursor);
-}
-
-void TrayRow::setChecked(bool checked)
-{
-    if (m_checked == checked)
-        return;
-    m_checked = checked;
-    update();
-}
-
-void TrayRow::setMuted(bool muted)
-{
-    if (m_muted == muted)
-        return;
-    m_muted = muted;
-    update();
-}
-
-void TrayRow::mousePressEvent(QMouseEvent *event)
-{
-    // Any button acts; the press stays here so the menu does not close.
-    event->accept();
-    emit clicked();
-}
-
-void TrayRow::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->accept();
-}
-
-void TrayRow::enterEvent(QEnterEvent *event)
-{
-    m_hovered = true;
-    update();
-    QWidget::enterEvent(event);
-}
-
-void TrayRow::leaveEvent(QEvent *event)
-{
-    m_hovered = false;
-    update();
-    QWidget::leaveEvent(event);
-}
-
-void TrayRow::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const int w = width();
-    const int h = height();
-    painter.fillRect(rect(), BackgroundColor);
-
-    if (m_hovered) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(HoverColor);
-        painter.drawRoundedRect(QRectF(rect().adjusted(4, 2, -4, -2)), 7, 7);
-    }
-
-    const int c = h / 2;
-    const int x0 = m_glyph != NoGlyph ? 34 : 14;
-    if (m_glyph != NoGlyph)
-        drawTrayGlyph(&painter, m_glyph, QRectF(14, (h - 14) / 2.0, 14, 14), m_muted ? MutedColor : GlyphColor);
-
-    const int switchWidth = m_toggle ? 38 : 0;
-    const int shortcutWidth = m_shortcut.isEmpty() ? 0 : 52;
-
-    painter.setFont(sizedFont(font(), 10.5));
-    painter.setPen(m_muted ? MutedColor : LabelColor);
-    painter.drawText(QRect(x0, 0, w - x0 - switchWidth - shortcutWidth - 14, h), Qt::AlignLeft | Qt::AlignVCenter,
-                     m_label);
-
-    if (!m_shortcut.isEmpty()) {
-        painter.setFont(sizedFont(font(), 9));
-        painter.setPen(MutedColor);
-        painter.drawText(QRect(w - switchWidth - shortcutWidth - 14, 0, shortcutWidth - 4, h),
-                         Qt::AlignRight | Qt::AlignVCenter, m_shortcut);
-    }
-
-    if (m_toggle) {
-        const QRectF track(w - 48, c - 9, 34, 18);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_checked ? TrackOnColor : TrackOffColor);
-        painter.drawRoundedRect(track, 9, 9);
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(QRectF(m_checked ? track.x() + 18 : track.x() + 2, c - 7, 14, 14));
-    }
-}
-
-void drawTrayGlyph(QPainter *painter, int glyph, const QRectF &square, const QColor &color)
-{
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    const qreal cx = square.center().x();
-    const qreal cy = square.center().y();
-    auto pen = [&](qreal width, Qt::PenCapStyle cap) {
-        QPen p(color, width, Qt::SolidLine, cap);
-        painter->setPen(p);
-        painter->setBrush(Qt::NoBrush);
-    };
-    auto fill = [&] {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(color);
-    };
-
-    switch (glyph) {
-    case TrayRow::PauseGlyph:
-        fill();
-        painter->drawRoundedRect(QRectF(cx - 4.5, cy - 5, 3, 10), 1.5, 1.5);
-        painter->drawRoundedRect(QRectF(cx + 1.5, cy - 5, 3, 10), 1.5, 1.5);
-        break;
-    case TrayRow::SlidersGlyph:
-        pen(1.5, Qt::RoundCap);
-        for (qreal dy : { -4.0, 0.0, 4.0 })
-            painter->drawLine(QPointF(cx - 5, cy + dy), QPointF(cx + 5, cy + dy));
-        fill();
-        painter->drawEllipse(QPointF(cx + 2, cy - 4), 2.2, 2.2);
-        painter->drawEllipse(QPointF(cx - 2, cy), 2.2, 2.2);
-        painter->drawEllipse(QPointF(cx + 3, cy + 4), 2.2, 2.2);
-        break;
-    case TrayRow::DisplayGlyph:
-        pen(1.5, Qt::SquareCap);
-        painter->drawRoundedRect(QRectF(cx - 6, cy - 4.5, 12, 8), 1.5, 1.5);
-        pen(1.5, Qt::RoundCap);
-        painter->drawLine(QPointF(cx, cy + 3.5), QPointF(cx, cy + 5.5));
-        painter->drawLine(QPointF(cx - 3, cy + 5.5), QPointF(cx + 3, cy + 5.5));
-        break;
-    case TrayRow::PowerGlyph:
-        pen(1.8, Qt::RoundCap);
-        painter->drawArc(QRectF(cx - 5, cy - 5, 10, 10), 120 * 16, 300 * 16);
-        painter->drawLine(QPointF(cx, cy - 1), QPointF(cx, cy - 3.5));
-        break;
-    default:
-        break;
-    }
-    painter->restore();
-}
-
-// ---- TrayHeaderWidget
-
-TrayHeaderWidget::TrayHeaderWidget(QWidget *parent)
-    : QWidget(parent)
-{
-    setFixedHeight(56);
-    setMinimumWidth(300);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void TrayHeaderWidget::setState(bool overlayOn, int displayCount)
-{
-    m_overlayOn = overlayOn;
-    m_displayCount = displayCount;
-    update();
-}
-
-QString TrayHeaderWidget::statusText(bool overlayOn, int displayCount)
-{
-    if (!overlayOn)
-        return QStringLiteral("Overlay paused");
-    return QStringLiteral("Overlay on \u00b7 %1 display%2")
-        .arg(displayCount)
-        .arg(displayCount == 1 ? QString() : QStringLiteral("s"));
-}
-
-void TrayHeaderWidget::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const int w = width();
-    const int h = height();
-    painter.fillRect(rect(), BackgroundColor);
-
-    const QString product = QString::fromLatin1(ProductName);
-    const QRectF badge(14, (h - 28) / 2, 28, 28);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(TrackOnColor);
-    painter.drawRoundedRect(badge, 7, 7);
-    painter.setFont(sizedFont(font(), 12, true));
-    painter.setPen(Qt::white);
-    painter.drawText(badge, Qt::AlignCenter, product.left(1));
-
-    painter.setFont(sizedFont(font(), 10.5, true));
-    painter.setPen(LabelColor);
-    painter.drawText(QRect(52, 0, w - 82, h / 2 + 4), Qt::AlignLeft | Qt::AlignBottom, product);
-
-    painter.setFont(sizedFont(font(), 9, false));
-    painter.setPen(GlyphColor);
-    painter.drawText(QRect(52, h / 2, w - 82, h / 2), Qt::AlignLeft | Qt::AlignTop,
-                     statusText(m_overlayOn, m_displayCount));
-
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_overlayOn ? OverlayOnDotColor : MutedColor);
-    painter.drawEllipse(QRectF(w - 22, (h - 8) / 2, 8, 8));
-}
-
-// ---- TrayManager
 
 TrayManager::TrayManager(QObject *parent)
     : TrayManager(MenuStyle::Automatic, parent)

@@ -3,78 +3,15 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QWidget>
 
 class AppController;
 class DisplayManager;
 class QAction;
 class QMenu;
-class QPainter;
 class QSystemTrayIcon;
 class SettingsManager;
-
-// One painted row of the tray menu: an optional glyph, the label, an optional shortcut text and an optional switch.
-// It takes the mouse press for itself, so the menu stays open after a row is used.
-class TrayRow : public QWidget
-{
-    Q_OBJECT
-
-public:
-    enum Glyph { NoGlyph = 0, PauseGlyph = 1, SlidersGlyph = 2, DisplayGlyph = 3, PowerGlyph = 4 };
-
-    TrayRow(const QString &label, const QString &shortcut, bool toggle, int glyph, QWidget *parent = nullptr);
-
-    void setChecked(bool checked);
-    void setMuted(bool muted);
-
-    QString label() const { return m_label; }
-    QString shortcut() const { return m_shortcut; }
-    bool hasToggle() const { return m_toggle; }
-    int glyph() const { return m_glyph; }
-    bool isChecked() const { return m_checked; }
-    bool isMuted() const { return m_muted; }
-    bool isHovered() const { return m_hovered; }
-
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QString m_label;
-    QString m_shortcut;
-    bool m_toggle = false;
-    int m_glyph = NoGlyph;
-    bool m_checked = false;
-    bool m_muted = false;
-    bool m_hovered = false;
-};
-
-// The painted head of the tray menu: badge, product name, overlay state and number of enabled displays.
-class TrayHeaderWidget : public QWidget
-{
-public:
-    explicit TrayHeaderWidget(QWidget *parent = nullptr);
-
-    void setState(bool overlayOn, int displayCount);
-    bool overlayOn() const { return m_overlayOn; }
-    int displayCount() const { return m_displayCount; }
-    static QString statusText(bool overlayOn, int displayCount);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    bool m_overlayOn = true;
-    int m_displayCount = 1;
-};
-
-void drawTrayGlyph(QPainter *painter, int glyph, const QRectF &square, const QColor &color);
+class TrayHeaderWidget;
+class TrayRow;
 
 // The notification-area icon and its menu. Where the desktop's tray is reached over D-Bus and draws the menu
 // itself, the same rows become plain menu entries with the same texts and effects.

@@ -3,7 +3,9 @@
 #include "appcontroller.h"
 #include "settingsmanager.h"
 #include "testsupport.h"
+#include "trayheaderwidget.h"
 #include "traymanager.h"
+#include "trayrow.h"
 
 #include <QAction>
 #include <QEnterEvent>
