@@ -1,33 +1,41 @@
 #include "settingsmanager.h"
 
 #include "platform/launchatlogin.h"
+#include "settingsfile.h"
 
+#include <QColor>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <type_traits>
+
 namespace {
 
-int readInt(QSettings &s, const char *key, int fallback)
+const QString GeneralPrefix = QStringLiteral("general/");
+const QString VisualProfileKey = QStringLiteral("spotlight/visualProfile");
+
+template <typename T>
+T fromStored(const QVariant &stored)
 {
-    return s.value(QLatin1String(key), fallback).toInt();
+    if constexpr (std::is_same_v<T, int>)
+        return stored.toInt();
+    else if constexpr (std::is_same_v<T, double>)
+        return stored.toDouble();
+    else if constexpr (std::is_same_v<T, bool>)
+        return stored.toBool();
+    else if (stored.metaType().id() == QMetaType::QStringList)
+        return stored.toStringList().join(QStringLiteral(", ")); // an unquoted comma in a hand-written text
+    else
+        return stored.toString();
 }
 
-double readDouble(QSettings &s, const char *key, double fallback)
+bool isColour(const QString &text)
 {
-    return s.value(QLatin1String(key), fallback).toDouble();
-}
-
-bool readBool(QSettings &s, const char *key, bool fallback)
-{
-    return s.value(QLatin1String(key), fallback).toBool();
-}
-
-QString readText(QSettings &s, const char *key, const QString &fallback)
-{
-    return s.value(QLatin1String(key), fallback).toString();
+    return QColor::isValidColorName(text);
 }
 
 }
@@ -35,29 +43,178 @@ QString readText(QSettings &s, const char *key, const QString &fallback)
 SettingsManager::SettingsManager(QObject *parent)
     : QObject(parent)
 {
+    for (const SettingEntry &entry : table())
+        applyDefault(entry);
     // A store kept in a file needs its folder; a missing one would silently drop every write.
     const QFileInfo file(m_settings.fileName());
     if (!file.fileName().isEmpty())
         QDir().mkpath(file.absolutePath());
-    recoverGeneralGroup();
+    checkReadBack();
     load();
 }
 
 SettingsManager::~SettingsManager() = default;
 
-void SettingsManager::recoverGeneralGroup()
+const SettingEntry &SettingsManager::entryFor(const SettingEntry::Member &member)
 {
-    // Qt's INI store writes the group "general" as "[%General]" and reads that section back as "General", so
-    // without this step every "general/" setting would be lost at the next start. The keys are brought back
-    // under their own group before anything is read.
-    const QString misread = QStringLiteral("General/");
-    for (const QString &key : m_settings.allKeys()) {
-        if (!key.startsWith(misread))
+    for (const SettingEntry &entry : table()) {
+        if (entry.member == member)
+            return entry;
+    }
+    Q_UNREACHABLE();
+}
+
+void SettingsManager::applyDefault(const SettingEntry &entry)
+{
+    std::visit(
+        [this, &entry](auto member) {
+            using T = std::remove_reference_t<decltype(this->*member)>;
+            this->*member = entry.defaultValue.value<T>();
+        },
+        entry.member);
+}
+
+template <typename T>
+void SettingsManager::assign(T SettingsManager::*member, T value)
+{
+    const SettingEntry &entry = entryFor(member);
+    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, double>) {
+        if (entry.rule == SettingEntry::Rule::Bounded)
+            value = qBound(T(entry.low), value, T(entry.high));
+    }
+    if constexpr (std::is_same_v<T, QString>) {
+        switch (entry.rule) {
+        case SettingEntry::Rule::DrawingTool:
+            value = normalizeDrawingTool(value);
+            break;
+        case SettingEntry::Rule::ImageFormat:
+            value = normalizeImageFormat(value);
+            break;
+        case SettingEntry::Rule::Trimmed:
+            value = value.trimmed();
+            break;
+        case SettingEntry::Rule::Colour:
+            // Ink and ripples drawn in a colour QML cannot read are invisible: keep the colour in use.
+            if (!isColour(value)) {
+                qWarning().noquote() << "SettingsManager: ignored" << entry.name << QDebug::toString(value)
+                                     << "because it is not a colour";
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    bool same = false;
+    if constexpr (std::is_same_v<T, double>)
+        same = fuzzyEqual(this->*member, value);
+    else if constexpr (std::is_same_v<T, QString>)
+        same = (this->*member).compare(value, entry.ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
+    else
+        same = this->*member == value;
+    if (same)
+        return;
+
+    this->*member = value;
+    storeValue(QLatin1String(entry.key), value);
+    if constexpr (std::is_same_v<T, bool>) {
+        if (entry.extra == SettingEntry::Extra::LaunchAtLogin)
+            applyLaunchAtLogin(value);
+    }
+    if (entry.extra == SettingEntry::Extra::Sync)
+        syncAfterWrite(entry.name);
+    emit(this->*entry.changed)();
+}
+
+void SettingsManager::checkReadBack()
+{
+    // Qt's reader reports no error when a stray quote or a trailing backslash makes one value swallow every
+    // later line; its next write would then delete those lines for good. Compare with a plain reading of the
+    // lines, keep a copy of a file that did not read back cleanly, and take the swallowed keys from the lines.
+    const QString path = m_settings.fileName();
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return;
+    const QList<SettingsFile::Line> lines = SettingsFile::scan(file.readAll());
+    file.close();
+
+    // Within one process Qt keeps what was written under "general" by that name, where a fresh read of
+    // [%General] gives "General".
+    const auto returned = [this](const QString &key) {
+        return m_settings.contains(key)
+            || (key.startsWith(QLatin1String("General/")) && m_settings.contains(GeneralPrefix + key.mid(8)));
+    };
+    QStringList lost;
+    QMap<QString, QString> recovered;
+    for (const SettingsFile::Line &line : lines) {
+        if (returned(line.key))
             continue;
-        const QString own = QStringLiteral("general/") + key.mid(misread.size());
-        if (!m_settings.contains(own))
-            m_settings.setValue(own, m_settings.value(key));
-        m_settings.remove(key);
+        if (!recovered.contains(line.key))
+            lost.append(QStringLiteral("%1 (line %2)").arg(line.key).arg(line.lineNumber));
+        recovered.insert(line.key, SettingsFile::plainValue(line.value));
+    }
+    const bool formatError = m_settings.status() == QSettings::FormatError;
+    if (lost.isEmpty() && !formatError)
+        return;
+    // The value that ran on holds the lines after it; it gets back its own line's text.
+    for (const SettingsFile::Line &line : lines) {
+        const QVariant read = m_settings.value(line.key);
+        if (read.metaType().id() == QMetaType::QString && read.toString().contains(QLatin1Char('\n')))
+            recovered.insert(line.key, SettingsFile::plainValue(line.value));
+    }
+
+    const QString reason = lost.isEmpty()
+        ? QStringLiteral("Qt's reader reported a format error")
+        : QStringLiteral("a stray quote or a trailing backslash ran on over ") + lost.join(QStringLiteral(", "));
+    QString error;
+    const QString copy = SettingsFile::keepCopy(path, &error);
+    if (copy.isEmpty()) {
+        qWarning().noquote() << QStringLiteral("SettingsManager: %1 did not read back cleanly (%2), and no copy "
+                                               "could be kept (%3); its lost lines are not taken back")
+                                    .arg(path, reason, error);
+        return;
+    }
+    qWarning().noquote() << QStringLiteral("SettingsManager: %1 did not read back cleanly (%2); kept a copy as %3 "
+                                           "before any write")
+                                .arg(path, reason, copy);
+    for (auto it = recovered.constBegin(); it != recovered.constEnd(); ++it)
+        m_settings.setValue(it.key(), it.value());
+}
+
+QVariant SettingsManager::storedValue(const QString &key) const
+{
+    if (m_settings.contains(key))
+        return m_settings.value(key);
+    // Qt writes the group "general" as [%General] and reads that back as "General"; a section written
+    // [general] or [General] by hand holds top-level keys.
+    if (key.startsWith(GeneralPrefix)) {
+        const QString name = key.mid(GeneralPrefix.size());
+        for (const QString &spelling : { QStringLiteral("General/") + name, name }) {
+            if (m_settings.contains(spelling))
+                return m_settings.value(spelling);
+        }
+    }
+    return QVariant();
+}
+
+void SettingsManager::moveGeneralGroup()
+{
+    // Only on the way to a write, which rewrites the whole file anyway: a start that changes nothing leaves the
+    // file as the user wrote it. Keys written under "general" again read back through storedValue().
+    m_generalMoved = true;
+    for (const SettingEntry &entry : table()) {
+        const QString key = QLatin1String(entry.key);
+        if (!key.startsWith(GeneralPrefix))
+            continue;
+        const QString name = key.mid(GeneralPrefix.size());
+        for (const QString &spelling : { QStringLiteral("General/") + name, name }) {
+            if (!m_settings.contains(spelling))
+                continue;
+            if (!m_settings.contains(key))
+                m_settings.setValue(key, m_settings.value(spelling));
+            m_settings.remove(spelling);
+        }
     }
 }
 
@@ -93,6 +250,12 @@ QString SettingsManager::defaultCaptureFolder()
 
 void SettingsManager::storeValue(const QString &key, const QVariant &value)
 {
+    if (!m_generalMoved)
+        moveGeneralGroup();
+    if (m_profileMarkPending) {
+        m_profileMarkPending = false;
+        m_settings.setValue(VisualProfileKey, 4);
+    }
     m_settings.setValue(key, value);
 }
 
@@ -114,649 +277,365 @@ void SettingsManager::applyLaunchAtLogin(bool on)
 
 void SettingsManager::setSpotlightRadius(int value)
 {
-    const int bounded = qBound(60, value, 400);
-    if (m_spotlightRadius == bounded)
-        return;
-    m_spotlightRadius = bounded;
-    storeValue(QStringLiteral("spotlight/radius"), m_spotlightRadius);
-    emit spotlightRadiusChanged();
+    assign(&SettingsManager::m_spotlightRadius, value);
 }
 
 void SettingsManager::setDarknessOpacity(double value)
 {
-    const double bounded = qBound(0.2, value, 0.9);
-    if (fuzzyEqual(m_darknessOpacity, bounded))
-        return;
-    m_darknessOpacity = bounded;
-    storeValue(QStringLiteral("spotlight/darknessOpacity"), m_darknessOpacity);
-    emit darknessOpacityChanged();
+    assign(&SettingsManager::m_darknessOpacity, value);
 }
 
 void SettingsManager::setEdgeBlur(int value)
 {
-    const int bounded = qBound(0, value, 80);
-    if (m_edgeBlur == bounded)
-        return;
-    m_edgeBlur = bounded;
-    storeValue(QStringLiteral("spotlight/edgeBlur"), m_edgeBlur);
-    emit edgeBlurChanged();
+    assign(&SettingsManager::m_edgeBlur, value);
 }
 
 void SettingsManager::setSpotlightSmoothTracking(bool value)
 {
-    if (m_spotlightSmoothTracking == value)
-        return;
-    m_spotlightSmoothTracking = value;
-    storeValue(QStringLiteral("spotlight/smoothTracking"), m_spotlightSmoothTracking);
-    emit spotlightSmoothTrackingChanged();
+    assign(&SettingsManager::m_spotlightSmoothTracking, value);
 }
 
 void SettingsManager::setSpotlightSmoothingSeconds(double value)
 {
-    const double bounded = qBound(0.0, value, 0.5);
-    if (fuzzyEqual(m_spotlightSmoothingSeconds, bounded))
-        return;
-    m_spotlightSmoothingSeconds = bounded;
-    storeValue(QStringLiteral("spotlight/smoothingSeconds"), m_spotlightSmoothingSeconds);
-    emit spotlightSmoothingSecondsChanged();
+    assign(&SettingsManager::m_spotlightSmoothingSeconds, value);
 }
 
 void SettingsManager::setHideSpotlightWhileTyping(bool value)
 {
-    if (m_hideSpotlightWhileTyping == value)
-        return;
-    m_hideSpotlightWhileTyping = value;
-    storeValue(QStringLiteral("spotlight/hideWhileTyping"), m_hideSpotlightWhileTyping);
-    emit hideSpotlightWhileTypingChanged();
+    assign(&SettingsManager::m_hideSpotlightWhileTyping, value);
 }
 
 void SettingsManager::setBrushSize(int value)
 {
-    const int bounded = qBound(1, value, 32);
-    if (m_brushSize == bounded)
-        return;
-    m_brushSize = bounded;
-    storeValue(QStringLiteral("drawing/brushSize"), m_brushSize);
-    emit brushSizeChanged();
+    assign(&SettingsManager::m_brushSize, value);
 }
 
 void SettingsManager::setStrokeSmoothing(int value)
 {
-    const int bounded = qBound(0, value, 3);
-    if (m_strokeSmoothing == bounded)
-        return;
-    m_strokeSmoothing = bounded;
-    storeValue(QStringLiteral("drawing/strokeSmoothing"), m_strokeSmoothing);
-    emit strokeSmoothingChanged();
+    assign(&SettingsManager::m_strokeSmoothing, value);
 }
 
 void SettingsManager::setDefaultDrawingTool(const QString &value)
 {
-    const QString normalized = normalizeDrawingTool(value);
-    if (m_defaultDrawingTool == normalized)
-        return;
-    m_defaultDrawingTool = normalized;
-    storeValue(QStringLiteral("drawing/defaultTool"), m_defaultDrawingTool);
-    emit defaultDrawingToolChanged();
+    assign(&SettingsManager::m_defaultDrawingTool, value);
 }
 
 void SettingsManager::setDefaultDrawingColor(const QString &value)
 {
-    if (m_defaultDrawingColor.compare(value, Qt::CaseInsensitive) == 0)
-        return;
-    m_defaultDrawingColor = value;
-    storeValue(QStringLiteral("drawing/defaultColor"), m_defaultDrawingColor);
-    emit defaultDrawingColorChanged();
+    assign(&SettingsManager::m_defaultDrawingColor, value);
 }
 
 void SettingsManager::setShowToolbarWhileDrawing(bool value)
 {
-    if (m_showToolbarWhileDrawing == value)
-        return;
-    m_showToolbarWhileDrawing = value;
-    storeValue(QStringLiteral("drawing/showToolbarWhileDrawing"), m_showToolbarWhileDrawing);
-    emit showToolbarWhileDrawingChanged();
+    assign(&SettingsManager::m_showToolbarWhileDrawing, value);
 }
 
 void SettingsManager::setUndoRedoEnabled(bool value)
 {
-    if (m_undoRedoEnabled == value)
-        return;
-    m_undoRedoEnabled = value;
-    storeValue(QStringLiteral("drawing/undoRedoEnabled"), m_undoRedoEnabled);
-    emit undoRedoEnabledChanged();
+    assign(&SettingsManager::m_undoRedoEnabled, value);
 }
 
 void SettingsManager::setPressureSensitive(bool value)
 {
-    if (m_pressureSensitive == value)
-        return;
-    m_pressureSensitive = value;
-    storeValue(QStringLiteral("drawing/pressureSensitive"), m_pressureSensitive);
-    emit pressureSensitiveChanged();
+    assign(&SettingsManager::m_pressureSensitive, value);
 }
 
 void SettingsManager::setClearOnPause(bool value)
 {
-    if (m_clearOnPause == value)
-        return;
-    m_clearOnPause = value;
-    storeValue(QStringLiteral("drawing/clearOnPause"), m_clearOnPause);
-    emit clearOnPauseChanged();
+    assign(&SettingsManager::m_clearOnPause, value);
 }
 
 void SettingsManager::setClickRippleEnabled(bool value)
 {
-    if (m_clickRippleEnabled == value)
-        return;
-    m_clickRippleEnabled = value;
-    storeValue(QStringLiteral("effects/rippleEnabled"), m_clickRippleEnabled);
-    emit clickRippleEnabledChanged();
+    assign(&SettingsManager::m_clickRippleEnabled, value);
 }
 
 void SettingsManager::setRippleSize(int value)
 {
-    const int bounded = qBound(20, value, 120);
-    if (m_rippleSize == bounded)
-        return;
-    m_rippleSize = bounded;
-    storeValue(QStringLiteral("effects/rippleSize"), m_rippleSize);
-    emit rippleSizeChanged();
+    assign(&SettingsManager::m_rippleSize, value);
 }
 
 void SettingsManager::setRippleDuration(int value)
 {
-    const int bounded = qBound(200, value, 1500);
-    if (m_rippleDuration == bounded)
-        return;
-    m_rippleDuration = bounded;
-    storeValue(QStringLiteral("effects/rippleDuration"), m_rippleDuration);
-    emit rippleDurationChanged();
+    assign(&SettingsManager::m_rippleDuration, value);
 }
 
 void SettingsManager::setLeftClickColor(const QString &value)
 {
-    if (m_leftClickColor == value)
-        return;
-    m_leftClickColor = value;
-    storeValue(QStringLiteral("effects/leftClickColor"), m_leftClickColor);
-    emit leftClickColorChanged();
+    assign(&SettingsManager::m_leftClickColor, value);
 }
 
 void SettingsManager::setRightClickColor(const QString &value)
 {
-    if (m_rightClickColor == value)
-        return;
-    m_rightClickColor = value;
-    storeValue(QStringLiteral("effects/rightClickColor"), m_rightClickColor);
-    emit rightClickColorChanged();
+    assign(&SettingsManager::m_rightClickColor, value);
 }
 
 void SettingsManager::setMiddleClickColor(const QString &value)
 {
-    if (m_middleClickColor == value)
-        return;
-    m_middleClickColor = value;
-    storeValue(QStringLiteral("effects/middleClickColor"), m_middleClickColor);
-    emit middleClickColorChanged();
+    assign(&SettingsManager::m_middleClickColor, value);
 }
 
 void SettingsManager::setShowClicksDuringRecording(bool value)
 {
-    if (m_showClicksDuringRecording == value)
-        return;
-    m_showClicksDuringRecording = value;
-    storeValue(QStringLiteral("effects/showDuringRecording"), m_showClicksDuringRecording);
-    emit showClicksDuringRecordingChanged();
+    assign(&SettingsManager::m_showClicksDuringRecording, value);
 }
 
 void SettingsManager::setKeystrokesEnabled(bool value)
 {
-    if (m_keystrokesEnabled == value)
-        return;
-    m_keystrokesEnabled = value;
-    storeValue(QStringLiteral("keystrokes/enabled"), m_keystrokesEnabled);
-    emit keystrokesEnabledChanged();
+    assign(&SettingsManager::m_keystrokesEnabled, value);
 }
 
 void SettingsManager::setShowModifierKeys(bool value)
 {
-    if (m_showModifierKeys == value)
-        return;
-    m_showModifierKeys = value;
-    storeValue(QStringLiteral("keystrokes/showModifier"), m_showModifierKeys);
-    emit showModifierKeysChanged();
+    assign(&SettingsManager::m_showModifierKeys, value);
 }
 
 void SettingsManager::setShowFunctionKeys(bool value)
 {
-    if (m_showFunctionKeys == value)
-        return;
-    m_showFunctionKeys = value;
-    storeValue(QStringLiteral("keystrokes/showFunction"), m_showFunctionKeys);
-    emit showFunctionKeysChanged();
+    assign(&SettingsManager::m_showFunctionKeys, value);
 }
 
 void SettingsManager::setShowNavigationKeys(bool value)
 {
-    if (m_showNavigationKeys == value)
-        return;
-    m_showNavigationKeys = value;
-    storeValue(QStringLiteral("keystrokes/showNavigation"), m_showNavigationKeys);
-    emit showNavigationKeysChanged();
+    assign(&SettingsManager::m_showNavigationKeys, value);
 }
 
 void SettingsManager::setShowAlphaNumericKeys(bool value)
 {
-    if (m_showAlphaNumericKeys == value)
-        return;
-    m_showAlphaNumericKeys = value;
-    storeValue(QStringLiteral("keystrokes/showAlphaNumeric"), m_showAlphaNumericKeys);
-    emit showAlphaNumericKeysChanged();
+    assign(&SettingsManager::m_showAlphaNumericKeys, value);
 }
 
 void SettingsManager::setMuteKeystrokesInPasswordFields(bool value)
 {
-    if (m_muteKeystrokesInPasswordFields == value)
-        return;
-    m_muteKeystrokesInPasswordFields = value;
-    storeValue(QStringLiteral("keystrokes/muteInPasswordFields"), m_muteKeystrokesInPasswordFields);
-    emit muteKeystrokesInPasswordFieldsChanged();
+    assign(&SettingsManager::m_muteKeystrokesInPasswordFields, value);
 }
 
 void SettingsManager::setKeystrokeFadeMs(int value)
 {
-    const int bounded = qBound(500, value, 4000);
-    if (m_keystrokeFadeMs == bounded)
-        return;
-    m_keystrokeFadeMs = bounded;
-    storeValue(QStringLiteral("keystrokes/fadeMs"), m_keystrokeFadeMs);
-    emit keystrokeFadeMsChanged();
+    assign(&SettingsManager::m_keystrokeFadeMs, value);
 }
 
 void SettingsManager::setKeystrokePosition(int value)
 {
-    const int bounded = qBound(0, value, 2);
-    if (m_keystrokePosition == bounded)
-        return;
-    m_keystrokePosition = bounded;
-    storeValue(QStringLiteral("keystrokes/position"), m_keystrokePosition);
-    emit keystrokePositionChanged();
+    assign(&SettingsManager::m_keystrokePosition, value);
 }
 
 void SettingsManager::setLaunchAtLogin(bool value)
 {
-    if (m_launchAtLogin == value)
-        return;
-    m_launchAtLogin = value;
-    storeValue(QStringLiteral("general/launchAtLogin"), m_launchAtLogin);
-    applyLaunchAtLogin(m_launchAtLogin);
-    emit launchAtLoginChanged();
+    assign(&SettingsManager::m_launchAtLogin, value);
 }
 
 void SettingsManager::setStartMinimized(bool value)
 {
-    if (m_startMinimized == value)
-        return;
-    m_startMinimized = value;
-    storeValue(QStringLiteral("general/startMinimized"), m_startMinimized);
-    emit startMinimizedChanged();
+    assign(&SettingsManager::m_startMinimized, value);
 }
 
 void SettingsManager::setShowInTaskbar(bool value)
 {
-    if (m_showInTaskbar == value)
-        return;
-    m_showInTaskbar = value;
-    storeValue(QStringLiteral("general/showInTaskbar"), m_showInTaskbar);
-    emit showInTaskbarChanged();
+    assign(&SettingsManager::m_showInTaskbar, value);
 }
 
 void SettingsManager::setFirstRunDone(bool value)
 {
-    if (m_firstRunDone == value)
-        return;
-    m_firstRunDone = value;
-    storeValue(QStringLiteral("general/firstRunDone"), m_firstRunDone);
-    syncAfterWrite("firstRunDone");
-    emit firstRunDoneChanged();
+    assign(&SettingsManager::m_firstRunDone, value);
 }
 
 void SettingsManager::setConfirmQuit(bool value)
 {
-    if (m_confirmQuit == value)
-        return;
-    m_confirmQuit = value;
-    storeValue(QStringLiteral("general/confirmQuit"), m_confirmQuit);
-    syncAfterWrite("confirmQuit");
-    emit confirmQuitChanged();
+    assign(&SettingsManager::m_confirmQuit, value);
 }
 
 void SettingsManager::setOverlayControlsAlwaysVisible(bool value)
 {
-    if (m_overlayControlsAlwaysVisible == value)
-        return;
-    m_overlayControlsAlwaysVisible = value;
-    storeValue(QStringLiteral("general/overlayControlsAlwaysVisible"), m_overlayControlsAlwaysVisible);
-    emit overlayControlsAlwaysVisibleChanged();
+    assign(&SettingsManager::m_overlayControlsAlwaysVisible, value);
 }
 
 void SettingsManager::setUiScale(double value)
 {
-    const double bounded = qBound(0.9, value, 1.5);
-    if (fuzzyEqual(m_uiScale, bounded))
-        return;
-    m_uiScale = bounded;
-    storeValue(QStringLiteral("general/uiScale"), m_uiScale);
-    emit uiScaleChanged();
+    assign(&SettingsManager::m_uiScale, value);
 }
 
 void SettingsManager::setLanguage(const QString &value)
 {
-    if (m_language == value)
-        return;
-    m_language = value;
-    storeValue(QStringLiteral("general/language"), m_language);
-    emit languageChanged();
+    assign(&SettingsManager::m_language, value);
 }
 
 void SettingsManager::setLinuxTheme(int value)
 {
-    const int bounded = qBound(0, value, 2);
-    if (m_linuxTheme == bounded)
-        return;
-    m_linuxTheme = bounded;
-    storeValue(QStringLiteral("general/linuxTheme"), m_linuxTheme);
-    emit linuxThemeChanged();
+    assign(&SettingsManager::m_linuxTheme, value);
 }
 
 void SettingsManager::setWindowsTheme(int value)
 {
-    const int bounded = qBound(0, value, 2);
-    if (m_windowsTheme == bounded)
-        return;
-    m_windowsTheme = bounded;
-    storeValue(QStringLiteral("general/windowsTheme"), m_windowsTheme);
-    emit windowsThemeChanged();
+    assign(&SettingsManager::m_windowsTheme, value);
 }
 
 void SettingsManager::setCaptureImageFormat(const QString &value)
 {
-    const QString normalized = normalizeImageFormat(value);
-    if (m_captureImageFormat == normalized)
-        return;
-    m_captureImageFormat = normalized;
-    storeValue(QStringLiteral("capture/imageFormat"), m_captureImageFormat);
-    emit captureImageFormatChanged();
+    assign(&SettingsManager::m_captureImageFormat, value);
 }
 
 void SettingsManager::setCaptureImageQuality(int value)
 {
-    const int bounded = qBound(50, value, 100);
-    if (m_captureImageQuality == bounded)
-        return;
-    m_captureImageQuality = bounded;
-    storeValue(QStringLiteral("capture/imageQuality"), m_captureImageQuality);
-    emit captureImageQualityChanged();
+    assign(&SettingsManager::m_captureImageQuality, value);
 }
 
 void SettingsManager::setCaptureSaveFolder(const QString &value)
 {
-    const QString normalized = value.trimmed();
-    if (m_captureSaveFolder == normalized)
-        return;
-    m_captureSaveFolder = normalized;
-    storeValue(QStringLiteral("capture/saveFolder"), m_captureSaveFolder);
-    emit captureSaveFolderChanged();
+    assign(&SettingsManager::m_captureSaveFolder, value);
 }
 
 void SettingsManager::setCaptureIncludeAnnotations(bool value)
 {
-    if (m_captureIncludeAnnotations == value)
-        return;
-    m_captureIncludeAnnotations = value;
-    storeValue(QStringLiteral("capture/includeAnnotations"), m_captureIncludeAnnotations);
-    emit captureIncludeAnnotationsChanged();
+    assign(&SettingsManager::m_captureIncludeAnnotations, value);
 }
 
 void SettingsManager::setCaptureCopyToClipboard(bool value)
 {
-    if (m_captureCopyToClipboard == value)
-        return;
-    m_captureCopyToClipboard = value;
-    storeValue(QStringLiteral("capture/copyToClipboard"), m_captureCopyToClipboard);
-    emit captureCopyToClipboardChanged();
+    assign(&SettingsManager::m_captureCopyToClipboard, value);
 }
 
 void SettingsManager::setCaptureOpenEditor(bool value)
 {
-    if (m_captureOpenEditor == value)
-        return;
-    m_captureOpenEditor = value;
-    storeValue(QStringLiteral("capture/openEditor"), m_captureOpenEditor);
-    emit captureOpenEditorChanged();
+    assign(&SettingsManager::m_captureOpenEditor, value);
 }
 
 void SettingsManager::setCaptureShutterSound(bool value)
 {
-    if (m_captureShutterSound == value)
-        return;
-    m_captureShutterSound = value;
-    storeValue(QStringLiteral("capture/shutterSound"), m_captureShutterSound);
-    emit captureShutterSoundChanged();
+    assign(&SettingsManager::m_captureShutterSound, value);
 }
 
 void SettingsManager::setRecordOpenFolderAfterStop(bool value)
 {
-    if (m_recordOpenFolderAfterStop == value)
-        return;
-    m_recordOpenFolderAfterStop = value;
-    storeValue(QStringLiteral("record/openFolderAfterStop"), m_recordOpenFolderAfterStop);
-    emit recordOpenFolderAfterStopChanged();
+    assign(&SettingsManager::m_recordOpenFolderAfterStop, value);
 }
 
 void SettingsManager::setRecordQuality(int value)
 {
-    const int bounded = qBound(0, value, 2);
-    if (m_recordQuality == bounded)
-        return;
-    m_recordQuality = bounded;
-    storeValue(QStringLiteral("record/quality"), m_recordQuality);
-    emit recordQualityChanged();
+    assign(&SettingsManager::m_recordQuality, value);
 }
 
 void SettingsManager::setMagnifierZoomFactor(double value)
 {
-    const double bounded = qBound(1.25, value, 4.0);
-    if (fuzzyEqual(m_magnifierZoomFactor, bounded))
-        return;
-    m_magnifierZoomFactor = bounded;
-    storeValue(QStringLiteral("magnifier/zoomFactor"), m_magnifierZoomFactor);
-    emit magnifierZoomFactorChanged();
+    assign(&SettingsManager::m_magnifierZoomFactor, value);
 }
 
 void SettingsManager::setSingleDisplayMode(bool value)
 {
-    if (m_singleDisplayMode == value)
-        return;
-    m_singleDisplayMode = value;
-    storeValue(QStringLiteral("displays/singleDisplay"), m_singleDisplayMode);
-    emit singleDisplayModeChanged();
+    assign(&SettingsManager::m_singleDisplayMode, value);
 }
 
 void SettingsManager::setSpotlightActiveDisplayOnly(bool value)
 {
-    if (m_spotlightActiveDisplayOnly == value)
-        return;
-    m_spotlightActiveDisplayOnly = value;
-    storeValue(QStringLiteral("displays/spotlightActiveOnly"), m_spotlightActiveDisplayOnly);
-    emit spotlightActiveDisplayOnlyChanged();
+    assign(&SettingsManager::m_spotlightActiveDisplayOnly, value);
 }
 
 void SettingsManager::setMirrorAnnotationsAcrossDisplays(bool value)
 {
-    if (m_mirrorAnnotationsAcrossDisplays == value)
+    assign(&SettingsManager::m_mirrorAnnotationsAcrossDisplays, value);
+}
+
+template <typename T>
+void SettingsManager::loadEntry(const SettingEntry &entry, T SettingsManager::*member)
+{
+    QVariant stored = storedValue(QLatin1String(entry.key));
+    if (!stored.isValid() && entry.fallbackKey)
+        stored = storedValue(QLatin1String(entry.fallbackKey));
+    if (!stored.isValid()) {
+        if constexpr (std::is_same_v<T, QString>) {
+            if (entry.defaultIsCaptureFolder)
+                this->*member = defaultCaptureFolder();
+        }
         return;
-    m_mirrorAnnotationsAcrossDisplays = value;
-    storeValue(QStringLiteral("displays/mirrorAnnotations"), m_mirrorAnnotationsAcrossDisplays);
-    emit mirrorAnnotationsAcrossDisplaysChanged();
+    }
+
+    T value = fromStored<T>(stored);
+    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, double>) {
+        if (entry.rule == SettingEntry::Rule::Bounded)
+            value = qBound(T(entry.low), value, T(entry.high));
+    }
+    if constexpr (std::is_same_v<T, QString>) {
+        if (entry.rule == SettingEntry::Rule::DrawingTool) {
+            value = normalizeDrawingTool(value);
+        } else if (entry.rule == SettingEntry::Rule::Colour && !isColour(value)) {
+            const QString fallback = entry.defaultValue.toString();
+            qWarning().noquote() << "SettingsManager:" << entry.key << QDebug::toString(value)
+                                 << "is not a colour; using the default" << fallback;
+            value = fallback;
+        }
+    }
+    this->*member = value;
 }
 
 void SettingsManager::load()
 {
-    QSettings &s = m_settings;
-
-    m_spotlightRadius = qBound(60, readInt(s, "spotlight/radius", m_spotlightRadius), 400);
-    m_darknessOpacity = qBound(0.2, readDouble(s, "spotlight/darknessOpacity", m_darknessOpacity), 0.9);
-    m_edgeBlur = qBound(0, readInt(s, "spotlight/edgeBlur", m_edgeBlur), 80);
-    m_spotlightSmoothTracking = readBool(s, "spotlight/smoothTracking", m_spotlightSmoothTracking);
-    m_spotlightSmoothingSeconds = qBound(0.0, readDouble(s, "spotlight/smoothingSeconds", m_spotlightSmoothingSeconds), 0.5);
-    m_hideSpotlightWhileTyping = readBool(s, "spotlight/hideWhileTyping", m_hideSpotlightWhileTyping);
+    // Numbers and flags convert as Qt's variants do (a text that is no number gives 0, then bounded); texts are
+    // taken as stored, apart from the tool rule and colours that QML could not read. Nothing is written here
+    // unless a legacy spotlight look or a non-canonical image format needs it.
+    for (const SettingEntry &entry : table())
+        std::visit([this, &entry](auto member) { loadEntry(entry, member); }, entry.member);
 
     migrateVisualProfile();
 
-    m_brushSize = qBound(1, readInt(s, "drawing/brushSize", m_brushSize), 32);
-    m_strokeSmoothing = qBound(0, readInt(s, "drawing/strokeSmoothing", m_strokeSmoothing), 3);
-    m_defaultDrawingTool = normalizeDrawingTool(readText(s, "drawing/defaultTool", m_defaultDrawingTool));
-    m_defaultDrawingColor = readText(s, "drawing/defaultColor", m_defaultDrawingColor);
-    m_showToolbarWhileDrawing = readBool(s, "drawing/showToolbarWhileDrawing", m_showToolbarWhileDrawing);
-    m_undoRedoEnabled = readBool(s, "drawing/undoRedoEnabled", m_undoRedoEnabled);
-    m_pressureSensitive = readBool(s, "drawing/pressureSensitive", m_pressureSensitive);
-    m_clearOnPause = readBool(s, "drawing/clearOnPause", m_clearOnPause);
-
-    m_clickRippleEnabled = readBool(s, "effects/rippleEnabled", m_clickRippleEnabled);
-    // Bounded like every other number: an out-of-range ripple would otherwise reach the screen unchecked.
-    m_rippleSize = qBound(20, readInt(s, "effects/rippleSize", m_rippleSize), 120);
-    m_rippleDuration = qBound(200, readInt(s, "effects/rippleDuration", m_rippleDuration), 1500);
-    m_leftClickColor = readText(s, "effects/leftClickColor", m_leftClickColor);
-    m_rightClickColor = readText(s, "effects/rightClickColor", m_rightClickColor);
-    m_middleClickColor = readText(s, "effects/middleClickColor", m_middleClickColor);
-    m_showClicksDuringRecording = readBool(s, "effects/showDuringRecording", m_showClicksDuringRecording);
-
-    m_keystrokesEnabled = readBool(s, "keystrokes/enabled", m_keystrokesEnabled);
-    m_showModifierKeys = readBool(s, "keystrokes/showModifier", m_showModifierKeys);
-    m_showFunctionKeys = readBool(s, "keystrokes/showFunction", m_showFunctionKeys);
-    m_showNavigationKeys = readBool(s, "keystrokes/showNavigation", m_showNavigationKeys);
-    m_showAlphaNumericKeys = readBool(s, "keystrokes/showAlphaNumeric", m_showAlphaNumericKeys);
-    m_muteKeystrokesInPasswordFields = readBool(s, "keystrokes/muteInPasswordFields", m_muteKeystrokesInPasswordFields);
-    m_keystrokeFadeMs = qBound(500, readInt(s, "keystrokes/fadeMs", m_keystrokeFadeMs), 4000);
-    m_keystrokePosition = qBound(0, readInt(s, "keystrokes/position", m_keystrokePosition), 2);
-
-    m_launchAtLogin = readBool(s, "general/launchAtLogin", m_launchAtLogin);
-    m_startMinimized = readBool(s, "general/startMinimized", m_startMinimized);
-    m_showInTaskbar = readBool(s, "general/showInTaskbar", m_showInTaskbar);
-    m_firstRunDone = readBool(s, "general/firstRunDone", m_firstRunDone);
-    m_confirmQuit = readBool(s, "general/confirmQuit", m_confirmQuit);
-    m_overlayControlsAlwaysVisible = readBool(s, "general/overlayControlsAlwaysVisible", m_overlayControlsAlwaysVisible);
-    m_uiScale = qBound(0.9, readDouble(s, "general/uiScale", m_uiScale), 1.5);
-    m_language = readText(s, "general/language", m_language);
-    m_linuxTheme = qBound(0, readInt(s, "general/linuxTheme", m_linuxTheme), 2);
-    m_windowsTheme = qBound(0, readInt(s, "general/windowsTheme", m_windowsTheme), 2);
-
-    const QString storedFormat = readText(s, "capture/imageFormat", m_captureImageFormat);
-    m_captureImageQuality = qBound(50, readInt(s, "capture/imageQuality", m_captureImageQuality), 100);
-    m_captureSaveFolder = readText(s, "capture/saveFolder", defaultCaptureFolder());
-    m_captureIncludeAnnotations = readBool(s, "capture/includeAnnotations", m_captureIncludeAnnotations);
-    m_captureCopyToClipboard = readBool(s, "capture/copyToClipboard", m_captureCopyToClipboard);
-    m_captureOpenEditor = readBool(s, "capture/openEditor", m_captureOpenEditor);
-    m_captureShutterSound = readBool(s, "capture/shutterSound", m_captureShutterSound);
-
-    m_recordOpenFolderAfterStop = readBool(s, "record/openFolderAfterStop", m_recordOpenFolderAfterStop);
-    m_recordQuality = qBound(0, readInt(s, "record/quality", m_recordQuality), 2);
-
     // The stored text goes through the setter, so a non-canonical spelling is written back in canonical form.
-    m_captureImageFormat = storedFormat;
-    setCaptureImageFormat(storedFormat);
-
-    m_magnifierZoomFactor = qBound(1.25, readDouble(s, "magnifier/zoomFactor", m_magnifierZoomFactor), 4.0);
-
-    m_singleDisplayMode = readBool(s, "displays/singleDisplay", m_singleDisplayMode);
-    m_spotlightActiveDisplayOnly = s.contains(QStringLiteral("displays/spotlightActiveOnly"))
-        ? readBool(s, "displays/spotlightActiveOnly", false)
-        : readBool(s, "displays/singleDisplay", false);
-    m_mirrorAnnotationsAcrossDisplays = readBool(s, "displays/mirrorAnnotations", m_mirrorAnnotationsAcrossDisplays);
+    setCaptureImageFormat(QString(m_captureImageFormat));
 
     loadHotkeys();
 }
 
 void SettingsManager::migrateVisualProfile()
 {
-    const int profile = m_settings.value(QStringLiteral("spotlight/visualProfile"), 1).toInt();
+    const int profile = m_settings.value(VisualProfileKey, 1).toInt();
     if (profile > 3)
         return;
+    // The marker goes out with the first write, so a start that changes nothing leaves the file alone.
+    m_profileMarkPending = true;
     const bool lookA = profile <= 2 && m_spotlightRadius == 160 && fuzzyEqual(m_darknessOpacity, 0.78)
         && (m_edgeBlur == 50 || m_edgeBlur == 51);
     const bool lookB = m_spotlightRadius == 170 && fuzzyEqual(m_darknessOpacity, 0.82) && m_edgeBlur == 60;
-    if (lookA || lookB) {
-        m_spotlightRadius = 120;
-        m_darknessOpacity = 0.67;
-        m_edgeBlur = 30;
-        storeValue(QStringLiteral("spotlight/radius"), m_spotlightRadius);
-        storeValue(QStringLiteral("spotlight/darknessOpacity"), m_darknessOpacity);
-        storeValue(QStringLiteral("spotlight/edgeBlur"), m_edgeBlur);
+    if (!lookA && !lookB)
+        return;
+    for (const SettingEntry::Member member :
+         { SettingEntry::Member(&SettingsManager::m_spotlightRadius), SettingEntry::Member(&SettingsManager::m_darknessOpacity),
+           SettingEntry::Member(&SettingsManager::m_edgeBlur) }) {
+        const SettingEntry &entry = entryFor(member);
+        applyDefault(entry);
+        storeValue(QLatin1String(entry.key), entry.defaultValue);
     }
-    storeValue(QStringLiteral("spotlight/visualProfile"), 4);
+}
+
+void SettingsManager::resetEntry(const SettingEntry &entry)
+{
+    std::visit(
+        [this, &entry](auto member) {
+            using T = std::remove_reference_t<decltype(this->*member)>;
+            if constexpr (std::is_same_v<T, QString>) {
+                if (entry.defaultIsCaptureFolder) {
+                    assign(member, defaultCaptureFolder());
+                    return;
+                }
+            }
+            assign(member, entry.defaultValue.value<T>());
+        },
+        entry.member);
 }
 
 void SettingsManager::resetDefaults()
 {
     const bool firstRunDone = m_firstRunDone;
+    // Hand-written spellings of the general group go with it.
+    moveGeneralGroup();
+    m_profileMarkPending = false;
     for (const char *group : { "spotlight", "drawing", "effects", "keystrokes", "general", "capture", "record",
                                "displays", "hotkeys", "magnifier" })
         m_settings.remove(QLatin1String(group));
     storeValue(QStringLiteral("general/firstRunDone"), firstRunDone);
 
-    setSpotlightRadius(120);
-    setDarknessOpacity(0.67);
-    setEdgeBlur(30);
-    setSpotlightSmoothTracking(false);
-    setSpotlightSmoothingSeconds(0.06);
-    setHideSpotlightWhileTyping(false);
-    setBrushSize(5);
-    setStrokeSmoothing(2);
-    setDefaultDrawingTool(QStringLiteral("pen"));
-    setDefaultDrawingColor(QStringLiteral("#F4C24A"));
-    setShowToolbarWhileDrawing(true);
-    setUndoRedoEnabled(true);
-    setPressureSensitive(false);
-    setClearOnPause(false);
-    setClickRippleEnabled(true);
-    setRippleSize(48);
-    setRippleDuration(550);
-    setLeftClickColor(QStringLiteral("#F4A65A"));
-    setRightClickColor(QStringLiteral("#5DA8F0"));
-    setMiddleClickColor(QStringLiteral("#5EC27A"));
-    setShowClicksDuringRecording(true);
-    setKeystrokesEnabled(true);
-    setShowModifierKeys(true);
-    setShowFunctionKeys(true);
-    setShowNavigationKeys(true);
-    setShowAlphaNumericKeys(false);
-    setMuteKeystrokesInPasswordFields(true);
-    setKeystrokeFadeMs(2000);
-    setKeystrokePosition(1);
-    setLaunchAtLogin(false);
-    setStartMinimized(false);
-    setShowInTaskbar(false);
-    setConfirmQuit(true);
-    setOverlayControlsAlwaysVisible(true);
-    setUiScale(1.2);
-    setLanguage(QStringLiteral("en"));
-    setLinuxTheme(2);
-    setWindowsTheme(2);
-    setCaptureImageFormat(QStringLiteral("PNG"));
-    setCaptureImageQuality(92);
-    setCaptureSaveFolder(defaultCaptureFolder());
-    setCaptureIncludeAnnotations(true);
-    setCaptureCopyToClipboard(true);
-    setCaptureOpenEditor(false);
-    setCaptureShutterSound(false);
-    setRecordOpenFolderAfterStop(false);
-    setRecordQuality(1);
-    setMagnifierZoomFactor(2.0);
-    setSingleDisplayMode(false);
-    setSpotlightActiveDisplayOnly(false);
-    setMirrorAnnotationsAcrossDisplays(false);
+    // Through the setters, so only values that change are written and signalled.
+    for (const SettingEntry &entry : table()) {
+        if (!entry.keptOnReset)
+            resetEntry(entry);
+    }
 
     resetHotkeys();
     m_settings.sync();

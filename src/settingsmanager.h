@@ -6,8 +6,11 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include "settingstable.h"
+
 // The single store of user preferences: every setting is a notifying property, read once from Qt's
-// native per-user store at construction and written back key by key on every change.
+// native per-user store at construction and written back key by key on every change. The keys, defaults and
+// bounds come from one table (settingstable.cpp) that the setters, the load and the reset share.
 class SettingsManager : public QObject
 {
     Q_OBJECT
@@ -253,7 +256,18 @@ signals:
     void hotkeysChanged();
 
 private:
-    void recoverGeneralGroup();
+    static const QList<SettingEntry> &table();
+    static const SettingEntry &entryFor(const SettingEntry::Member &member);
+    template <typename T>
+    void assign(T SettingsManager::*member, T value);
+    template <typename T>
+    void loadEntry(const SettingEntry &entry, T SettingsManager::*member);
+    void applyDefault(const SettingEntry &entry);
+    void resetEntry(const SettingEntry &entry);
+
+    void checkReadBack();
+    QVariant storedValue(const QString &key) const;
+    void moveGeneralGroup();
     void load();
     void migrateVisualProfile();
     void loadHotkeys();
@@ -264,58 +278,61 @@ private:
                                      bool supported);
 
     QSettings m_settings;
-    int m_spotlightRadius = 120;
-    double m_darknessOpacity = 0.67;
-    int m_edgeBlur = 30;
-    bool m_spotlightSmoothTracking = false;
-    double m_spotlightSmoothingSeconds = 0.06;
-    bool m_hideSpotlightWhileTyping = false;
-    int m_brushSize = 5;
-    int m_strokeSmoothing = 2;
-    QString m_defaultDrawingTool = QStringLiteral("pen");
-    QString m_defaultDrawingColor = QStringLiteral("#F4C24A");
-    bool m_showToolbarWhileDrawing = true;
-    bool m_undoRedoEnabled = true;
-    bool m_pressureSensitive = false;
-    bool m_clearOnPause = false;
-    bool m_clickRippleEnabled = true;
-    int m_rippleSize = 48;
-    int m_rippleDuration = 550;
-    QString m_leftClickColor = QStringLiteral("#F4A65A");
-    QString m_rightClickColor = QStringLiteral("#5DA8F0");
-    QString m_middleClickColor = QStringLiteral("#5EC27A");
-    bool m_showClicksDuringRecording = true;
-    bool m_keystrokesEnabled = true;
-    bool m_showModifierKeys = true;
-    bool m_showFunctionKeys = true;
-    bool m_showNavigationKeys = true;
-    bool m_showAlphaNumericKeys = false;
-    bool m_muteKeystrokesInPasswordFields = true;
-    int m_keystrokeFadeMs = 2000;
-    int m_keystrokePosition = 1;
-    bool m_launchAtLogin = false;
-    bool m_startMinimized = false;
-    bool m_showInTaskbar = false;
-    bool m_firstRunDone = false;
-    bool m_confirmQuit = true;
-    bool m_overlayControlsAlwaysVisible = true;
-    double m_uiScale = 1.2;
-    QString m_language = QStringLiteral("en");
-    int m_linuxTheme = 2;
-    int m_windowsTheme = 2;
-    QString m_captureImageFormat = QStringLiteral("PNG");
-    int m_captureImageQuality = 92;
-    QString m_captureSaveFolder = QString();
-    bool m_captureIncludeAnnotations = true;
-    bool m_captureCopyToClipboard = true;
-    bool m_captureOpenEditor = false;
-    bool m_captureShutterSound = false;
-    bool m_recordOpenFolderAfterStop = false;
-    int m_recordQuality = 1;
-    double m_magnifierZoomFactor = 2.0;
-    bool m_singleDisplayMode = false;
-    bool m_spotlightActiveDisplayOnly = false;
-    bool m_mirrorAnnotationsAcrossDisplays = false;
+    // Defaults come from the table at construction.
+    int m_spotlightRadius {};
+    double m_darknessOpacity {};
+    int m_edgeBlur {};
+    bool m_spotlightSmoothTracking {};
+    double m_spotlightSmoothingSeconds {};
+    bool m_hideSpotlightWhileTyping {};
+    int m_brushSize {};
+    int m_strokeSmoothing {};
+    QString m_defaultDrawingTool {};
+    QString m_defaultDrawingColor {};
+    bool m_showToolbarWhileDrawing {};
+    bool m_undoRedoEnabled {};
+    bool m_pressureSensitive {};
+    bool m_clearOnPause {};
+    bool m_clickRippleEnabled {};
+    int m_rippleSize {};
+    int m_rippleDuration {};
+    QString m_leftClickColor {};
+    QString m_rightClickColor {};
+    QString m_middleClickColor {};
+    bool m_showClicksDuringRecording {};
+    bool m_keystrokesEnabled {};
+    bool m_showModifierKeys {};
+    bool m_showFunctionKeys {};
+    bool m_showNavigationKeys {};
+    bool m_showAlphaNumericKeys {};
+    bool m_muteKeystrokesInPasswordFields {};
+    int m_keystrokeFadeMs {};
+    int m_keystrokePosition {};
+    bool m_launchAtLogin {};
+    bool m_startMinimized {};
+    bool m_showInTaskbar {};
+    bool m_firstRunDone {};
+    bool m_confirmQuit {};
+    bool m_overlayControlsAlwaysVisible {};
+    double m_uiScale {};
+    QString m_language {};
+    int m_linuxTheme {};
+    int m_windowsTheme {};
+    QString m_captureImageFormat {};
+    int m_captureImageQuality {};
+    QString m_captureSaveFolder {};
+    bool m_captureIncludeAnnotations {};
+    bool m_captureCopyToClipboard {};
+    bool m_captureOpenEditor {};
+    bool m_captureShutterSound {};
+    bool m_recordOpenFolderAfterStop {};
+    int m_recordQuality {};
+    double m_magnifierZoomFactor {};
+    bool m_singleDisplayMode {};
+    bool m_spotlightActiveDisplayOnly {};
+    bool m_mirrorAnnotationsAcrossDisplays {};
     QVariantMap m_hotkeys;
     int m_hotkeysRevision = 0;
+    bool m_generalMoved = false; // the "general" keys of a hand-written or earlier file sit under their own group
+    bool m_profileMarkPending = false; // the visual profile marker goes out with the store's first write
 };

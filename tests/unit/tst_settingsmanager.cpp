@@ -37,7 +37,7 @@ private slots:
     void initTestCase() { TestSupport::setIdentity(); }
     void init() { TestSupport::clearStore(); }
 
-    void emptyStoreLoadsDefaultsAndWritesOnlyTheProfile()
+    void emptyStoreLoadsDefaultsAndWritesNothing()
     {
         SettingsManager settings;
         settings.settings()->sync();
@@ -52,8 +52,13 @@ private slots:
         QCOMPARE(settings.captureSaveFolder(), SettingsManager::defaultCaptureFolder());
         QVERIFY(settings.overlayControlsAlwaysVisible());
         QCOMPARE(settings.hotkeysRevision(), 0);
+        QCOMPARE(QSettings().allKeys(), QStringList());
+
+        // The visual profile marker goes out with the first write.
+        settings.setBrushSize(7);
+        settings.settings()->sync();
         QSettings s;
-        QCOMPARE(s.allKeys(), QStringList { QStringLiteral("spotlight/visualProfile") });
+        QCOMPARE(s.allKeys(), (QStringList { QStringLiteral("drawing/brushSize"), QStringLiteral("spotlight/visualProfile") }));
         QCOMPARE(s.value("spotlight/visualProfile").toInt(), 4);
     }
 
@@ -132,8 +137,12 @@ private slots:
         QCOMPARE(settings->edgeBlur(), migrated ? 30 : blur);
         QVERIFY(SettingsManager::fuzzyEqual(settings->darknessOpacity(), migrated ? 0.67 : darkness));
         settings->settings()->sync();
-        QCOMPARE(stored("spotlight/visualProfile").toInt(), qMax(profile, 4));
+        // A migration writes the marker with its values; otherwise the marker waits for the first write.
+        QCOMPARE(stored("spotlight/visualProfile").toInt(), migrated ? 4 : profile);
         QCOMPARE(stored("spotlight/radius").toInt(), migrated ? 120 : radius);
+        settings->setBrushSize(9);
+        settings->settings()->sync();
+        QCOMPARE(stored("spotlight/visualProfile").toInt(), qMax(profile, 4));
         // the next start changes nothing
         settings.reset();
         SettingsManager again;
@@ -307,11 +316,15 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
         file.close();
-        SettingsManager again;
-        QCOMPARE(again.language(), QStringLiteral("de"));
-        QVERIFY(again.firstRunDone());
-        QCOMPARE(again.uiScale(), 1.4);
-        QVERIFY(!again.settings()->contains(QStringLiteral("General/language")));
+        {
+            SettingsManager again;
+            QCOMPARE(again.language(), QStringLiteral("de"));
+            QVERIFY(again.firstRunDone());
+            QCOMPARE(again.uiScale(), 1.4);
+        }
+        // Nothing changed, so nothing was written back.
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), text);
     }
 
     void languagesList()
