@@ -1,5 +1,7 @@
 #include "capturemanager.h"
 
+#include "atomicfile.h"
+#include "capturepaths.h"
 #include "platform/displaysettle.h"
 #include "platform/windowstylebackend.h"
 #include "settingsmanager.h"
@@ -15,7 +17,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWindow>
@@ -25,26 +26,6 @@ namespace {
 QString trText(const char *text)
 {
     return QCoreApplication::translate("CaptureManager", text);
-}
-
-// Creates the folder with its missing parents. On failure the parents made here are removed again, so a failed
-// capture leaves nothing behind.
-bool createFolder(const QString &folder)
-{
-    QStringList missing;
-    QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    while (!QFileInfo::exists(path)) {
-        missing.prepend(path);
-        const QString parent = QFileInfo(path).path();
-        if (parent == path)
-            break;
-        path = parent;
-    }
-    if (QDir().mkpath(folder) && QFileInfo(folder).isDir())
-        return true;
-    for (auto it = missing.crbegin(); it != missing.crend(); ++it)
-        QDir().rmdir(*it); // only empty folders go; anything another program put there stays
-    return false;
 }
 
 }
@@ -154,34 +135,39 @@ bool CaptureManager::saveCapture(QImage picture, const QImage &annotations, QStr
         picture = picture.hasAlphaChannel() ? composed : composed.convertToFormat(pictureFormat);
     }
 
-    // A relative folder is taken from the current folder; callers get the full path.
-    const QString folder = QDir::cleanPath(QFileInfo(captureFolder()).absoluteFilePath());
-    if (!QFileInfo(folder).isDir() && !createFolder(folder))
+    const QString folder = captureFolder();
+    QStringList createdFolders;
+    if (!QFileInfo(folder).isDir() && !CapturePaths::createFolder(folder, &createdFolders))
         return fail(trText("Could not create capture folder."), error);
 
     const QString format = imageFormat();
-    const QString path = uniqueCapturePath(folder, format);
-
-    // Written under a temporary name and renamed when complete: a failed write never leaves a partial file.
-    QSaveFile file(path);
-    QImageWriter writer(&file, format.toLatin1());
-    if (format == QLatin1String("jpg"))
-        writer.setQuality(m_settings ? m_settings->captureImageQuality() : 92);
-    QString writeError;
-    if (!writer.write(picture)) {
-        writeError = writer.errorString();
-        if (file.isOpen()) {
-            // The writer only says "Unknown error" when its device fails; the file knows why (disk full, too
-            // large). A commit after a failed write removes the temporary file and reports that reason.
-            if (file.commit())
-                QFile::remove(path); // the encoder failed on a sound file: what it left is not an image
-            else if (file.error() != QFileDevice::NoError)
-                writeError = file.errorString();
-        }
-    } else if (!file.commit()) {
-        writeError = file.errorString();
+    // The name is taken exclusively before anything is written, so a name planted in the folder (a symbolic
+    // link to another file) is skipped, never written through.
+    QString claimError;
+    const QString path = uniqueCapturePath(folder, format, &claimError);
+    if (path.isEmpty()) {
+        CapturePaths::removeCreatedFolders(createdFolders);
+        return fail(claimError.isEmpty() ? trText("Could not save capture.") : claimError, error);
     }
-    if (!writeError.isNull() || !QFileInfo::exists(path)) {
+
+    // Written under a temporary name and renamed over the claimed name only when every byte is on disk: a full
+    // disk or an encoder failure leaves neither a partial file nor the empty claimed one.
+    QString writeError;
+    const bool written = AtomicFile::write(
+        path,
+        [&](QIODevice *device, QString *reason) {
+            QImageWriter writer(device, format.toLatin1());
+            if (format == QLatin1String("jpg"))
+                writer.setQuality(m_settings ? m_settings->captureImageQuality() : 92);
+            if (writer.write(picture))
+                return true;
+            *reason = writer.errorString();
+            return false;
+        },
+        &writeError);
+    if (!written) {
+        QFile::remove(path);
+        CapturePaths::removeCreatedFolders(createdFolders);
         if (writeError.trimmed().isEmpty())
             writeError = trText("Could not save capture.");
         return fail(writeError, error);
@@ -220,28 +206,27 @@ QString CaptureManager::imageFormat() const
 
 QString CaptureManager::captureFolder() const
 {
-    QString folder = m_settings ? m_settings->captureSaveFolder().trimmed() : QString();
-    if (folder.startsWith(QLatin1String("~/")))
-        folder = QDir::homePath() + folder.mid(1);
-    if (folder.isEmpty()) {
-        QString base = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        if (base.isEmpty())
-            base = QDir::homePath();
-        folder = base + QStringLiteral("/Quorvel");
-    }
-    return QDir::fromNativeSeparators(folder);
+    QString base = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (base.isEmpty())
+        base = QDir::homePath();
+    return CapturePaths::resolveFolder(m_settings ? m_settings->captureSaveFolder() : QString(),
+                                       base + QStringLiteral("/Quorvel"));
 }
 
-QString CaptureManager::uniqueCapturePath(const QString &folder, const QString &extension) const
+QString CaptureManager::uniqueCapturePath(const QString &folder, const QString &extension, QString *error) const
 {
-    const QString stamp = currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QDir dir(folder);
-    auto taken = [](const QString &path) {
-        const QFileInfo info(path);
-        return info.exists() || info.isSymLink();
-    };
-    QString path = dir.filePath(QStringLiteral("Quorvel-%1.%2").arg(stamp, extension));
-    for (int counter = 2; taken(path); ++counter)
-        path = dir.filePath(QStringLiteral("Quorvel-%1-%2.%3").arg(stamp).arg(counter).arg(extension));
-    return path;
+    return CapturePaths::claimFreeName(
+        folder, CapturePaths::stamp(currentDateTime()), extension,
+        [](const QString &path, QString *reason) {
+            switch (AtomicFile::createExclusive(path, reason)) {
+            case AtomicFile::CreateResult::Created:
+                return CapturePaths::Claim::Claimed;
+            case AtomicFile::CreateResult::Taken:
+                return CapturePaths::Claim::Taken;
+            case AtomicFile::CreateResult::Failed:
+                break;
+            }
+            return CapturePaths::Claim::Failed;
+        },
+        error);
 }

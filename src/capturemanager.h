@@ -42,7 +42,8 @@ private:
     bool fail(const QString &text, QString *error);
     QString imageFormat() const;
     QString captureFolder() const;
-    QString uniqueCapturePath(const QString &folder, const QString &extension) const;
+    // Takes the first free name of the folder exclusively (an empty file); empty with the reason on failure.
+    QString uniqueCapturePath(const QString &folder, const QString &extension, QString *error) const;
 
     SettingsManager *m_settings = nullptr;
     bool m_webpSupported = false;

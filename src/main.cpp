@@ -50,6 +50,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("OndrelStudio"));
     qInstallMessageHandler(AppLog::messageHandler);
+    AppLog::init();
 
     SingleInstanceLock instanceLock(QStringLiteral("Quorvel_SingleInstance_Lock"));
     if (!instanceLock.tryAcquire()) {

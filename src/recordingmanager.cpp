@@ -1,5 +1,7 @@
 #include "recordingmanager.h"
 
+#include "atomicfile.h"
+#include "capturepaths.h"
 #include "platform/windows/wgcstate.h"
 #include "recordingworker.h"
 #include "settingsmanager.h"
@@ -14,10 +16,11 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUuid>
+
+#include <cstdlib>
 
 namespace {
 
@@ -26,16 +29,47 @@ constexpr int RestartWaitMs = 6000;
 
 QString utcNow() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs); }
 
-// Manifests are replaced as a whole, so a crash never leaves half of one.
-bool writeJsonAtomically(const QString &path, const QJsonObject &object)
+// Manifests are replaced as a whole, so a crash or a full disk never leaves half of one.
+bool writeJsonAtomically(const QString &path, const QJsonObject &object, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return AtomicFile::write(path, QJsonDocument(object).toJson(QJsonDocument::Indented), error);
+}
+
+CapturePaths::Claim claimResult(AtomicFile::CreateResult result)
+{
+    switch (result) {
+    case AtomicFile::CreateResult::Created:
+        return CapturePaths::Claim::Claimed;
+    case AtomicFile::CreateResult::Taken:
+        return CapturePaths::Claim::Taken;
+    case AtomicFile::CreateResult::Failed:
+        break;
+    }
+    return CapturePaths::Claim::Failed;
+}
+
+void removeFiles(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        if (!path.isEmpty())
+            QFile::remove(path);
+    }
+}
+
+// Recording managers alive in this process, for the exit hook. Never freed: the hook may run late in exit.
+QList<RecordingManager *> &liveManagers()
+{
+    static auto *managers = new QList<RecordingManager *>;
+    return *managers;
+}
+
+// exit() does not unwind main(): when the X server goes away, Qt's connection handling calls exit() with the
+// recording still running and its thread logging. Finish the recording before the statics go.
+void finishRecordingsAtExit()
+{
+    const QList<RecordingManager *> managers = liveManagers();
+    for (RecordingManager *manager : managers)
+        manager->finishForShutdown();
 }
 
 }
@@ -44,6 +78,7 @@ RecordingManager::RecordingManager(SettingsManager *settings, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
 {
+    liveManagers().append(this);
     scanRecoverableRecordings();
     m_secondsTimer.setInterval(1000);
     m_secondsTimer.setSingleShot(false);
@@ -51,6 +86,12 @@ RecordingManager::RecordingManager(SettingsManager *settings, QObject *parent)
 }
 
 RecordingManager::~RecordingManager()
+{
+    finishForShutdown();
+    liveManagers().removeAll(this);
+}
+
+void RecordingManager::finishForShutdown()
 {
     if (m_state != Idle && m_state != Failed)
         stop();
@@ -80,26 +121,52 @@ RecordingManager::~RecordingManager()
 
 QString RecordingManager::recordingFolder() const
 {
-    QString folder = m_settings ? m_settings->captureSaveFolder().trimmed() : QString();
-    if (folder.startsWith(QLatin1String("~/")))
-        folder = QDir::homePath() + folder.mid(1);
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    return QDir::fromNativeSeparators(folder);
+    QString fallback = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (fallback.isEmpty())
+        fallback = QDir::homePath();
+    return CapturePaths::resolveFolder(m_settings ? m_settings->captureSaveFolder() : QString(), fallback);
 }
 
-QString RecordingManager::nextRecordingPath()
+// Takes the first name whose final, working, cursor-track and manifest names are all free, and creates the
+// working files and the manifest exclusively, so nothing planted in a shared folder is written through.
+QString RecordingManager::nextRecordingPath(QString *error)
 {
     const QString folder = recordingFolder();
-    QDir().mkpath(folder);
-    m_stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    m_createdFolders.clear();
     const QDir dir(folder);
-    QString path = dir.filePath(QStringLiteral("Quorvel-%1.%2").arg(m_stamp, QStringLiteral("mp4")));
-    for (int counter = 2; QFileInfo::exists(path); ++counter)
-        path = dir.filePath(QStringLiteral("Quorvel-%1-%2.%3").arg(m_stamp).arg(counter).arg(QStringLiteral("mp4")));
-    return path;
+    for (const QString &sub : { QStringLiteral(".quorvel/metadata"), QStringLiteral(".quorvel/recovery") }) {
+        if (!QFileInfo(dir.filePath(sub)).isDir() && !CapturePaths::createFolder(dir.filePath(sub), &m_createdFolders)) {
+            *error = QStringLiteral("Could not create %1").arg(dir.filePath(sub));
+            return QString();
+        }
+    }
+    m_stamp = CapturePaths::stamp(QDateTime::currentDateTime());
+    return CapturePaths::claimFreeName(
+        folder, m_stamp, QStringLiteral("mp4"),
+        [](const QString &path, QString *reason) {
+            const QString working = workingPathFor(path);
+            const QStringList created { working, metadataPathFor(working), manifestPathFor(working) };
+            if (CapturePaths::nameTaken(path) || CapturePaths::nameTaken(metadataPathFor(path)))
+                return CapturePaths::Claim::Taken;
+            for (int i = 0; i < created.size(); ++i) {
+                const CapturePaths::Claim claim = claimResult(AtomicFile::createExclusive(created.at(i), reason));
+                if (claim != CapturePaths::Claim::Claimed) {
+                    removeFiles(created.mid(0, i));
+                    return claim;
+                }
+            }
+            return CapturePaths::Claim::Claimed;
+        },
+        error);
+}
+
+// A start that failed before anything was recorded leaves nothing behind: not the empty working files, not the
+// manifest, not the folders made for them.
+void RecordingManager::discardStartFiles()
+{
+    removeFiles({ m_workingPath, m_workingMetadataPath, m_manifestPath });
+    CapturePaths::removeCreatedFolders(m_createdFolders);
+    m_createdFolders.clear();
 }
 
 QString RecordingManager::workingPathFor(const QString &finalPath)
@@ -168,14 +235,9 @@ void RecordingManager::start(QScreen *screen)
 
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    m_finalPath = nextRecordingPath();
-    m_recordingId = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
-    m_workingPath = workingPathFor(m_finalPath);
-    m_finalMetadataPath = metadataPathFor(m_finalPath);
-    m_workingMetadataPath = metadataPathFor(m_workingPath);
-    m_manifestPath = manifestPathFor(m_workingPath);
     m_elapsedSeconds = 0;
 
+    // The display is checked before any file is made for it.
     const QRect captureRect = captureRectForScreen(screen);
     if (captureRect.isEmpty()) {
         qWarning("RecordingManager: no active display found.");
@@ -184,9 +246,30 @@ void RecordingManager::start(QScreen *screen)
         emit finished(false, QString());
         return;
     }
+    QString pathError;
+    m_finalPath = nextRecordingPath(&pathError);
+    if (m_finalPath.isEmpty()) {
+        qWarning().noquote() << "RecordingManager: could not write recovery manifest for" << recordingFolder()
+                             << "-" << pathError;
+        CapturePaths::removeCreatedFolders(m_createdFolders);
+        m_createdFolders.clear();
+        clearTexts();
+        setState(Failed);
+        emit finished(false, QString());
+        return;
+    }
+    m_recordingId = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+    m_workingPath = workingPathFor(m_finalPath);
+    m_finalMetadataPath = metadataPathFor(m_finalPath);
+    m_workingMetadataPath = metadataPathFor(m_workingPath);
+    m_manifestPath = manifestPathFor(m_workingPath);
+
     const int qualityPreset = m_settings ? m_settings->recordQuality() : 1;
-    if (!writeRecoveryManifest(captureRect, qualityPreset)) {
-        qWarning() << "RecordingManager: could not write recovery manifest for" << m_workingPath;
+    QString manifestError;
+    if (!writeRecoveryManifest(captureRect, qualityPreset, &manifestError)) {
+        qWarning() << "RecordingManager: could not write recovery manifest for" << m_workingPath << "-"
+                   << manifestError;
+        discardStartFiles();
         clearTexts();
         setState(Failed);
         emit finished(false, QString());
@@ -224,6 +307,8 @@ void RecordingManager::start(QScreen *screen)
     m_thread = thread;
     m_worker = worker;
     thread->start();
+    // Registered at every start, so the hook runs before whatever Qt set up until now is torn down by exit().
+    std::atexit(finishRecordingsAtExit);
 
     const QString workingPath = m_workingPath;
     const QString workingMetadataPath = m_workingMetadataPath;
@@ -234,9 +319,8 @@ void RecordingManager::start(QScreen *screen)
     setState(Initializing);
 }
 
-bool RecordingManager::writeRecoveryManifest(const QRect &captureRect, int qualityPreset)
+bool RecordingManager::writeRecoveryManifest(const QRect &captureRect, int qualityPreset, QString *error)
 {
-    QDir().mkpath(QFileInfo(m_manifestPath).absolutePath());
     QJsonObject rect;
     rect.insert(QStringLiteral("height"), captureRect.height());
     rect.insert(QStringLiteral("width"), captureRect.width());
@@ -254,13 +338,19 @@ bool RecordingManager::writeRecoveryManifest(const QRect &captureRect, int quali
     manifest.insert(QStringLiteral("version"), 1);
     manifest.insert(QStringLiteral("workingMetadataPath"), m_workingMetadataPath);
     manifest.insert(QStringLiteral("workingPath"), m_workingPath);
-    return writeJsonAtomically(m_manifestPath, manifest);
+    return writeJsonAtomically(m_manifestPath, manifest, error);
 }
 
 bool RecordingManager::markNeedsRecovery(const QString &manifestPath, const QString &error)
 {
     if (manifestPath.isEmpty())
         return true;
+    // The manifest is ours: a symbolic link put in its place is not written through.
+    if (QFileInfo(manifestPath).isSymLink()) {
+        qWarning() << "RecordingManager: could not update recovery manifest" << manifestPath
+                   << "- a symbolic link is in its place";
+        return false;
+    }
     QJsonObject manifest;
     QFile existing(manifestPath);
     if (existing.open(QIODevice::ReadOnly))
@@ -269,8 +359,10 @@ bool RecordingManager::markNeedsRecovery(const QString &manifestPath, const QStr
     manifest.insert(QStringLiteral("status"), QStringLiteral("needs-recovery"));
     manifest.insert(QStringLiteral("updatedAtUtc"), utcNow());
     manifest.insert(QStringLiteral("error"), error);
-    if (!writeJsonAtomically(manifestPath, manifest)) {
-        qWarning() << "RecordingManager: could not update recovery manifest" << manifestPath;
+    QString writeError;
+    if (!writeJsonAtomically(manifestPath, manifest, &writeError)) {
+        // The previous manifest stays as it was, so the recording is still announced at the next start.
+        qWarning() << "RecordingManager: could not update recovery manifest" << manifestPath << "-" << writeError;
         return false;
     }
     return true;
@@ -294,8 +386,12 @@ void RecordingManager::onWorkerStarted()
 void RecordingManager::onWorkerStartFailed(const QString &error)
 {
     qWarning() << "Recorder::start failed:" << error;
-    if (!m_manifestPath.isEmpty())
+    // With no byte of video written there is nothing to recover: the files made for the start go again.
+    if (!m_workingPath.isEmpty() && QFileInfo(m_workingPath).size() == 0)
+        discardStartFiles();
+    else if (!m_manifestPath.isEmpty())
         markNeedsRecovery(m_manifestPath, error);
+    m_createdFolders.clear();
     clearTexts();
     m_secondsTimer.stop();
     setState(Failed);
@@ -404,27 +500,28 @@ bool RecordingManager::promoteRecording(
         return false;
     }
     const QFileInfo finalInfo(m_finalPath);
-    const QDir dir(finalInfo.path());
-    QString candidate = m_finalPath;
-    for (int counter = 2; counter < 10000; ++counter) {
-        const QString candidateMetadata = metadataPathFor(candidate);
-        if (!QFileInfo::exists(candidate) && !QFileInfo::exists(candidateMetadata)) {
+    QString renameError;
+    const QString candidate = CapturePaths::claimFreeName(
+        finalInfo.path(), m_stamp, finalInfo.suffix(),
+        [&workingPath](const QString &path, QString *reason) {
+            if (CapturePaths::nameTaken(path) || CapturePaths::nameTaken(metadataPathFor(path)))
+                return CapturePaths::Claim::Taken;
             // Qt renames without replacing, so a file that appears meanwhile is kept and we move on.
-            if (QFile::rename(workingPath, candidate)) {
-                *finalPath = candidate;
-                *finalMetadataPath = candidateMetadata;
-                return true;
-            }
-            if (!QFileInfo::exists(candidate))
-                break;
-        }
-        candidate = m_stamp.isEmpty()
-            ? dir.filePath(
-                QStringLiteral("%1-%2.%3").arg(finalInfo.completeBaseName()).arg(counter).arg(finalInfo.suffix()))
-            : dir.filePath(QStringLiteral("Quorvel-%1-%2.%3").arg(m_stamp).arg(counter).arg(finalInfo.suffix()));
+            if (QFile::rename(workingPath, path))
+                return CapturePaths::Claim::Claimed;
+            if (CapturePaths::nameTaken(path))
+                return CapturePaths::Claim::Taken;
+            *reason = QStringLiteral("Could not rename %1 to %2.").arg(workingPath, path);
+            return CapturePaths::Claim::Failed;
+        },
+        &renameError);
+    if (candidate.isEmpty()) {
+        *error = renameError;
+        return false;
     }
-    *error = QStringLiteral("Could not rename %1 to %2.").arg(workingPath, candidate);
-    return false;
+    *finalPath = candidate;
+    *finalMetadataPath = metadataPathFor(candidate);
+    return true;
 }
 
 bool RecordingManager::promoteMetadata(const QString &workingPath, const QString &finalPath, QString *error)

@@ -49,6 +49,10 @@ public:
     static QString manifestPathFor(const QString &workingPath);
     static bool markNeedsRecovery(const QString &manifestPath, const QString &error);
 
+    // Stops a running recording and waits (bounded) for its file to be finished and saved or marked for
+    // recovery; used on the way out, also when the process exits without unwinding (a lost X server).
+    void finishForShutdown();
+
 signals:
     void stateChanged(RecordingManager::State state);
     void elapsedSecondsChanged(int seconds);
@@ -62,8 +66,9 @@ private:
     void onThreadFinished(QThread *thread);
     void onSecondTick();
 
-    QString nextRecordingPath();
-    bool writeRecoveryManifest(const QRect &captureRect, int qualityPreset);
+    QString nextRecordingPath(QString *error);
+    void discardStartFiles();
+    bool writeRecoveryManifest(const QRect &captureRect, int qualityPreset, QString *error);
     bool promoteRecording(const QString &workingPath, QString *finalPath, QString *finalMetadataPath, QString *error);
     static bool promoteMetadata(const QString &workingPath, const QString &finalPath, QString *error);
     void scanRecoverableRecordings();
@@ -83,6 +88,7 @@ private:
     QString m_manifestPath;
     QString m_recordingId;
     QString m_stamp; // time stamp of the final name, for the next free name at promotion
+    QStringList m_createdFolders; // made for the current start, removed again if it fails
     QTimer m_secondsTimer;
     QThread *m_thread = nullptr;
     RecordingWorker *m_worker = nullptr;

@@ -190,4 +190,42 @@ def test_folder_that_cannot_be_made_writes_nothing_and_keeps_the_clipboard():
     shutil.rmtree(home, ignore_errors=True)
 
 
+
+def test_full_disk_is_a_failure_that_leaves_nothing_and_keeps_the_clipboard():
+    if os.geteuid() != 0:
+        print("SKIP test_full_disk_is_a_failure_that_leaves_nothing_and_keeps_the_clipboard: mounting a tmpfs "
+              "needs root", flush=True)
+        return
+    disk = tempfile.mkdtemp(prefix="quorvel-full-")
+    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", disk], capture_output=True,
+                             text=True)
+    if mounted.returncode != 0:
+        print("SKIP test_full_disk_is_a_failure_that_leaves_nothing_and_keeps_the_clipboard: cannot mount a "
+              f"tmpfs: {mounted.stderr.strip()}", flush=True)
+        os.rmdir(disk)
+        return
+    try:
+        folder = os.path.join(disk, "shots")
+        os.makedirs(folder)
+        with open(os.path.join(disk, "filler"), "wb", buffering=0) as filler:
+            for block in (b"f" * 4096, b"f"):
+                try:
+                    while filler.write(block):
+                        pass
+                except OSError:
+                    pass
+        with Quorvel(settings=settings(folder)) as q:
+            q.start()
+            set_clipboard_text("kept text")
+            key("ctrl+shift+s")
+            q.wait_log("No space left on device", timeout=10)
+            warning = [line for line in q.log().splitlines() if "No space left on device" in line][0]
+            assert "[warning] CaptureManager: " + folder + "/Quorvel-" in warning, warning
+            assert os.listdir(folder) == [], os.listdir(folder)
+            assert clipboard_text() == b"kept text"
+    finally:
+        subprocess.run(["umount", disk], check=False)
+        shutil.rmtree(disk, ignore_errors=True)
+
+
 run_tests(globals())

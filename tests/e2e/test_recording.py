@@ -293,4 +293,40 @@ def test_full_disk_fails_and_marks_the_manifest():
         shutil.rmtree(folder, ignore_errors=True)
 
 
+
+def test_start_on_a_full_disk_fails_and_leaves_no_files():
+    if os.geteuid() != 0:
+        print("SKIP test_start_on_a_full_disk_fails_and_leaves_no_files: mounting a tmpfs needs root", flush=True)
+        return
+    disk = tempfile.mkdtemp(prefix="quorvel-full-")
+    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", disk], capture_output=True, text=True)
+    if mounted.returncode != 0:
+        print(f"SKIP test_start_on_a_full_disk_fails_and_leaves_no_files: cannot mount a tmpfs: "
+              f"{mounted.stderr.strip()}", flush=True)
+        os.rmdir(disk)
+        return
+    try:
+        folder = os.path.join(disk, "videos")
+        os.makedirs(folder)
+        with open(os.path.join(disk, "filler"), "wb", buffering=0) as filler:
+            for block in (b"f" * 4096, b"f"):
+                try:
+                    while filler.write(block):
+                        pass
+                except OSError:
+                    pass
+        rec = Recording(folder, "--seconds", 5)
+        # The tool reports a start that fails at once but keeps running: end it once it said so.
+        rec.wait_line("RESULT", timeout=60)
+        rec.proc.terminate()
+        rec.finish(timeout=60)
+        assert rec.result()[0] == "failed", rec.lines
+        assert "RecordingManager: could not write recovery manifest for" in rec.log(), rec.log()
+        assert "No space left on device" in rec.log(), rec.log()
+        assert os.listdir(folder) == [], [os.path.join(d, n) for d, _, files in os.walk(folder) for n in files]
+    finally:
+        subprocess.run(["umount", disk], check=False)
+        shutil.rmtree(disk, ignore_errors=True)
+
+
 run_tests(globals())

@@ -4,8 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 class TestAppLog : public QObject
 {
@@ -86,20 +91,67 @@ private slots:
         }
     }
 
-    void deletedFolderIsMadeAgainAndUnwritableFileIsSilent()
+    void deletedFolderIsMadeAgain()
     {
         const QString path = AppLog::logFilePath();
         QDir(QFileInfo(path).absolutePath()).removeRecursively();
         QMessageLogContext context;
         AppLog::messageHandler(QtWarningMsg, context, QStringLiteral("after delete"));
         QCOMPARE(logLines().size(), 1);
+    }
 
-        QFile(path).setPermissions(QFileDevice::ReadOwner);
-        if (QFile(path).open(QIODevice::Append))
-            QSKIP("running with rights that ignore file permissions");
-        AppLog::messageHandler(QtWarningMsg, context, QStringLiteral("dropped"));
-        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QCOMPARE(logLines().size(), 1);
+    // A log that cannot be written sends every message to standard error instead of dropping it. The cases hold
+    // for root too, which file permissions do not stop.
+    void unwritableLogGoesToStandardError_data()
+    {
+        QTest::addColumn<QString>("relativePath"); // below a temporary folder holding a file "afile" and a folder "afolder"
+        QTest::newRow("parent is a file") << "afile/quorvel.log";
+        QTest::newRow("log is a folder") << "afolder";
+        QTest::newRow("name too long") << QString(300, QLatin1Char('x'));
+    }
+
+    void unwritableLogGoesToStandardError()
+    {
+        QFETCH(QString, relativePath);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("afile")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("afolder")));
+        AppLog::init(dir.filePath(relativePath));
+        auto restoreLog = qScopeGuard([] { AppLog::init(); });
+
+        // Standard error goes to a file for the call.
+        const QString errPath = dir.filePath(QStringLiteral("stderr.txt"));
+        const int errFd = ::open(QFile::encodeName(errPath).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        QVERIFY(errFd >= 0);
+        const int savedErr = ::dup(STDERR_FILENO);
+        ::dup2(errFd, STDERR_FILENO);
+        QMessageLogContext context;
+        AppLog::messageHandler(QtWarningMsg, context, QStringLiteral("Tester: not lost"));
+        ::dup2(savedErr, STDERR_FILENO);
+        ::close(savedErr);
+        ::close(errFd);
+
+        QFile err(errPath);
+        QVERIFY(err.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(err.readAll());
+        QVERIFY2(written.endsWith(QStringLiteral(" [warning] Tester: not lost\n")), qPrintable(written));
+        QCOMPARE(written.count(QLatin1Char('\n')), 1);
+        QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("afile"))).size(), 0);
+    }
+
+    void initFixesThePathForTheHandler()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("fixed.log"));
+        AppLog::init(path);
+        auto restoreLog = qScopeGuard([] { AppLog::init(); });
+        QMessageLogContext context;
+        AppLog::messageHandler(QtInfoMsg, context, QStringLiteral("fixed"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().endsWith(" [info] fixed\n"));
     }
 };
 

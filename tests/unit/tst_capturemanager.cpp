@@ -2,6 +2,7 @@
 // annotations, region cuts, the clipboard and atomic writing.
 #include "capturemanager.h"
 #include "settingsmanager.h"
+#include "smalldisk.h"
 #include "testsupport.h"
 
 #include <QBuffer>
@@ -261,13 +262,16 @@ private slots:
     void captureFolderRules_data()
     {
         QTest::addColumn<QString>("setting");
-        QTest::addColumn<QString>("expectedFolder"); // "HOME/", "CWD/" and "PICTURES" are replaced
+        QTest::addColumn<QString>("expectedFolder"); // "HOME" and "PICTURES" are replaced
 
+        // Never the working folder of whatever started the program (the test moves it to a temporary folder).
         QTest::newRow("empty: pictures subfolder") << "" << "PICTURES/Quorvel";
         QTest::newRow("tilde slash: below home") << "~/Shots/Today" << "HOME/Shots/Today";
-        QTest::newRow("lone tilde: relative") << "~" << "CWD/~";
-        QTest::newRow("tilde backslash: relative") << "~\\Shots" << "CWD/~\\Shots";
-        QTest::newRow("relative") << "rel/shots" << "CWD/rel/shots";
+        QTest::newRow("lone tilde: home") << "~" << "HOME";
+        QTest::newRow("tilde backslash: a name below home") << "~\\Shots" << "HOME/~\\Shots";
+        QTest::newRow("relative: below home") << "rel/shots" << "HOME/rel/shots";
+        QTest::newRow("address: a local folder below home") << "tcp://127.0.0.1:9" << "HOME/tcp:/127.0.0.1:9";
+        QTest::newRow("dot dot: resolved") << "/tmp/../tmp/QuorvelShots" << "/tmp/QuorvelShots";
     }
 
     void captureFolderRules()
@@ -281,20 +285,23 @@ private slots:
         auto restore = qScopeGuard([&] { QDir::setCurrent(previous); });
 
         const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        expectedFolder.replace(QLatin1String("PICTURES"), pictures)
-            .replace(QLatin1String("HOME/"), QDir::homePath() + "/")
-            .replace(QLatin1String("CWD/"), QDir::currentPath() + "/");
+        expectedFolder.replace(QLatin1String("PICTURES"), pictures).replace(QLatin1String("HOME"), QDir::homePath());
+        QString path;
         auto cleanHome = qScopeGuard([&] {
-            QDir(QDir::homePath() + QStringLiteral("/Shots")).removeRecursively();
+            for (const char *made : { "/Shots", "/rel", "/~\\Shots", "/tcp:" })
+                QDir(QDir::homePath() + QLatin1String(made)).removeRecursively();
             QDir(pictures + QStringLiteral("/Quorvel")).removeRecursively();
+            QDir(QStringLiteral("/tmp/QuorvelShots")).removeRecursively();
+            if (!path.isEmpty())
+                QFile::remove(path);
         });
 
         m_settings->setCaptureSaveFolder(setting);
         QCOMPARE(m_settings->captureSaveFolder(), setting);
         FixtureCaptureManager manager(m_settings.get());
-        QString path;
         QVERIFY(manager.captureScreen(screen(), nullptr, &path));
         QCOMPARE(QFileInfo(path).absolutePath(), expectedFolder);
+        QVERIFY(QDir(cwd.path()).isEmpty());
         QVERIFY(QFileInfo(path).isAbsolute());
         QVERIFY(QFileInfo(path).isFile());
     }
@@ -497,9 +504,91 @@ private slots:
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &previous), 0);
 
         QVERIFY(!ok);
-        QCOMPARE(error, qt_error_string(EFBIG));
+        QCOMPARE(error, m_folder + QStringLiteral("/Quorvel-20260102-030405.png: ") + qt_error_string(EFBIG));
         QCOMPARE(filesIn(m_folder), QStringList());
         QCOMPARE(clipboardText(), QStringLiteral("before"));
+    }
+
+    // A full disk: a small image fits in the file's buffer, so its failure shows only when the buffer is flushed;
+    // a large one fails on an early write. Neither is reported as saved nor touches the clipboard.
+    void fullDiskFailsAndLeavesNothing_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("small image, fails at the flush") << QSize(8, 8);
+        QTest::newRow("large image, fails while writing") << QSize(400, 300);
+    }
+
+    void fullDiskFailsAndLeavesNothing()
+    {
+        QFETCH(QSize, size);
+        SmallDisk disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        const QString folder = disk.filePath(QStringLiteral("shots"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(disk.fill());
+
+        m_settings->setCaptureSaveFolder(folder);
+        m_settings->setCaptureCopyToClipboard(true);
+        FixtureCaptureManager manager(m_settings.get());
+        manager.grabImage = noiseImage(size.width(), size.height());
+        QSignalSpy completed(&manager, &CaptureManager::captureCompleted);
+        QString error;
+        QString savedPath = QStringLiteral("untouched");
+        QVERIFY(!manager.captureScreen(screen(), nullptr, &savedPath, &error));
+        QCOMPARE(error, folder + QStringLiteral("/Quorvel-20260102-030405.png: ") + qt_error_string(ENOSPC));
+        QCOMPARE(completed.count(), 1);
+        QCOMPARE(completed.first().at(0).toBool(), false);
+        QCOMPARE(completed.first().at(2).toString(), error);
+        QCOMPARE(savedPath, QStringLiteral("untouched"));
+        QCOMPARE(filesIn(folder), QStringList());
+        QCOMPARE(clipboardText(), QStringLiteral("before"));
+
+        // With room again the same capture is saved under the name it could not have before.
+        disk.unfill();
+        QVERIFY(manager.captureScreen(screen(), nullptr, &savedPath, &error));
+        QCOMPARE(savedPath, folder + QStringLiteral("/Quorvel-20260102-030405.png"));
+        QCOMPARE(QImage(savedPath).size(), size);
+    }
+
+    // Names planted in the capture folder are skipped, never written through: the picture takes the next free
+    // name and the planted link and its target stay as they were.
+    void plantedNamesAreSkipped_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("symbolic link to a file") << "link";
+        QTest::newRow("dangling symbolic link") << "dangling";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void plantedNamesAreSkipped()
+    {
+        QFETCH(QString, kind);
+        QVERIFY(QDir().mkpath(m_folder));
+        const QString victim = m_dir->filePath(QStringLiteral("victim.txt"));
+        {
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("keep me");
+        }
+        const QString planted = m_folder + QStringLiteral("/Quorvel-20260102-030405.png");
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(victim, planted));
+        else if (kind == QLatin1String("dangling"))
+            QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("not-there.png")), planted));
+        else
+            QVERIFY(QDir().mkdir(planted));
+
+        FixtureCaptureManager manager(m_settings.get());
+        QString path;
+        QVERIFY(manager.captureScreen(screen(), nullptr, &path));
+        QCOMPARE(path, m_folder + QStringLiteral("/Quorvel-20260102-030405-2.png"));
+        QCOMPARE(QImage(path).size(), QSize(40, 30));
+        QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("not-there.png"))));
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("keep me"));
+        QVERIFY(kind == QLatin1String("folder") ? QFileInfo(planted).isDir() : QFileInfo(planted).isSymLink());
     }
 };
 

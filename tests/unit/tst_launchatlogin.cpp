@@ -1,10 +1,12 @@
 #include "platform/launchatlogin.h"
 #include "settingsmanager.h"
+#include "smalldisk.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -121,6 +123,40 @@ private slots:
         settings.setLaunchAtLogin(true);
         settings.resetDefaults(); // reset turns it off and removes the entry
         QVERIFY(!QFile::exists(LaunchAtLogin::entryPath()));
+    }
+
+    // On a full disk the entry is not replaced by an empty or cut-off one: the previous entry stays, nothing
+    // else is left in the folder, and the failure names the file and the reason.
+    void fullDiskKeepsThePreviousEntry()
+    {
+        SmallDisk disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk.path()));
+        auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", previousConfig); });
+        const QString path = LaunchAtLogin::entryPath();
+        QCOMPARE(path, disk.filePath(QStringLiteral("autostart/quorvel.desktop")));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        const QByteArray previous = "[Desktop Entry]\nExec=/old/quorvel\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(previous);
+        }
+        QVERIFY(disk.fill());
+
+        QString error;
+        QVERIFY(!LaunchAtLogin::apply(true, &error));
+        QCOMPARE(error, path + QStringLiteral(": ") + qt_error_string(ENOSPC));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), previous);
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), QStringList { "quorvel.desktop" });
+
+        disk.unfill();
+        QVERIFY2(LaunchAtLogin::apply(true, &error), qPrintable(error));
+        QVERIFY(QFileInfo(path).size() > previous.size());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "logcapture.h"
 #include "recordingmanager.h"
 #include "settingsmanager.h"
+#include "smalldisk.h"
 #include "testsupport.h"
 
 #include <QDateTime>
@@ -140,6 +141,9 @@ private slots:
         QTest::newRow("empty: downloads") << "" << QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
         QTest::newRow("as given") << "/tmp/x"
                                   << "/tmp/x";
+        QTest::newRow("lone tilde: home") << "~" << QDir::homePath();
+        QTest::newRow("relative: below home") << "clips/new" << QDir::homePath() + "/clips/new";
+        QTest::newRow("address: a local folder below home") << "tcp://127.0.0.1:9" << QDir::homePath() + "/tcp:/127.0.0.1:9";
     }
     void recordingFolderRule()
     {
@@ -266,11 +270,10 @@ private slots:
         QCOMPARE(finished.first().at(1).toString(), QString());
         QCOMPARE(manager->state(), RecordingManager::Failed);
         QCOMPARE(log->count(QStringLiteral("Recorder::start failed:")), 1);
-        const QJsonObject manifest = readJson(manifestPath);
-        QCOMPARE(manifest.value(QStringLiteral("status")).toString(), QStringLiteral("needs-recovery"));
-        QCOMPARE(manifest.value(QStringLiteral("error")).toString(), fakes.screen->unsupportedError);
-        QVERIFY(manifest.value(QStringLiteral("updatedAtUtc")).toString().endsWith(QLatin1Char('Z')));
-        QVERIFY(manifest.contains(QStringLiteral("workingPath")));
+        // Nothing was recorded, so nothing is left to recover: the files and folders made for the start go.
+        QVERIFY(!manifestPath.isEmpty());
+        QCOMPARE(filesUnder(folder()), QStringList());
+        QVERIFY(!QFileInfo::exists(QDir(folder()).filePath(QStringLiteral(".quorvel"))));
 
         // Failed allows a new start.
         fakes.screen->supported = true;
@@ -291,6 +294,8 @@ private slots:
         QCOMPARE(finished.first().at(0).toBool(), false);
         QCOMPARE(log->count(QStringLiteral("RecordingManager: could not write recovery manifest for")), 1);
         QCOMPARE(fakes.screen->starts, 0);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList { "file" });
         QVERIFY(manager->finalPath().isEmpty());
         // Stop in Failed goes through Saving back to Failed.
         QSignalSpy stateSpy(manager.get(), &RecordingManager::stateChanged);
@@ -458,6 +463,115 @@ private slots:
         QCOMPARE(readJson(manifestPath).value(QStringLiteral("status")).toString(), QStringLiteral("recording"));
         fakes.sink->finishBlocked = false;
         QTRY_COMPARE(fakes.sink->finishCount(), 1);
+    }
+
+    // A start on a full disk fails cleanly: no empty hidden files, no folders made for them.
+    void fullDiskStartLeavesNothing()
+    {
+        SmallDisk disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        const QString videos = disk.filePath(QStringLiteral("videos"));
+        QVERIFY(QDir().mkpath(videos));
+        QVERIFY(disk.fill());
+        settings->setCaptureSaveFolder(videos);
+        auto manager = makeManager();
+        QSignalSpy finished(manager.get(), &RecordingManager::finished);
+        manager->start(nullptr);
+        QCOMPARE(manager->state(), RecordingManager::Failed);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().at(0).toBool(), false);
+        const QStringList warnings = log->matching(QStringLiteral("RecordingManager: could not write recovery manifest for"));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(qt_error_string(ENOSPC)), qPrintable(warnings.first()));
+        QCOMPARE(fakes.screen->starts, 0);
+        QCOMPARE(QDir(videos).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // Marking a manifest on a full disk fails and leaves the manifest as it was, so the start-up scan still
+    // announces the recording.
+    void markingOnAFullDiskKeepsTheManifest()
+    {
+        SmallDisk disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        settings->setCaptureSaveFolder(disk.filePath(QStringLiteral("videos")));
+        auto manager = makeManager();
+        manager->start(nullptr);
+        QVERIFY(waitForState(manager.get(), RecordingManager::Recording));
+        const QString manifestPath = manager->manifestPath();
+        const QByteArray before = readBytes(manifestPath);
+        QVERIFY(before.contains("\"status\": \"recording\""));
+        QVERIFY(disk.fill());
+
+        QVERIFY(!RecordingManager::markNeedsRecovery(manifestPath, QStringLiteral("disk full")));
+        QCOMPARE(readBytes(manifestPath), before);
+        const QStringList warnings = log->matching(QStringLiteral("RecordingManager: could not update recovery manifest"));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(qt_error_string(ENOSPC)), qPrintable(warnings.first()));
+        QCOMPARE(QDir(QFileInfo(manifestPath).path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+        disk.unfill();
+        QVERIFY(RecordingManager::markNeedsRecovery(manifestPath, QStringLiteral("disk full")));
+        QCOMPARE(readJson(manifestPath).value(QStringLiteral("status")).toString(), QStringLiteral("needs-recovery"));
+        manager.reset();
+    }
+
+    // Names planted in a shared folder (a symbolic link at the working, cursor-track or manifest name of the
+    // second, or the final one) are never followed: the recording takes the next number whose names are all free,
+    // and the link's target is untouched.
+    void plantedNamesAreSkipped_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("final") << "final";
+        QTest::newRow("working") << "working";
+        QTest::newRow("working cursor track") << "workingMetadata";
+        QTest::newRow("final cursor track") << "finalMetadata";
+        QTest::newRow("manifest") << "manifest";
+    }
+
+    void plantedNamesAreSkipped()
+    {
+        QFETCH(QString, which);
+        const QString victim = dir->filePath(QStringLiteral("victim.txt"));
+        {
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("keep me");
+        }
+        const QDir videos(folder());
+        QVERIFY(videos.mkpath(QStringLiteral(".quorvel/metadata")));
+        QVERIFY(videos.mkpath(QStringLiteral(".quorvel/recovery")));
+        // The second may turn while the test runs: plant the names of this second and the next few.
+        QStringList planted;
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int second = 0; second < 4; ++second) {
+            const QString finalPath = videos.filePath(
+                QStringLiteral("Quorvel-%1.mp4").arg(now.addSecs(second).toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+            const QString working = RecordingManager::workingPathFor(finalPath);
+            const QHash<QString, QString> names { { "final", finalPath },
+                                                  { "working", working },
+                                                  { "workingMetadata", RecordingManager::metadataPathFor(working) },
+                                                  { "finalMetadata", RecordingManager::metadataPathFor(finalPath) },
+                                                  { "manifest", RecordingManager::manifestPathFor(working) } };
+            QVERIFY(QFile::link(victim, names.value(which)));
+            planted.append(names.value(which));
+        }
+        auto manager = makeManager();
+        QSignalSpy finished(manager.get(), &RecordingManager::finished);
+        manager->start(nullptr);
+        QVERIFY(waitForState(manager.get(), RecordingManager::Recording));
+        QVERIFY2(QFileInfo(manager->finalPath()).completeBaseName().endsWith(QStringLiteral("-2")),
+                 qPrintable(manager->finalPath()));
+        for (const QString &path : { manager->workingPath(), manager->workingMetadataPath(), manager->manifestPath() })
+            QVERIFY2(!QFileInfo(path).isSymLink() && QFileInfo(path).isFile(), qPrintable(path));
+        manager->stop();
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.first().at(0).toBool(), true);
+        QVERIFY(readBytes(finished.first().at(1).toString()).startsWith("fake-mp4"));
+        QCOMPARE(readBytes(victim), QByteArray("keep me"));
+        for (const QString &path : qAsConst(planted))
+            QVERIFY2(QFileInfo(path).isSymLink(), qPrintable(path));
     }
 };
 

@@ -11,7 +11,10 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
 #include <mutex>
 
 namespace {
@@ -145,7 +148,17 @@ bool FfmpegVideoSink::begin(const VideoSinkSettings &settings, QString *error)
     const int *bt709 = sws_getCoefficients(SWS_CS_ITU709);
     sws_setColorspaceDetails(m_sws, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
 
-    ret = avio_open(&m_format->pb, path.constData(), AVIO_FLAG_WRITE);
+    // The output is a local file and nothing else: a folder text such as "tcp://host:port" must never reach the
+    // network. The "file:" prefix ends FFmpeg's guessing of a protocol from the name, the whitelist refuses every
+    // other protocol, and a symbolic link in the file's place is refused rather than written through.
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return fail(formatFailure("avio_open", AVERROR(errno)), error);
+    ::close(fd);
+    AVDictionary *ioOptions = nullptr;
+    av_dict_set(&ioOptions, "protocol_whitelist", "file", 0);
+    ret = avio_open2(&m_format->pb, QByteArray("file:" + path).constData(), AVIO_FLAG_WRITE, nullptr, &ioOptions);
+    av_dict_free(&ioOptions);
     if (ret < 0)
         return fail(formatFailure("avio_open", ret), error);
     AVDictionary *options = nullptr;

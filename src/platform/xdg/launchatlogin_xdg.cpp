@@ -1,11 +1,12 @@
 // Start at login through the XDG autostart folder ($XDG_CONFIG_HOME/autostart/quorvel.desktop).
 #include "platform/launchatlogin.h"
 
+#include "atomicfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace LaunchAtLogin {
@@ -45,12 +46,6 @@ bool apply(bool on, QString *error)
         return false;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
     const QString program = QCoreApplication::applicationFilePath();
     QString text;
     text += QStringLiteral("[Desktop Entry]\n");
@@ -60,13 +55,8 @@ bool apply(bool on, QString *error)
     text += QStringLiteral("Exec=") + execLine(program) + QLatin1Char('\n');
     text += QStringLiteral("Terminal=false\n");
     text += QStringLiteral("X-GNOME-Autostart-enabled=true\n");
-    file.write(text.toUtf8());
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    // Replaced as a whole: on a full disk the previous entry stays and the failure is reported.
+    return AtomicFile::write(path, text.toUtf8(), error);
 }
 
 }
