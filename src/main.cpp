@@ -5,6 +5,7 @@
 #include "capturemanager.h"
 #include "displaymanager.h"
 #include "drawingmodel.h"
+#include "hotkeywiring.h"
 #include "overlaymanager.h"
 #include "overlaywindowmanager.h"
 #include "platform/windows/winacrylic.h"
@@ -85,47 +86,8 @@ int main(int argc, char *argv[])
     WinAcrylic winAcrylic;
     WindowsHotkey hotkeyManager;
 
-    // The hotkey service gets the current settings once, then follows them (C3 to C10).
-    auto applyKeystrokeFilter = [&] {
-        hotkeyManager.setKeystrokeFilter(settingsManager.keystrokesEnabled(), settingsManager.showModifierKeys(),
-                                         settingsManager.showFunctionKeys(), settingsManager.showNavigationKeys(),
-                                         settingsManager.showAlphaNumericKeys());
-    };
-    auto applyShortcutGate = [&] {
-        hotkeyManager.setOverlayShortcutsActive(appController.overlayEnabled() && !appController.settingsVisible());
-    };
-    applyKeystrokeFilter();
-    applyShortcutGate();
-    hotkeyManager.setHotkeys(settingsManager.hotkeyMap());
-    for (auto changed : { &SettingsManager::showModifierKeysChanged, &SettingsManager::showFunctionKeysChanged,
-                          &SettingsManager::showNavigationKeysChanged, &SettingsManager::keystrokesEnabledChanged,
-                          &SettingsManager::showAlphaNumericKeysChanged })
-        QObject::connect(&settingsManager, changed, &app, applyKeystrokeFilter);
-    QObject::connect(&settingsManager, &SettingsManager::hotkeysChanged, &app,
-                     [&] { hotkeyManager.setHotkeys(settingsManager.hotkeyMap()); });
-    QObject::connect(&appController, &AppController::overlayEnabledChanged, &app, applyShortcutGate);
-    QObject::connect(&appController, &AppController::settingsVisibleChanged, &app, applyShortcutGate);
-    // Requests of the hotkeys (C11 to C20).
-    QObject::connect(&hotkeyManager, &WindowsHotkey::toggleOverlayRequested, &appController,
-                     &AppController::toggleOverlay);
-    QObject::connect(&hotkeyManager, &WindowsHotkey::settingsRequested, &appController, &AppController::showSettings);
-    QObject::connect(&hotkeyManager, &WindowsHotkey::toolRequested, &appController, &AppController::setTool);
-    QObject::connect(&hotkeyManager, &WindowsHotkey::undoRequested, &drawingModel, [&] {
-        if (settingsManager.undoRedoEnabled())
-            drawingModel.undoLastStroke();
-    });
-    QObject::connect(&hotkeyManager, &WindowsHotkey::redoRequested, &drawingModel, [&] {
-        if (settingsManager.undoRedoEnabled())
-            drawingModel.redoLastStroke();
-    });
-    QObject::connect(&hotkeyManager, &WindowsHotkey::clearRequested, &appController, &AppController::clearDrawing);
-    QObject::connect(&hotkeyManager, &WindowsHotkey::captureFullScreenRequested, &appController,
-                     &AppController::captureFullScreen);
-    QObject::connect(&hotkeyManager, &WindowsHotkey::captureRegionRequested, &appController,
-                     &AppController::captureRegion);
-    QObject::connect(&hotkeyManager, &WindowsHotkey::quitRequested, &appController, &AppController::requestQuit);
-    QObject::connect(&hotkeyManager, &WindowsHotkey::keystrokeRequested, &appController,
-                     &AppController::reportKeystroke);
+    // The hotkey service follows the settings and the overlay's state, and its requests reach their actions.
+    wireHotkeys(&hotkeyManager, &settingsManager, &appController, &drawingModel, &app);
     hotkeyManager.start();
 
     registerFonts();
