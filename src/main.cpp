@@ -44,6 +44,10 @@ void registerFonts()
 
 int main(int argc, char *argv[])
 {
+    // A termination request from the session (SIGTERM, SIGINT, SIGHUP) is caught from the very start, so one
+    // that comes while the program starts up is not the default action's kill; it quits once the loop runs.
+    QuitSignals::install();
+
     // Per-monitor DPI awareness needs no call here: Qt scales per screen on its own.
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
@@ -126,10 +130,6 @@ int main(int argc, char *argv[])
         &displayManager, &overlayManager, &appController, &engine,
         qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
 
-    // A termination request from the session (SIGTERM, SIGINT, SIGHUP) takes the ordinary quit path, so a
-    // running recording is finished and every window is hidden before the objects go.
-    QuitSignals::install(&app);
-
     // On the way out every overlay window disappears first, then a running recording is asked to finish its
     // file before the objects go.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&] {
@@ -138,6 +138,10 @@ int main(int argc, char *argv[])
         if (state != RecordingManager::Idle && state != RecordingManager::Failed)
             recordingManager.stop();
     }, Qt::DirectConnection);
+
+    // Termination requests, those caught during start-up too, take the ordinary quit path, so a running
+    // recording is finished and every window is hidden before the objects go.
+    QuitSignals::attach(&app);
 
     qDebug("Quorvel started.");
     return app.exec();
