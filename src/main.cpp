@@ -5,6 +5,7 @@
 #include "capturemanager.h"
 #include "displaymanager.h"
 #include "drawingmodel.h"
+#include "hotkeywiring.h"
 #include "overlaymanager.h"
 #include "overlaywindowmanager.h"
 #include "platform/windows/winacrylic.h"
@@ -43,6 +44,10 @@ void registerFonts()
 
 int main(int argc, char *argv[])
 {
+    // A termination request from the session (SIGTERM, SIGINT, SIGHUP) is caught from the very start, so one
+    // that comes while the program starts up is not the default action's kill; it quits once the loop runs.
+    QuitSignals::install();
+
     // Per-monitor DPI awareness needs no call here: Qt scales per screen on its own.
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
@@ -86,47 +91,8 @@ int main(int argc, char *argv[])
     WinAcrylic winAcrylic;
     WindowsHotkey hotkeyManager;
 
-    // The hotkey service gets the current settings once, then follows them (C3 to C10).
-    auto applyKeystrokeFilter = [&] {
-        hotkeyManager.setKeystrokeFilter(settingsManager.keystrokesEnabled(), settingsManager.showModifierKeys(),
-                                         settingsManager.showFunctionKeys(), settingsManager.showNavigationKeys(),
-                                         settingsManager.showAlphaNumericKeys());
-    };
-    auto applyShortcutGate = [&] {
-        hotkeyManager.setOverlayShortcutsActive(appController.overlayEnabled() && !appController.settingsVisible());
-    };
-    applyKeystrokeFilter();
-    applyShortcutGate();
-    hotkeyManager.setHotkeys(settingsManager.hotkeyMap());
-    for (auto changed : { &SettingsManager::showModifierKeysChanged, &SettingsManager::showFunctionKeysChanged,
-                          &SettingsManager::showNavigationKeysChanged, &SettingsManager::keystrokesEnabledChanged,
-                          &SettingsManager::showAlphaNumericKeysChanged })
-        QObject::connect(&settingsManager, changed, &app, applyKeystrokeFilter);
-    QObject::connect(&settingsManager, &SettingsManager::hotkeysChanged, &app,
-                     [&] { hotkeyManager.setHotkeys(settingsManager.hotkeyMap()); });
-    QObject::connect(&appController, &AppController::overlayEnabledChanged, &app, applyShortcutGate);
-    QObject::connect(&appController, &AppController::settingsVisibleChanged, &app, applyShortcutGate);
-    // Requests of the hotkeys (C11 to C20).
-    QObject::connect(&hotkeyManager, &WindowsHotkey::toggleOverlayRequested, &appController,
-                     &AppController::toggleOverlay);
-    QObject::connect(&hotkeyManager, &WindowsHotkey::settingsRequested, &appController, &AppController::showSettings);
-    QObject::connect(&hotkeyManager, &WindowsHotkey::toolRequested, &appController, &AppController::setTool);
-    QObject::connect(&hotkeyManager, &WindowsHotkey::undoRequested, &drawingModel, [&] {
-        if (settingsManager.undoRedoEnabled())
-            drawingModel.undoLastStroke();
-    });
-    QObject::connect(&hotkeyManager, &WindowsHotkey::redoRequested, &drawingModel, [&] {
-        if (settingsManager.undoRedoEnabled())
-            drawingModel.redoLastStroke();
-    });
-    QObject::connect(&hotkeyManager, &WindowsHotkey::clearRequested, &appController, &AppController::clearDrawing);
-    QObject::connect(&hotkeyManager, &WindowsHotkey::captureFullScreenRequested, &appController,
-                     &AppController::captureFullScreen);
-    QObject::connect(&hotkeyManager, &WindowsHotkey::captureRegionRequested, &appController,
-                     &AppController::captureRegion);
-    QObject::connect(&hotkeyManager, &WindowsHotkey::quitRequested, &appController, &AppController::requestQuit);
-    QObject::connect(&hotkeyManager, &WindowsHotkey::keystrokeRequested, &appController,
-                     &AppController::reportKeystroke);
+    // The hotkey service follows the settings and the overlay's state, and its requests reach their actions.
+    wireHotkeys(&hotkeyManager, &settingsManager, &appController, &drawingModel, &app);
     hotkeyManager.start();
 
     registerFonts();
@@ -165,10 +131,6 @@ int main(int argc, char *argv[])
         &displayManager, &overlayManager, &appController, &engine,
         qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
 
-    // A termination request from the session (SIGTERM, SIGINT, SIGHUP) takes the ordinary quit path, so a
-    // running recording is finished and every window is hidden before the objects go.
-    QuitSignals::install(&app);
-
     // On the way out every overlay window disappears first, then a running recording is asked to finish its
     // file before the objects go.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&] {
@@ -177,6 +139,10 @@ int main(int argc, char *argv[])
         if (state != RecordingManager::Idle && state != RecordingManager::Failed)
             recordingManager.stop();
     }, Qt::DirectConnection);
+
+    // Termination requests, those caught during start-up too, take the ordinary quit path, so a running
+    // recording is finished and every window is hidden before the objects go.
+    QuitSignals::attach(&app);
 
     qDebug("Quorvel started.");
     return app.exec();

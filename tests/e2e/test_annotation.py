@@ -86,18 +86,24 @@ def test_pen_ink_undo_redo_clear():
         background = Grab()
         key("alt+3")
         settle()
-        stroke = path_points((300, 300), (700, 500))
-        drag(stroke)
-        wait_for(lambda g: all(is_ink(g, x, y) for x, y in stroke[1:-1]), "ink along the dragged path")
+        first = path_points((300, 300), (700, 500))
+        drag(first)
+        wait_for(lambda g: all(is_ink(g, x, y) for x, y in first[1:-1]), "ink along the dragged path")
         grab = Grab()
         for x, y in [(300, 700), (1000, 300), (500, 100)]:
             assert grab.at(x, y) == background.at(x, y), f"no ink away from the path at {(x, y)}"
+        # A second stroke apart from the first: one undo takes back exactly one of them.
+        second = path_points((300, 800), (700, 900))
+        drag(second)
+        wait_for(lambda g: all(is_ink(g, x, y) for x, y in second[1:-1]), "ink along the second path")
         key("ctrl+z")
-        wait_for(lambda g: not any(is_ink(g, x, y) for x, y in stroke), "undo removes the stroke")
+        wait_for(lambda g: not any(is_ink(g, x, y) for x, y in second), "undo removes the last stroke")
+        grab = Grab()
+        assert all(is_ink(grab, x, y) for x, y in first[1:-1]), "one undo leaves the first stroke"
         key("ctrl+shift+z")
-        wait_for(lambda g: all(is_ink(g, x, y) for x, y in stroke[1:-1]), "redo restores the stroke")
+        wait_for(lambda g: all(is_ink(g, x, y) for x, y in second[1:-1]), "redo restores the stroke")
         key("ctrl+shift+k")
-        wait_for(lambda g: not any(is_ink(g, x, y) for x, y in stroke), "clear removes every stroke")
+        wait_for(lambda g: not any(is_ink(g, x, y) for x, y in first + second), "clear removes every stroke")
 
 
 def test_mirroring_shows_the_stroke_on_the_second_display():

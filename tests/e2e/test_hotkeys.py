@@ -38,6 +38,15 @@ def test_combination_held_by_another_client_is_a_conflict():
         grabber.wait(timeout=10)
 
 
+def test_unreadable_hotkey_in_a_hand_edited_file_is_logged():
+    with Quorvel(settings=NO_QUIT_CONFIRMATION + "[hotkeys]\npen=Alt+PageUp\n") as q:
+        q.start()
+        assert 'WindowsHotkey: cannot read the hotkey "Alt+PageUp" of pen' in q.log(), q.log()
+        # The other bindings still work.
+        key("ctrl+shift+q")
+        wait_until(lambda: not q.running(), timeout=15, message="exit after the quit hotkey")
+
+
 def visible_windows():
     """(x, y, width, height) of every viewable top-level window of the program."""
     ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "Quorvel"], capture_output=True,

@@ -59,4 +59,40 @@ def test_windows_never_flash_opaque_while_they_appear():
         assert all(sample == background for sample in seen if sample), [s for s in seen if s != background][:3]
 
 
+def sigterm_handler_installed(pid):
+    """Whether the process catches SIGTERM, read from its signal masks in /proc."""
+    import signal
+    try:
+        with open(f"/proc/{pid}/status", encoding="ascii") as f:
+            caught = next(line.split()[1] for line in f if line.startswith("SigCgt:"))
+    except (FileNotFoundError, ProcessLookupError, StopIteration):
+        return False
+    return bool(int(caught, 16) & (1 << (signal.SIGTERM - 1)))
+
+
+def test_sigterm_during_start_up_quits_cleanly():
+    import signal
+    from quorvel_e2e import wait_until
+    # Two moments of a start: the earliest at which the program can catch the signal at all, and the first log
+    # line, long before the windows exist. Each ends the program by its own quit path, with exit code 0.
+    moments = {
+        "handler installed": lambda q: wait_until(lambda: sigterm_handler_installed(q.proc.pid) or not q.running(),
+                                                  timeout=20, interval=0.001, message="SIGTERM caught"),
+        "first log line": lambda q: wait_until(lambda: q.log() or not q.running(), timeout=20, interval=0.005,
+                                               message="first log line"),
+    }
+    for moment, wait in moments.items():
+        for run in range(3):
+            with Quorvel() as q:
+                q.start(wait_started=False)
+                wait(q)
+                q.proc.send_signal(signal.SIGTERM)
+                try:
+                    code = q.proc.wait(timeout=30)
+                except subprocess.TimeoutExpired:
+                    q.kill9()
+                    raise AssertionError(f"{moment}, run {run}: still running 30 s after SIGTERM")
+                assert code == 0, f"{moment}, run {run}: exit code {code}; log:\n{q.log()}"
+
+
 run_tests(globals())

@@ -1,6 +1,7 @@
 // The hotkey service over a keyboard in memory: parsing, key classes, registration and conflicts, hook hotkeys
 // behind the overlay-shortcut gate, keystroke combo texts and their filter flags, rebinding and suspension.
 #include "fakeglobalkeyboard.h"
+#include "logcapture.h"
 #include "platform/windows/windowshotkey.h"
 #include "settingsmanager.h"
 #include "testsupport.h"
@@ -224,23 +225,25 @@ void TestWindowsHotkey::conflicts_data()
     QTest::addColumn<QStringList>("blocked"); // sequences another program holds
     QTest::addColumn<QStringList>("conflicting");
     QTest::addColumn<int>("registeredCount");
+    QTest::addColumn<QStringList>("unreadable"); // "action text" of each binding logged as unreadable
 
     QTest::newRow("held by another program") << defaultsWith({}) << QStringList { "Ctrl+Shift+Q" }
-                                             << QStringList { "quit" } << 14;
+                                             << QStringList { "quit" } << 14 << QStringList();
     QTest::newRow("two actions, one combination") << defaultsWith({ { "arrow", "Alt+3" } }) << QStringList()
-                                                  << QStringList { "arrow" } << 14;
+                                                  << QStringList { "arrow" } << 14 << QStringList();
     QTest::newRow("unproducible key") << defaultsWith({ { "quit", "Ctrl+F20" } }) << QStringList { "missing:F20" }
-                                      << QStringList { "quit" } << 14;
+                                      << QStringList { "quit" } << 14 << QStringList();
     QTest::newRow("unreadable bindings are dropped, not conflicts")
         << defaultsWith({ { "pen", "Ctrl+PageUp" }, { "arrow", "" }, { "circle", "Shift" } }) << QStringList()
-        << QStringList() << 12;
+        << QStringList() << 12
+        << QStringList { "pen \"Ctrl+PageUp\"", "arrow \"\"", "circle \"Shift\"" };
     QTest::newRow("missing action") << [] {
         QVariantMap map = SettingsManager::defaultHotkeys();
         map.remove("clear");
         return map;
-    }() << QStringList() << QStringList() << 14;
+    }() << QStringList() << QStringList() << 14 << QStringList { "clear \"\"" };
     QTest::newRow("plain letter is a hook hotkey") << defaultsWith({ { "pen", "p" } }) << QStringList()
-                                                   << QStringList() << 14;
+                                                   << QStringList() << 14 << QStringList();
 }
 
 void TestWindowsHotkey::conflicts()
@@ -249,7 +252,9 @@ void TestWindowsHotkey::conflicts()
     QFETCH(QStringList, blocked);
     QFETCH(QStringList, conflicting);
     QFETCH(int, registeredCount);
+    QFETCH(QStringList, unreadable);
 
+    LogCapture log;
     Service s;
     for (const QString &sequence : blocked) {
         unsigned modifiers = 0;
@@ -263,6 +268,17 @@ void TestWindowsHotkey::conflicts()
     }
     s.hotkey->setHotkeys(bindings);
     QCOMPARE(s.keyboard->registered().size(), registeredCount);
+    // An unreadable binding is named in the log with its action, never dropped in silence.
+    QStringList logged;
+    for (const QString &line : log.matching("WindowsHotkey: cannot read the hotkey ")) {
+        static const QRegularExpression pattern("^WindowsHotkey: cannot read the hotkey (\".*\") of (\\w+) ");
+        const QRegularExpressionMatch match = pattern.match(line);
+        QVERIFY2(match.hasMatch(), qPrintable(line));
+        logged << match.captured(2) + ' ' + match.captured(1);
+    }
+    logged.sort();
+    unreadable.sort();
+    QCOMPARE(logged, unreadable);
     for (const auto &[action, id] : WindowsHotkey::hotkeyIds())
         QVERIFY2(s.hotkey->hotkeyHasConflict(action) == conflicting.contains(action), qPrintable(action));
     QVERIFY(!s.hotkey->hotkeyHasConflict("no such action"));

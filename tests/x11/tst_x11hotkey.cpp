@@ -1,15 +1,19 @@
 // Global hotkeys and the keyboard hook on a real X server, driven through XTEST with plain `xdotool key`, as a
 // user's keyboard would: registered combinations while another client has the focus, with NumLock on, held
 // down, or already taken by another client; hook hotkeys behind the gate; combo texts of the raw key path.
+#include "logcapture.h"
 #include "platform/windows/windowshotkey.h"
 #include "platform/x11/x11globalkeyboard.h"
 #include "settingsmanager.h"
 
+#include <QEventLoop>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <X11/keysym.h>
+#include <functional>
 #include <xcb/xcb_keysyms.h>
 
 namespace {
@@ -70,6 +74,7 @@ private:
 struct Recorder : QObject {
     explicit Recorder(WindowsHotkey *hotkey)
     {
+        connect(hotkey, &WindowsHotkey::toggleOverlayRequested, this, [this] { events << "toggle"; });
         connect(hotkey, &WindowsHotkey::toolRequested, this, [this](const QString &t) { events << "tool:" + t; });
         connect(hotkey, &WindowsHotkey::settingsRequested, this, [this] { events << "settings"; });
         connect(hotkey, &WindowsHotkey::quitRequested, this, [this] { events << "quit"; });
@@ -93,6 +98,23 @@ std::unique_ptr<WindowsHotkey> startHotkeys(const QVariantMap &bindings = Settin
     hotkey->setHotkeys(bindings);
     hotkey->start();
     return hotkey;
+}
+
+// Runs a real event loop (each event read as it arrives, as in the program) until `done` holds.
+bool runEventLoopUntil(const std::function<bool()> &done, int timeoutMs = 20000)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(20);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
 }
 
 xcb_keycode_t keycodeOf(xcb_connection_t *connection, xcb_keysym_t keysym)
@@ -185,6 +207,37 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !(modifierState(keyboard->connection()) & XCB_MOD_MASK_2); }, 5000));
         key(QStringLiteral("alt+3"));
         QVERIFY(recorder.waitFor(QStringLiteral("tool:pen"), 2));
+    }
+
+    // A passive grab matches the lock modifiers exactly: each lock state needs its own grab.
+    void hotkeyFiresInEveryLockState_data()
+    {
+        QTest::addColumn<bool>("capsLock");
+        QTest::addColumn<bool>("numLock");
+
+        QTest::newRow("no lock") << false << false;
+        QTest::newRow("CapsLock") << true << false;
+        QTest::newRow("NumLock") << false << true;
+        QTest::newRow("CapsLock and NumLock") << true << true;
+    }
+    void hotkeyFiresInEveryLockState()
+    {
+        QFETCH(bool, capsLock);
+        QFETCH(bool, numLock);
+        auto hotkey = startHotkeys();
+        Recorder recorder(hotkey.get());
+        auto *keyboard = static_cast<X11GlobalKeyboard *>(hotkey->keyboard());
+        if (capsLock)
+            key(QStringLiteral("Caps_Lock"));
+        if (numLock)
+            key(QStringLiteral("Num_Lock"));
+        const uint16_t locks = (capsLock ? XCB_MOD_MASK_LOCK : 0) | (numLock ? XCB_MOD_MASK_2 : 0);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (modifierState(keyboard->connection()) & (XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2)) == locks; },
+            10000));
+        key(QStringLiteral("ctrl+shift+q"));
+        QVERIFY(recorder.waitFor(QStringLiteral("quit")));
+        QCOMPARE(recorder.events.count(QStringLiteral("quit")), 1);
     }
 
     void everyModifierReachesItsBinding_data()
@@ -362,6 +415,57 @@ private slots:
         // And a key pressed again after the hold is a new press.
         key(QStringLiteral("alt+3"));
         QVERIFY(recorder.waitFor(QStringLiteral("tool:pen"), 2));
+    }
+
+    void heldHotkeyFiresOnce_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("repeatingKey");
+        QTest::addColumn<QString>("event");
+
+        QTest::newRow("F5") << "F5" << "F5" << "toggle";
+        QTest::newRow("Alt+3") << "alt+3" << "3" << "tool:pen";
+        QTest::newRow("Ctrl+Shift+K") << "ctrl+shift+k" << "k" << "clear";
+    }
+    void heldHotkeyFiresOnce()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, repeatingKey);
+        QFETCH(QString, event);
+        // A short delay, so the hold below repeats however the server was set up.
+        QProcess::execute(QStringLiteral("xset"), { QStringLiteral("r"), QStringLiteral("rate"), QStringLiteral("200"),
+                                                     QStringLiteral("30") });
+        auto restoreRate = qScopeGuard([] {
+            QProcess::execute(QStringLiteral("xset"), { QStringLiteral("r"), QStringLiteral("rate") });
+        });
+        QLoggingCategory::setFilterRules(QStringLiteral("quorvel.x11keyboard.debug=true"));
+        auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        LogCapture log;
+
+        auto hotkey = startHotkeys();
+        Recorder recorder(hotkey.get());
+        auto *keyboard = static_cast<X11GlobalKeyboard *>(hotkey->keyboard());
+        QVERIFY(keyboard->detectsAutoRepeat());
+        const xcb_keycode_t keycode = keycodeOf(keyboard->connection(), repeatingKey == QLatin1String("F5")
+                                                                            ? xcb_keysym_t(XK_F5)
+                                                                            : xcb_keysym_t(repeatingKey.at(0).unicode()));
+        const QString repeatLine = QStringLiteral("X11GlobalKeyboard: auto-repeat of key %1").arg(keycode);
+
+        // Held in the program's own kind of event loop, where the server's events are read one burst at a time.
+        xdotool({ QStringLiteral("keydown"), keys });
+        auto release = qScopeGuard([&] { xdotool({ QStringLiteral("keyup"), keys }); });
+        QVERIFY2(runEventLoopUntil([&] { return log.count(repeatLine) >= 10; }),
+                 qPrintable(QStringLiteral("%1 auto-repeats seen").arg(log.count(repeatLine))));
+        release.dismiss();
+        xdotool({ QStringLiteral("keyup"), keys });
+        // F6 behind the release marks the point by which every reaction to the hold has arrived.
+        key(QStringLiteral("F6"));
+        QVERIFY(runEventLoopUntil([&] { return recorder.events.contains(QStringLiteral("settings")); }));
+        QCOMPARE(recorder.events.count(event), 1);
+
+        // The release was seen: the next press is a new one.
+        key(keys);
+        QVERIFY(runEventLoopUntil([&] { return recorder.events.count(event) == 2; }));
     }
 
     void hookSeesKeysWhileAHotkeyIsHeld()

@@ -219,8 +219,12 @@ bool WindowsHotkey::registerAction(const QString &action, int id, const QString 
 {
     unsigned modifiers = 0;
     unsigned key = 0;
-    if (!parseHotkeySequence(sequence, modifiers, key))
+    if (!parseHotkeySequence(sequence, modifiers, key)) {
+        // Most likely a hand-edited settings file: say so, or the action just stops answering.
+        qWarning().noquote() << "WindowsHotkey: cannot read the hotkey" << ('"' + sequence + '"') << "of" << action
+                             << "(no letter, digit, F1 to F24 or Esc); the action has no hotkey";
         return false;
+    }
     if (!needsGlobalRegistration(modifiers, key)) {
         m_conflicts.insert(action, false);
         return true;

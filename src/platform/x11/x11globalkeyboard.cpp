@@ -4,12 +4,20 @@
 #include "platform/x11/x11keymap.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QMetaObject>
 #include <QSocketNotifier>
 
 #include <X11/keysym.h>
 #include <cstdlib>
 #include <xcb/xinput.h>
+// The header names a member after a C++ keyword.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
+
+// Off unless asked for ("quorvel.x11keyboard.debug=true"): one line per auto-repeat of a held hotkey.
+Q_LOGGING_CATEGORY(lcX11Keyboard, "quorvel.x11keyboard", QtInfoMsg)
 
 namespace {
 
@@ -39,6 +47,7 @@ X11GlobalKeyboard::X11GlobalKeyboard(const QByteArray &displayName, QObject *par
     if (!openLink(m_grabLink, &X11GlobalKeyboard::readGrabEvents))
         return;
     loadModifierMasks();
+    m_detectableAutoRepeat = enableDetectableAutoRepeat();
 }
 
 X11GlobalKeyboard::~X11GlobalKeyboard()
@@ -121,6 +130,39 @@ void X11GlobalKeyboard::drainSoon(Link &link, void (X11GlobalKeyboard::*reader)(
         return;
     link.drainQueued = true;
     QMetaObject::invokeMethod(this, reader, Qt::QueuedConnection);
+}
+
+bool X11GlobalKeyboard::enableDetectableAutoRepeat()
+{
+    // Without it the server sends a held key as release and press pairs, which may reach us in separate reads and
+    // look like the key being pressed again. The flag belongs to this connection alone.
+    xcb_connection_t *c = m_grabLink.connection;
+    const xcb_query_extension_reply_t *extension = xcb_get_extension_data(c, &xcb_xkb_id);
+    if (!extension || !extension->present) {
+        qWarning("X11GlobalKeyboard: the X server has no keyboard extension; held hotkeys are told by timing");
+        return false;
+    }
+    XcbPtr<xcb_xkb_use_extension_reply_t> use(xcb_xkb_use_extension_reply(
+        c, xcb_xkb_use_extension(c, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION), nullptr));
+    if (!use || !use->supported) {
+        qWarning("X11GlobalKeyboard: the keyboard extension refused version %d.%d; held hotkeys are told by timing",
+                 XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION);
+        return false;
+    }
+    const xcb_xkb_per_client_flags_cookie_t cookie
+        = xcb_xkb_per_client_flags(c, XCB_XKB_ID_USE_CORE_KBD, XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT,
+                                   XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT, 0, 0, 0);
+    xcb_generic_error_t *error = nullptr;
+    XcbPtr<xcb_xkb_per_client_flags_reply_t> flags(xcb_xkb_per_client_flags_reply(c, cookie, &error));
+    if (error) {
+        logError(error, "XkbPerClientFlags");
+        std::free(error);
+    }
+    if (!flags || !(flags->value & XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT)) {
+        qWarning("X11GlobalKeyboard: no detectable auto-repeat; held hotkeys are told by timing");
+        return false;
+    }
+    return true;
 }
 
 bool X11GlobalKeyboard::isAvailable() const
@@ -393,6 +435,7 @@ void X11GlobalKeyboard::handleGrabEvent(xcb_generic_event_t *event)
         auto *press = reinterpret_cast<xcb_key_press_event_t *>(event);
         if (m_pendingRelease.keycode == press->detail && m_pendingRelease.time == press->time) {
             m_pendingRelease = {}; // auto-repeat: the key is still held
+            qCDebug(lcX11Keyboard, "X11GlobalKeyboard: auto-repeat of key %d", int(press->detail));
             return;
         }
         flushPendingRelease();
@@ -406,7 +449,10 @@ void X11GlobalKeyboard::handleGrabEvent(xcb_generic_event_t *event)
         return;
     case XCB_KEY_RELEASE: {
         auto *release = reinterpret_cast<xcb_key_release_event_t *>(event);
-        m_pendingRelease = { release->detail, release->time };
+        if (m_detectableAutoRepeat)
+            m_grabbedDown.remove(release->detail); // auto-repeat sends presses only: every release is real
+        else
+            m_pendingRelease = { release->detail, release->time };
         return;
     }
     case XCB_MAPPING_NOTIFY: {
@@ -424,8 +470,11 @@ void X11GlobalKeyboard::handleGrabEvent(xcb_generic_event_t *event)
 
 void X11GlobalKeyboard::handleKeyPress(xcb_keycode_t keycode, uint16_t state)
 {
-    if (m_grabbedDown.value(keycode, false))
-        return; // held: a registered hotkey fires once
+    if (m_grabbedDown.value(keycode, false)) {
+        // A press of a key already down is auto-repeat: a registered hotkey fires once.
+        qCDebug(lcX11Keyboard, "X11GlobalKeyboard: auto-repeat of key %d", int(keycode));
+        return;
+    }
     const uint16_t modifiers = state & (kCoreModifiers | m_altMask | m_winMask);
     for (auto it = m_grabs.constBegin(); it != m_grabs.constEnd(); ++it) {
         for (const Grab &grab : it.value()) {

@@ -37,6 +37,10 @@ public:
     bool isHookInstalled() const override { return m_hookInstalled; }
     bool isKeyDown(int virtualKey) const override;
 
+    // Whether the server tells auto-repeat apart for us (the keyboard extension's detectable auto-repeat); without
+    // it a release followed at once by a press of the same time is taken for auto-repeat.
+    bool detectsAutoRepeat() const { return m_detectableAutoRepeat; }
+
     // The connection that holds the grabs (tests provoke errors on it); null when unavailable.
     xcb_connection_t *connection() const { return m_grabLink.connection; }
 
@@ -74,6 +78,7 @@ private:
     void handleRawKey(xcb_keycode_t keycode, bool press);
     void flushPendingRelease();
 
+    bool enableDetectableAutoRepeat();
     void loadModifierMasks();
     QVector<xcb_keycode_t> keycodesFor(uint32_t keysym) const;
     uint16_t lockVariant(int index) const;
@@ -84,6 +89,7 @@ private:
     Link m_hookLink;
     uint8_t m_xiOpcode = 0;
     bool m_hookInstalled = false;
+    bool m_detectableAutoRepeat = false;
 
     uint16_t m_altMask = XCB_MOD_MASK_1;
     uint16_t m_winMask = XCB_MOD_MASK_4;
@@ -92,8 +98,8 @@ private:
     QHash<int, QVector<Grab>> m_grabs;
     // Grabbed keys held down, so that auto-repeat does not fire a hotkey again.
     QHash<xcb_keycode_t, bool> m_grabbedDown;
-    // Auto-repeat of a grabbed key arrives as a release and a press at the same time; a release waits for the
-    // next event to tell.
+    // Without detectable auto-repeat, auto-repeat of a grabbed key arrives as a release and a press at the same
+    // time; a release waits for the next event to tell.
     PendingRelease m_pendingRelease;
     // Keys held down as the hook saw them, with their virtual-key codes at the time of the press.
     QHash<xcb_keycode_t, int> m_rawDown;
