@@ -136,4 +136,29 @@ void paintStroke(QPainter *painter, const Stroke &stroke, const PaintRules &rule
     painter->restore();
 }
 
+QRectF strokeBounds(const Stroke &stroke, const PaintRules &rules)
+{
+    if (stroke.points.size() < 2)
+        return QRectF();
+    // Smoothing averages and curves stay inside the points' hull; shapes span the first and the last point.
+    qreal left = stroke.points.first().x();
+    qreal right = left;
+    qreal top = stroke.points.first().y();
+    qreal bottom = top;
+    for (const QPointF &p : stroke.points) {
+        left = qMin(left, p.x());
+        right = qMax(right, p.x());
+        top = qMin(top, p.y());
+        bottom = qMax(bottom, p.y());
+    }
+    const int width = stroke.width > 0 ? stroke.width : rules.fallbackWidth;
+    qreal margin = width; // round caps and joins: half the width, and the edge of a rectangle or an ellipse
+    if (stroke.tool == QLatin1String("highlighter"))
+        margin = 2 * qMax(rules.highlighterWidthFactor * width, 14); // a miter reaches twice the width (limit 2)
+    else if (stroke.tool == QLatin1String("arrow"))
+        margin = qMax<qreal>(width, qMax<qreal>(15.0, 4.0 * width)); // the head around the tip
+    margin += 2.0; // antialiasing
+    return QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(-margin, -margin, margin, margin);
+}
+
 }

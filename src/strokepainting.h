@@ -43,4 +43,8 @@ struct PaintRules {
 // Paints one stroke by its tool's rules; strokes of fewer than two points paint nothing.
 void paintStroke(QPainter *painter, const Stroke &stroke, const PaintRules &rules);
 
+// A rectangle, in the stroke's coordinates, that holds every pixel paintStroke can touch for the stroke: the
+// points' bounds grown by the widest cap, miter, arrow head and antialiasing edge. Empty when it paints nothing.
+QRectF strokeBounds(const Stroke &stroke, const PaintRules &rules);
+
 }
