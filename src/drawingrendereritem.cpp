@@ -223,14 +223,14 @@ void DrawingRendererItem::drawArrow(QPainter *painter, const QPointF &start, con
     painter->restore();
 }
 
-void DrawingRendererItem::paintStroke(QPainter *painter, const Stroke &stroke) const
+void DrawingRendererItem::paintStroke(QPainter *painter, const Stroke &stroke, const QRectF &area) const
 {
     StrokePainting::PaintRules rules;
     rules.fallbackColor = m_defaultColor;
     rules.fallbackWidth = m_defaultWidth;
     rules.highlighterWidthFactor = 5;
     rules.drawArrow = drawArrow;
-    StrokePainting::paintStroke(painter, stroke, rules);
+    StrokePainting::paintStroke(painter, stroke, rules, area);
 }
 
 QList<Stroke> DrawingRendererItem::visibleStrokes() const
@@ -300,10 +300,10 @@ void DrawingRendererItem::paint(QPainter *painter)
         QPainter layerPainter(&m_layer);
         layerPainter.setRenderHint(QPainter::Antialiasing, true);
         layerPainter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        auto paintOne = [&](const Stroke &stroke) {
+        auto paintOne = [&](const Stroke &stroke, const QRectF &area) {
             if (stroke.color.isEmpty() || stroke.width <= 0)
                 m_layerUsesDefaults = true;
-            paintStroke(&layerPainter, stroke);
+            paintStroke(&layerPainter, stroke, area);
             ++painted;
         };
         if (!repair.isEmpty()) {
@@ -314,17 +314,18 @@ void DrawingRendererItem::paint(QPainter *painter)
             layerPainter.fillRect(clip, Qt::transparent);
             layerPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
             layerPainter.setTransform(transform);
+            const QRectF area = transform.inverted().mapRect(clip);
             for (qsizetype i = 0; i < common; ++i) {
                 const Stroke &stroke = visible.at(i);
                 const QRectF bounds = strokeBounds(stroke);
                 if (!bounds.isEmpty() && devicePixels(transform.mapRect(bounds), deviceRatio, deviceSize).intersects(repair))
-                    paintOne(stroke);
+                    paintOne(stroke, area);
             }
             layerPainter.setClipping(false);
         }
         layerPainter.setTransform(transform);
         for (qsizetype i = common; i < visible.size(); ++i)
-            paintOne(visible.at(i));
+            paintOne(visible.at(i), QRectF());
     }
     m_lastStrokesPainted = painted;
     m_layerStrokes = visible;

@@ -49,7 +49,8 @@ public:
 
     bool isStrokeVisible(const Stroke &stroke) const;
     Stroke strokeFromMap(const QVariantMap &map) const;
-    void paintStroke(QPainter *painter, const Stroke &stroke) const;
+    // With an area, only the stroke's pieces near it are painted (for a repair clipped to that area).
+    void paintStroke(QPainter *painter, const Stroke &stroke, const QRectF &area = QRectF()) const;
     static void drawArrow(QPainter *painter, const QPointF &start, const QPointF &tip);
 
     // How many strokes the last paint drew onto the cached layer (0 when it only showed the layer).

@@ -332,7 +332,15 @@ private slots:
         DrawingModel model;
         DrawingRendererItem cached;
         cached.setDrawingModel(&model);
-        // A grid of short strokes, a few of them erasers crossing their neighbours.
+        // Long strokes across the surface under a grid of short strokes, a few of them erasers crossing their
+        // neighbours: a repair paints only the pieces of the long strokes near the removed stroke.
+        const QStringList longTools { QStringLiteral("pen"), QStringLiteral("highlighter"), QStringLiteral("eraser") };
+        for (int k = 0; k < longTools.size(); ++k) {
+            QList<QPointF> wave;
+            for (int x = 5; x < 395; x += 3)
+                wave << QPointF(x, 60 + 90 * k + 40 * std::sin(x / (17.0 + k)));
+            commit(model, longTools.at(k), wave, 3 + k, QStringLiteral("#C0008000"), QString(), 2 * k);
+        }
         for (int i = 0; i < 120; ++i) {
             const QPointF at(12 + (i % 12) * 32, 12 + (i / 12) * 28);
             commit(model, i % 9 == 4 ? QStringLiteral("eraser") : QStringLiteral("pen"),
@@ -348,7 +356,7 @@ private slots:
         for (int undo = 0; undo < 60; ++undo) {
             model.undoLastStroke();
             QVERIFY2(matchesFresh(), qPrintable(QStringLiteral("undo %1").arg(undo + 1)));
-            QVERIFY2(cached.lastStrokesPainted() <= 12,
+            QVERIFY2(cached.lastStrokesPainted() <= 16,
                      qPrintable(QStringLiteral("undo %1 painted %2").arg(undo + 1).arg(cached.lastStrokesPainted())));
         }
         model.redoLastStroke();
