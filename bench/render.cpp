@@ -1,6 +1,9 @@
-// Figures for stroke painting on a 1920x1080 item: building the cached layer from 1,000 committed strokes of
-// 200 points, repainting them, committing one more stroke while they are shown, undoing, and the capture
-// painter. With a QML engine it also times one live-preview update of a 2,000-point stroke.
+// Figures for stroke painting on a 1920x1080 item, each the min/median/max of at least three runs, beside the
+// goal: building the cached layer from 1,000 committed strokes of 200 points, repainting them, committing one
+// more stroke, 100 consecutive undos from 1,000 strokes, and the capture painter; then real frames of a window
+// (from the change to the frame's swap, as the scene graph renders it): a commit and the undos in a window
+// showing the 1,000 strokes, and the moves of a 2,000-point live stroke on the drawing input layer.
+// Run it on two cores for the goals: taskset -c 0,1 build/bench/render
 #include "drawingmodel.h"
 #include "drawingrendereritem.h"
 #include "settingsmanager.h"
@@ -16,15 +19,20 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QtQml/QQmlExtensionPlugin>
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdio>
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(QuorvelAppPlugin)
 
 namespace {
 
 const QSize kSize(1920, 1080);
+constexpr int kRuns = 3;
 
 void addStroke(DrawingModel &model, QRandomGenerator &random, int points)
 {
@@ -39,6 +47,13 @@ void addStroke(DrawingModel &model, QRandomGenerator &random, int points)
     model.endStroke();
 }
 
+void fill(DrawingModel &model, int strokes)
+{
+    QRandomGenerator random(42);
+    for (int i = 0; i < strokes; ++i)
+        addStroke(model, random, 200);
+}
+
 double paintMs(DrawingRendererItem &item, QImage &surface)
 {
     surface.fill(Qt::transparent);
@@ -50,10 +65,156 @@ double paintMs(DrawingRendererItem &item, QImage &surface)
     return timer.nsecsElapsed() / 1e6;
 }
 
-double median(QList<double> values)
+void printSpread(const char *label, QList<double> values, const char *goal)
 {
     std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+    if (values.isEmpty()) {
+        std::printf("%-52s no samples\n", label);
+        return;
+    }
+    std::printf("%-52s %8.2f /%8.2f /%8.2f ms  (%lld samples; %s)\n", label, values.first(),
+                values.at(values.size() / 2), values.last(), static_cast<long long>(values.size()), goal);
+}
+
+// Times real frames: from a change made on the GUI thread to the swap of the frame that shows it.
+class FrameTimer
+{
+public:
+    explicit FrameTimer(QQuickWindow *window)
+        : m_window(window)
+    {
+        m_clock.start();
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [this] {
+                m_lastSwapNs.store(m_clock.nsecsElapsed());
+                m_swaps.fetch_add(1);
+            },
+            Qt::DirectConnection);
+    }
+
+    // Milliseconds from the change to the next swapped frame; negative when no frame came within 10 s.
+    double time(const std::function<void()> &change)
+    {
+        settle();
+        const int before = m_swaps.load();
+        const qint64 start = m_clock.nsecsElapsed();
+        change();
+        QElapsedTimer deadline;
+        deadline.start();
+        while (m_swaps.load() == before && deadline.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QThread::usleep(200);
+        }
+        return m_swaps.load() == before ? -1 : (m_lastSwapNs.load() - start) / 1e6;
+    }
+
+    // Lets a frame in flight finish, so the next change starts from an idle window.
+    void settle()
+    {
+        int swaps = m_swaps.load();
+        QElapsedTimer quiet;
+        quiet.start();
+        while (quiet.elapsed() < 30) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QThread::usleep(500);
+            if (m_swaps.load() != swaps) {
+                swaps = m_swaps.load();
+                quiet.restart();
+            }
+        }
+    }
+
+private:
+    QQuickWindow *m_window;
+    QElapsedTimer m_clock;
+    std::atomic<qint64> m_lastSwapNs { 0 };
+    std::atomic<int> m_swaps { 0 };
+};
+
+void paintFigures()
+{
+    DrawingModel model;
+    fill(model, 1000);
+    QImage surface(kSize, QImage::Format_ARGB32_Premultiplied);
+    QList<double> build;
+    QList<double> repaint;
+    QList<double> commit;
+    QList<double> undo;
+    for (int run = 0; run < kRuns; ++run) {
+        DrawingRendererItem item;
+        item.setSize(QSizeF(kSize));
+        item.setDrawingModel(&model);
+        build << paintMs(item, surface);
+        for (int i = 0; i < 10; ++i)
+            repaint << paintMs(item, surface);
+        QRandomGenerator random(7 + run);
+        for (int i = 0; i < 10; ++i) {
+            addStroke(model, random, 200);
+            commit << paintMs(item, surface);
+        }
+        for (int i = 0; i < 10; ++i)
+            model.undoLastStroke();
+        paintMs(item, surface);
+        // 100 consecutive undos from 1,000 strokes, each painted; redone afterwards for the next run.
+        for (int i = 0; i < 100; ++i) {
+            model.undoLastStroke();
+            undo << paintMs(item, surface);
+        }
+        for (int i = 0; i < 100; ++i)
+            model.redoLastStroke();
+    }
+    QList<double> capture;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const QImage image = model.renderToImage(QSizeF(kSize), 1.0, QString());
+        capture << timer.nsecsElapsed() / 1e6;
+    }
+    std::printf("1,000 strokes x 200 points on a 1920x1080 item, paint() into an image (min / median / max)\n");
+    printSpread("building the cached layer from every stroke:", build, "once per window");
+    printSpread("repaint of the committed strokes:", repaint, "goal 16");
+    printSpread("committing one more stroke, paint:", commit, "goal 4");
+    printSpread("each of 100 consecutive undos from 1,000, paint:", undo, "goal 16 each");
+    printSpread("capture image of every stroke:", capture, "peer: building the layer");
+}
+
+void frameFigures()
+{
+    DrawingModel model;
+    fill(model, 1000);
+    QQuickWindow window;
+    window.resize(kSize);
+    DrawingRendererItem item(window.contentItem());
+    item.setSize(QSizeF(kSize));
+    item.setDrawingModel(&model);
+    FrameTimer frames(&window);
+    QList<double> first;
+    first << frames.time([&] { window.show(); });
+    QList<double> commit;
+    QList<double> undo;
+    QList<double> idleFrame;
+    for (int run = 0; run < kRuns; ++run) {
+        idleFrame << frames.time([&] { window.contentItem()->update(); window.update(); });
+        QRandomGenerator random(11 + run);
+        for (int i = 0; i < 10; ++i)
+            commit << frames.time([&] { addStroke(model, random, 200); });
+        for (int i = 0; i < 10; ++i)
+            model.undoLastStroke();
+        frames.time([&] { window.update(); });
+        for (int i = 0; i < 100; ++i)
+            undo << frames.time([&] { model.undoLastStroke(); });
+        for (int i = 0; i < 100; ++i)
+            model.redoLastStroke();
+        frames.time([&] { window.update(); });
+    }
+    std::printf("real frames of a %s window showing 1,000 strokes (change to swap; min / median / max)\n",
+                qPrintable(QGuiApplication::platformName()));
+    printSpread("first frame (the layer built):", first, "once per window");
+    printSpread("a frame with nothing changed (the peer):", idleFrame, "peer");
+    printSpread("a frame after a commit:", commit, "goal 16");
+    printSpread("a frame after each of 100 consecutive undos:", undo, "goal 16 each");
+    window.hide();
 }
 
 void livePreview()
@@ -103,33 +264,43 @@ void livePreview()
     }
     layer->setParentItem(window.contentItem());
     layer->setSize(QSizeF(kSize));
-    window.show();
-    // Real pointer input: a press, then 2,000 moves; each of the last 100 moves is timed from event to return
-    // (model append and preview path), and a frame is rendered at the end.
-    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(100, 300));
+    FrameTimer frames(&window);
+    frames.time([&] { window.show(); });
+    // Real pointer input: a press, then 2,000 moves. Moves are timed from event to return (model append and
+    // preview); at 20 and at 2,000 points some moves are timed from the event to the swap of their frame.
     QList<double> moves;
-    for (int i = 1; i < 2000; ++i) {
-        const QPoint point(100 + int(i * 0.8), 300 + int(200 * std::sin(i / 40.0)));
-        QMouseEvent move(QEvent::MouseMove, point, window.mapToGlobal(point), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QElapsedTimer timer;
-        timer.start();
-        QCoreApplication::sendEvent(&window, &move);
-        if (i >= 1900)
-            moves << timer.nsecsElapsed() / 1e6;
+    QList<double> earlyFrames;
+    QList<double> lateFrames;
+    QList<double> idleFrames;
+    for (int run = 0; run < kRuns; ++run) {
+        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(100, 300));
+        for (int i = 1; i < 2000; ++i) {
+            const QPoint point(100 + int(i * 0.8), 300 + int(200 * std::sin(i / 40.0)) + run * 100);
+            auto move = [&] {
+                QMouseEvent event(QEvent::MouseMove, point, window.mapToGlobal(point), Qt::NoButton, Qt::LeftButton,
+                                  Qt::NoModifier);
+                QCoreApplication::sendEvent(&window, &event);
+            };
+            if ((i >= 10 && i < 20) || i >= 1990) {
+                (i < 1990 ? earlyFrames : lateFrames) << frames.time(move);
+                continue;
+            }
+            QElapsedTimer timer;
+            timer.start();
+            move();
+            if (i >= 1900)
+                moves << timer.nsecsElapsed() / 1e6;
+        }
+        idleFrames << frames.time([&] { window.update(); });
+        QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(900, 300));
+        frames.settle();
     }
-    QList<double> frames;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        window.grabWindow();
-        frames << timer.nsecsElapsed() / 1e6;
-    }
-    std::printf("live preview, one move at 2,000 points:            %8.2f ms (median of 100; goal 2)\n",
-                median(moves));
-    std::printf("live preview, frame rendered at 2,000 points:      %8.2f ms (software renderer, median of 5)\n",
-                median(frames));
-    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(900, 300));
+    std::printf("live stroke on the drawing input layer (%s window; min / median / max)\n",
+                qPrintable(QGuiApplication::platformName()));
+    printSpread("one move at 1,900-2,000 points, event to return:", moves, "goal 2");
+    printSpread("frame of a move at 10-20 points (the peer):", earlyFrames, "peer");
+    printSpread("frame of a move at 2,000 points:", lateFrames, "goal 16");
+    printSpread("a frame with nothing changed:", idleFrames, "peer");
     delete layer;
 }
 
@@ -138,42 +309,8 @@ void livePreview()
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    QRandomGenerator random(42);
-    DrawingModel model;
-    for (int i = 0; i < 1000; ++i)
-        addStroke(model, random, 200);
-
-    DrawingRendererItem item;
-    item.setSize(QSizeF(kSize));
-    item.setDrawingModel(&model);
-    QImage surface(kSize, QImage::Format_ARGB32_Premultiplied);
-
-    const double build = paintMs(item, surface);
-    QList<double> repaint;
-    for (int i = 0; i < 20; ++i)
-        repaint << paintMs(item, surface);
-    QList<double> commit;
-    for (int i = 0; i < 20; ++i) {
-        addStroke(model, random, 200);
-        commit << paintMs(item, surface);
-    }
-    QList<double> undo;
-    for (int i = 0; i < 3; ++i) {
-        model.undoLastStroke();
-        undo << paintMs(item, surface);
-    }
-    QElapsedTimer timer;
-    timer.start();
-    const QImage capture = model.renderToImage(QSizeF(kSize), 1.0, QString());
-    const double captureMs = timer.nsecsElapsed() / 1e6;
-
-    std::printf("1,000 strokes x 200 points on a 1920x1080 item\n");
-    std::printf("building the cached layer from every stroke:      %8.2f ms\n", build);
-    std::printf("repaint of the committed strokes:                  %8.2f ms (median of 20; goal 16)\n", median(repaint));
-    std::printf("committing one more stroke, paint:                 %8.2f ms (median of 20; goal 4)\n", median(commit));
-    std::printf("undo, repainted from the nearest layer copy:      %8.2f ms (median of 3)\n", median(undo));
-    std::printf("capture image of every stroke:                     %8.2f ms (%dx%d)\n", captureMs, capture.width(),
-                capture.height());
+    paintFigures();
+    frameFigures();
     livePreview();
     return 0;
 }

@@ -1,10 +1,13 @@
 // Figures for the stroke model: the cost of adding a point to a short and to a long live stroke, and of
-// committing a stroke with 1,000 strokes already in the list.
+// committing a stroke with 1,000 strokes already in the list. Each figure is min/median/max of three runs.
 #include "drawingmodel.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QList>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -15,7 +18,8 @@ double nsPerAppend(int existingPoints)
     for (int i = 1; i < existingPoints; ++i)
         model.appendPoint(QPointF(i, i));
     const int rounds = 200000;
-    // Measure appends while the stroke stays near the given length: cancel and refill between batches.
+    // Measure appends while the stroke stays at the given length: start it again and refill between batches
+    // (untimed), so the long case stays at 10,000 points instead of growing by every timed append.
     QElapsedTimer timer;
     qint64 total = 0;
     int done = 0;
@@ -26,11 +30,9 @@ double nsPerAppend(int existingPoints)
             model.appendPoint(QPointF(i, -i));
         total += timer.nsecsElapsed();
         done += batch;
-        if (existingPoints < 1000) {
-            model.beginStroke(QPointF(0, 0), QStringLiteral("pen"), 4, QStringLiteral("red"));
-            for (int i = 1; i < existingPoints; ++i)
-                model.appendPoint(QPointF(i, i));
-        }
+        model.beginStroke(QPointF(0, 0), QStringLiteral("pen"), 4, QStringLiteral("red"));
+        for (int i = 1; i < existingPoints; ++i)
+            model.appendPoint(QPointF(i, i));
     }
     return double(total) / rounds;
 }
@@ -62,14 +64,35 @@ double usPerEndStroke(int committed)
 
 }
 
+struct Spread {
+    double min = 0;
+    double median = 0;
+    double max = 0;
+};
+
+Spread threeRuns(const std::function<double()> &run)
+{
+    QList<double> values;
+    for (int i = 0; i < 3; ++i)
+        values << run();
+    std::sort(values.begin(), values.end());
+    return { values.first(), values.at(1), values.last() };
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const double shortStroke = nsPerAppend(10);
-    const double longStroke = nsPerAppend(10000);
-    std::printf("appendPoint, live stroke of 10 points:      %8.1f ns\n", shortStroke);
-    std::printf("appendPoint, live stroke of 10,000 points:  %8.1f ns\n", longStroke);
-    std::printf("ratio long/short:                           %8.2f (goal: at most 2)\n", longStroke / shortStroke);
-    std::printf("endStroke with 1,000 strokes committed:     %8.2f us\n", usPerEndStroke(1000));
+    const Spread shortStroke = threeRuns([] { return nsPerAppend(10); });
+    const Spread longStroke = threeRuns([] { return nsPerAppend(10000); });
+    const Spread endStroke = threeRuns([] { return usPerEndStroke(1000); });
+    std::printf("min/median/max of 3 runs\n");
+    std::printf("appendPoint, live stroke of 10 points:      %8.1f /%8.1f /%8.1f ns (peer)\n", shortStroke.min,
+                shortStroke.median, shortStroke.max);
+    std::printf("appendPoint, live stroke of 10,000 points:  %8.1f /%8.1f /%8.1f ns\n", longStroke.min,
+                longStroke.median, longStroke.max);
+    std::printf("ratio long/short (medians):                 %8.2f (goal: at most 2)\n",
+                longStroke.median / shortStroke.median);
+    std::printf("endStroke with 1,000 strokes committed:     %8.2f /%8.2f /%8.2f us\n", endStroke.min, endStroke.median,
+                endStroke.max);
     return 0;
 }

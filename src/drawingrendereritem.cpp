@@ -3,6 +3,7 @@
 #include "strokepainting.h"
 
 #include <QPainter>
+#include <QSGNode>
 #include <QtMath>
 
 using namespace StrokePainting;
@@ -18,15 +19,30 @@ bool sameStroke(const Stroke &a, const Stroke &b)
     return a.points.constData() == b.points.constData() || a.points == b.points;
 }
 
-bool startsWith(const QList<Stroke> &list, const QList<Stroke> &prefix)
+qsizetype commonPrefix(const QList<Stroke> &a, const QList<Stroke> &b)
 {
-    if (prefix.size() > list.size())
-        return false;
-    for (qsizetype i = 0; i < prefix.size(); ++i) {
-        if (!sameStroke(list.at(i), prefix.at(i)))
-            return false;
+    const qsizetype n = qMin(a.size(), b.size());
+    qsizetype i = 0;
+    while (i < n && sameStroke(a.at(i), b.at(i)))
+        ++i;
+    return i;
+}
+
+bool paintsSomething(const QList<Stroke> &strokes)
+{
+    for (const Stroke &stroke : strokes) {
+        if (stroke.points.size() >= 2)
+            return true;
     }
-    return true;
+    return false;
+}
+
+// The device pixels of a layer with the given pixel ratio that a rectangle in the painter's coordinates touches,
+// and the same pixels back in the painter's coordinates for the clip.
+QRect devicePixels(const QRectF &logical, qreal ratio, const QSize &deviceSize)
+{
+    const QRectF scaled(logical.topLeft() * ratio, logical.size() * ratio);
+    return scaled.toAlignedRect().adjusted(-1, -1, 1, 1) & QRect(QPoint(0, 0), deviceSize);
 }
 
 }
@@ -50,12 +66,12 @@ void DrawingRendererItem::setDrawingModel(DrawingModel *model)
         connect(model, &QObject::destroyed, this, [this] {
             m_drawingModel = nullptr;
             invalidateLayer();
-            update();
+            repaintAll();
             emit drawingModelChanged();
         });
     }
     invalidateLayer();
-    update();
+    repaintAll();
     emit drawingModelChanged();
 }
 
@@ -65,7 +81,7 @@ void DrawingRendererItem::setStrokes(const QVariantList &strokes)
         return;
     m_strokes = strokes;
     invalidateLayer();
-    update();
+    repaintAll();
     emit strokesChanged();
 }
 
@@ -75,7 +91,7 @@ void DrawingRendererItem::setDisplayId(const QString &displayId)
         return;
     m_displayId = displayId;
     invalidateLayer();
-    update();
+    repaintAll();
     emit displayIdChanged();
 }
 
@@ -85,7 +101,7 @@ void DrawingRendererItem::setMirrorAnnotations(bool mirror)
         return;
     m_mirrorAnnotations = mirror;
     invalidateLayer();
-    update();
+    repaintAll();
     emit mirrorAnnotationsChanged();
 }
 
@@ -95,7 +111,7 @@ void DrawingRendererItem::setDefaultColor(const QColor &color)
         return;
     m_defaultColor = color;
     invalidateLayerIfDefaultsUsed();
-    update();
+    repaintAll();
     emit defaultColorChanged();
 }
 
@@ -105,7 +121,7 @@ void DrawingRendererItem::setDefaultWidth(int width)
         return;
     m_defaultWidth = width;
     invalidateLayerIfDefaultsUsed();
-    update();
+    repaintAll();
     emit defaultWidthChanged();
 }
 
@@ -115,14 +131,20 @@ void DrawingRendererItem::setDefaultSmoothing(int smoothing)
         return;
     m_defaultSmoothing = smoothing;
     invalidateLayerIfDefaultsUsed();
-    update();
+    repaintAll();
     emit defaultSmoothingChanged();
 }
 
 void DrawingRendererItem::invalidateLayer()
 {
     m_layerValid = false;
-    m_checkpoints.clear();
+}
+
+void DrawingRendererItem::repaintAll()
+{
+    m_shownStrokes = visibleStrokes();
+    m_fullRepaintPending = true;
+    update();
 }
 
 void DrawingRendererItem::invalidateLayerIfDefaultsUsed()
@@ -133,24 +155,33 @@ void DrawingRendererItem::invalidateLayerIfDefaultsUsed()
         invalidateLayer();
 }
 
-qsizetype DrawingRendererItem::restoreCheckpoint(const QList<Stroke> &visible)
-{
-    const Checkpoint *best = nullptr;
-    for (const Checkpoint &checkpoint : qAsConst(m_checkpoints)) {
-        if ((!best || checkpoint.strokes.size() > best->strokes.size()) && startsWith(visible, checkpoint.strokes))
-            best = &checkpoint;
-    }
-    if (!best)
-        return -1;
-    m_layer = best->image;
-    m_layer.detach();
-    return best->strokes.size();
-}
-
 void DrawingRendererItem::onModelStrokesChanged()
 {
-    // The layer stays valid: paint decides whether the new list only appends to what the layer holds.
-    update();
+    // Only what this window shows counts: strokes of another display, a one-point stroke or an undo step of
+    // either render no frame here. The layer stays valid; paint works out what to add or repair.
+    const QList<Stroke> visible = visibleStrokes();
+    const qsizetype common = commonPrefix(m_shownStrokes, visible);
+    QRectF area;
+    for (qsizetype i = common; i < m_shownStrokes.size(); ++i)
+        area |= strokeBounds(m_shownStrokes.at(i));
+    for (qsizetype i = common; i < visible.size(); ++i)
+        area |= strokeBounds(visible.at(i));
+    m_shownStrokes = visible;
+    if (area.isEmpty())
+        return;
+    // A surface that is not there yet, or is to be painted whole anyway, must not shrink to the changed area.
+    if (m_fullRepaintPending || !m_hasNode || !paintsSomething(visible))
+        update();
+    else
+        update(area.toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+QRectF DrawingRendererItem::strokeBounds(const Stroke &stroke) const
+{
+    StrokePainting::PaintRules rules;
+    rules.fallbackWidth = m_defaultWidth;
+    rules.highlighterWidthFactor = 5;
+    return StrokePainting::strokeBounds(stroke, rules);
 }
 
 bool DrawingRendererItem::isStrokeVisible(const Stroke &stroke) const
@@ -192,14 +223,14 @@ void DrawingRendererItem::drawArrow(QPainter *painter, const QPointF &start, con
     painter->restore();
 }
 
-void DrawingRendererItem::paintStroke(QPainter *painter, const Stroke &stroke) const
+void DrawingRendererItem::paintStroke(QPainter *painter, const Stroke &stroke, const QRectF &area) const
 {
     StrokePainting::PaintRules rules;
     rules.fallbackColor = m_defaultColor;
     rules.fallbackWidth = m_defaultWidth;
     rules.highlighterWidthFactor = 5;
     rules.drawArrow = drawArrow;
-    StrokePainting::paintStroke(painter, stroke, rules);
+    StrokePainting::paintStroke(painter, stroke, rules, area);
 }
 
 QList<Stroke> DrawingRendererItem::visibleStrokes() const
@@ -224,69 +255,105 @@ QList<Stroke> DrawingRendererItem::visibleStrokes() const
 
 void DrawingRendererItem::paint(QPainter *painter)
 {
+    const QList<Stroke> visible = visibleStrokes();
+    if (!paintsSomething(visible)) {
+        // Nothing to show: no layer either, until a stroke comes.
+        m_layer = QImage();
+        m_layerStrokes = visible;
+        m_layerValid = false;
+        m_lastStrokesPainted = 0;
+        return;
+    }
     QPaintDevice *device = painter->device();
     const QSize deviceSize(device->width(), device->height());
     const qreal deviceRatio = device->devicePixelRatioF();
     const QTransform transform = painter->worldTransform();
-    const QList<Stroke> visible = visibleStrokes();
 
-    qsizetype firstNew = m_layerStrokes.size();
     const bool sameSurface = m_layer.size() == deviceSize && m_layer.devicePixelRatio() == deviceRatio
         && m_layerTransform == transform;
-    if (!sameSurface)
-        invalidateLayer();
-    if (!m_layerValid || !startsWith(visible, m_layerStrokes)) {
-        firstNew = m_layerValid ? restoreCheckpoint(visible) : -1;
-        if (firstNew < 0) {
-            if (m_layer.size() != deviceSize)
-                m_layer = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
-            // The layer carries the surface's pixel ratio, so its painter and the blit below scale like the surface.
-            m_layer.setDevicePixelRatio(deviceRatio);
-            m_layer.fill(Qt::transparent);
-            m_layerTransform = transform;
-            m_layerUsesDefaults = false;
-            firstNew = 0;
-        }
-    } else if (visible.size() - firstNew > CheckpointInterval) {
-        // Many strokes came back at once (the undo of a clear): a copy of the layer may hold most of them.
-        const QImage current = m_layer;
-        const qsizetype restored = restoreCheckpoint(visible);
-        if (restored > firstNew)
-            firstNew = restored;
-        else
-            m_layer = current;
+    bool rebuild = !m_layerValid || !sameSurface;
+    qsizetype common = rebuild ? 0 : commonPrefix(m_layerStrokes, visible);
+    QRect repair; // device pixels to clear and paint again from the strokes that stay
+    if (!rebuild && common < m_layerStrokes.size()) {
+        QRectF removed;
+        for (qsizetype i = common; i < m_layerStrokes.size(); ++i)
+            removed |= strokeBounds(m_layerStrokes.at(i));
+        repair = devicePixels(transform.mapRect(removed), deviceRatio, deviceSize);
+        // Repairing most of the surface costs as much as painting it again from nothing.
+        if (2 * qint64(repair.width()) * repair.height() > qint64(deviceSize.width()) * deviceSize.height())
+            rebuild = true;
+    }
+    if (rebuild) {
+        if (m_layer.size() != deviceSize)
+            m_layer = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
+        // The layer carries the surface's pixel ratio, so its painter and the blit below scale like the surface.
+        m_layer.setDevicePixelRatio(deviceRatio);
+        m_layer.fill(Qt::transparent);
+        m_layerTransform = transform;
+        m_layerUsesDefaults = false;
+        common = 0;
+        repair = QRect();
     }
 
-    m_lastStrokesPainted = int(visible.size() - firstNew);
-    if (firstNew < visible.size()) {
+    int painted = 0;
+    if (!repair.isEmpty() || common < visible.size()) {
         QPainter layerPainter(&m_layer);
         layerPainter.setRenderHint(QPainter::Antialiasing, true);
         layerPainter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        layerPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        layerPainter.setTransform(transform);
-        for (qsizetype i = firstNew; i < visible.size(); ++i) {
-            const Stroke &stroke = visible.at(i);
+        auto paintOne = [&](const Stroke &stroke, const QRectF &area) {
             if (stroke.color.isEmpty() || stroke.width <= 0)
                 m_layerUsesDefaults = true;
-            paintStroke(&layerPainter, stroke);
+            paintStroke(&layerPainter, stroke, area);
+            ++painted;
+        };
+        if (!repair.isEmpty()) {
+            // Pixel-aligned, so the strokes painted again inside land exactly as they did before.
+            const QRectF clip(QPointF(repair.topLeft()) / deviceRatio, QSizeF(repair.size()) / deviceRatio);
+            layerPainter.setClipRect(clip);
+            layerPainter.setCompositionMode(QPainter::CompositionMode_Source);
+            layerPainter.fillRect(clip, Qt::transparent);
+            layerPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            layerPainter.setTransform(transform);
+            const QRectF area = transform.inverted().mapRect(clip);
+            for (qsizetype i = 0; i < common; ++i) {
+                const Stroke &stroke = visible.at(i);
+                const QRectF bounds = strokeBounds(stroke);
+                if (!bounds.isEmpty() && devicePixels(transform.mapRect(bounds), deviceRatio, deviceSize).intersects(repair))
+                    paintOne(stroke, area);
+            }
+            layerPainter.setClipping(false);
         }
+        layerPainter.setTransform(transform);
+        for (qsizetype i = common; i < visible.size(); ++i)
+            paintOne(visible.at(i), QRectF());
     }
+    m_lastStrokesPainted = painted;
     m_layerStrokes = visible;
     m_layerValid = true;
-
-    const qsizetype lastCheckpoint = m_checkpoints.isEmpty() ? 0 : m_checkpoints.last().strokes.size();
-    if (visible.size() >= lastCheckpoint + CheckpointInterval
-        || (visible.size() >= CheckpointInterval && !startsWith(visible, m_checkpoints.isEmpty()
-                                                                     ? QList<Stroke>()
-                                                                     : m_checkpoints.last().strokes))) {
-        if (m_checkpoints.size() >= MaxCheckpoints)
-            m_checkpoints.removeFirst();
-        m_checkpoints.append({ visible, m_layer });
-    }
 
     painter->save();
     painter->resetTransform();
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter->drawImage(QPoint(0, 0), m_layer);
     painter->restore();
+}
+
+QSGNode *DrawingRendererItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
+{
+    // No stroke to show: no surface, no texture, no cached layer.
+    if (!paintsSomething(visibleStrokes())) {
+        delete oldNode;
+        m_hasNode = false;
+        m_fullRepaintPending = true;
+        m_layer = QImage();
+        m_layerStrokes.clear();
+        m_layerValid = false;
+        return nullptr;
+    }
+    // A surface made again behind our back (the scene graph was released) starts empty: paint all of it.
+    if (!oldNode && m_hasNode && !m_fullRepaintPending)
+        update();
+    m_hasNode = true;
+    m_fullRepaintPending = false;
+    return QQuickPaintedItem::updatePaintNode(oldNode, data);
 }

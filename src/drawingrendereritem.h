@@ -11,8 +11,10 @@
 #include <QVariantList>
 
 // Paints the committed strokes of one display (or of every display, when mirrored) in an overlay window.
-// Finished strokes are kept in a cached layer: a commit paints only the new stroke onto it, anything else
-// (undo, clear, a change of a property) repaints the layer from the strokes.
+// Finished strokes are kept in a cached layer: a commit paints only the new stroke onto it; an undo clears the
+// area the removed strokes covered and paints again only the strokes that reach into it; anything else (a clear
+// undone, a change of a property) repaints the layer from the strokes. The layer and the item's texture exist
+// only while the item shows a stroke, and a change of strokes this item does not show renders no frame.
 class DrawingRendererItem : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -47,14 +49,14 @@ public:
 
     bool isStrokeVisible(const Stroke &stroke) const;
     Stroke strokeFromMap(const QVariantMap &map) const;
-    void paintStroke(QPainter *painter, const Stroke &stroke) const;
+    // With an area, only the stroke's pieces near it are painted (for a repair clipped to that area).
+    void paintStroke(QPainter *painter, const Stroke &stroke, const QRectF &area = QRectF()) const;
     static void drawArrow(QPainter *painter, const QPointF &start, const QPointF &tip);
 
     // How many strokes the last paint drew onto the cached layer (0 when it only showed the layer).
     int lastStrokesPainted() const { return m_lastStrokesPainted; }
-
-    static constexpr int CheckpointInterval = 32;
-    static constexpr int MaxCheckpoints = 3;
+    // True while the cached layer is allocated.
+    bool hasLayer() const { return !m_layer.isNull(); }
 
 signals:
     void drawingModelChanged();
@@ -65,10 +67,15 @@ signals:
     void defaultWidthChanged();
     void defaultSmoothingChanged();
 
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+
 private:
     void invalidateLayer();
+    void repaintAll();
     void onModelStrokesChanged();
     QList<Stroke> visibleStrokes() const;
+    QRectF strokeBounds(const Stroke &stroke) const;
 
     QPointer<DrawingModel> m_drawingModel;
     QVariantList m_strokes;
@@ -79,7 +86,11 @@ private:
     int m_defaultSmoothing = 2;
 
     void invalidateLayerIfDefaultsUsed();
-    qsizetype restoreCheckpoint(const QList<Stroke> &visible);
+
+    // GUI side: the visible strokes as of the last scheduled repaint, to repaint only what changed.
+    QList<Stroke> m_shownStrokes;
+    bool m_fullRepaintPending = true;
+    bool m_hasNode = false;
 
     // The cached layer of finished strokes, in the device pixels of the surface it was painted for.
     QImage m_layer;
@@ -88,12 +99,4 @@ private:
     bool m_layerValid = false;
     bool m_layerUsesDefaults = false; // some painted stroke took the item's colour, width or smoothing
     int m_lastStrokesPainted = 0;
-
-    // Copies of the layer taken every few dozen strokes, so an undo, or the undo of a clear, repaints only the
-    // strokes after the nearest copy instead of every stroke.
-    struct Checkpoint {
-        QList<Stroke> strokes;
-        QImage image;
-    };
-    QList<Checkpoint> m_checkpoints;
 };

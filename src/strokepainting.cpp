@@ -54,6 +54,63 @@ QPainterPath polylinePath(const QList<QPointF> &points, bool curved)
     return path;
 }
 
+namespace {
+
+bool near(const QRectF &area, const QPointF &a, const QPointF &b, const QPointF &c)
+{
+    const qreal left = qMin(a.x(), qMin(b.x(), c.x()));
+    const qreal right = qMax(a.x(), qMax(b.x(), c.x()));
+    const qreal top = qMin(a.y(), qMin(b.y(), c.y()));
+    const qreal bottom = qMax(a.y(), qMax(b.y(), c.y()));
+    return right >= area.left() && left <= area.right() && bottom >= area.top() && top <= area.bottom();
+}
+
+// polylinePath built only from the pieces whose hull reaches into the area, each run of them a subpath of its
+// own: the outline inside the area is the whole path's, piece for piece.
+QPainterPath polylinePathNear(const QList<QPointF> &points, bool curved, const QRectF &area)
+{
+    QPainterPath path;
+    const int n = int(points.size());
+    bool open = false;
+    if (curved && n > 2) {
+        QPointF start = points.first();
+        for (int j = 1; j <= n - 2; ++j) {
+            const QPointF &p = points.at(j);
+            const QPointF end = (p + points.at(j + 1)) / 2.0;
+            if (near(area, start, p, end)) {
+                if (!open)
+                    path.moveTo(start);
+                path.quadTo(p, end);
+                open = true;
+            } else {
+                open = false;
+            }
+            start = end;
+        }
+        if (near(area, start, start, points.last())) {
+            if (!open)
+                path.moveTo(start);
+            path.lineTo(points.last());
+        }
+        return path;
+    }
+    for (int j = 1; j < n; ++j) {
+        const QPointF &a = points.at(j - 1);
+        const QPointF &b = points.at(j);
+        if (near(area, a, a, b)) {
+            if (!open)
+                path.moveTo(a);
+            path.lineTo(b);
+            open = true;
+        } else {
+            open = false;
+        }
+    }
+    return path;
+}
+
+}
+
 void drawPolyline(QPainter *painter, const QList<QPointF> &points, bool curved)
 {
     painter->setBrush(Qt::NoBrush);
@@ -96,7 +153,7 @@ QColor strokeColor(const QString &text, const QColor &fallback)
     return QColor::fromString(text);
 }
 
-void paintStroke(QPainter *painter, const Stroke &stroke, const PaintRules &rules)
+void paintStroke(QPainter *painter, const Stroke &stroke, const PaintRules &rules, const QRectF &area)
 {
     if (stroke.points.size() < 2)
         return;
@@ -107,18 +164,32 @@ void paintStroke(QPainter *painter, const Stroke &stroke, const PaintRules &rule
     if (points.size() < 2)
         return;
     const bool curved = stroke.smoothing > 0;
+    // Pieces far enough from the area that neither their caps, joins nor edges can reach into it are left out;
+    // a cut end lies at least twice the widest reach away.
+    QRectF reach;
+    if (area.isValid()) {
+        const qreal margin = 2.0 * strokeMargin(stroke, rules);
+        reach = area.adjusted(-margin, -margin, margin, margin);
+    }
+    auto polyline = [&](bool curve) {
+        painter->setBrush(Qt::NoBrush);
+        if (reach.isValid())
+            painter->drawPath(polylinePathNear(points, curve, reach));
+        else
+            painter->drawPath(polylinePath(points, curve));
+    };
 
     painter->save();
     if (tool == QLatin1String("eraser")) {
         painter->setCompositionMode(QPainter::CompositionMode_Clear);
         painter->setPen(QPen(QBrush(Qt::transparent), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        drawPolyline(painter, points, curved);
+        polyline(curved);
     } else if (tool == QLatin1String("highlighter")) {
         QColor translucent = color;
         translucent.setAlphaF(0.38f);
         painter->setPen(QPen(translucent, qMax(rules.highlighterWidthFactor * width, 14), Qt::SolidLine,
                              Qt::SquareCap, Qt::MiterJoin));
-        drawPolyline(painter, points, false);
+        polyline(false);
     } else {
         painter->setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter->setBrush(Qt::NoBrush);
@@ -131,9 +202,39 @@ void paintStroke(QPainter *painter, const Stroke &stroke, const PaintRules &rule
         else if (tool == QLatin1String("arrow") && rules.drawArrow)
             rules.drawArrow(painter, first, last);
         else
-            drawPolyline(painter, points, curved);
+            polyline(curved);
     }
     painter->restore();
+}
+
+QRectF strokeBounds(const Stroke &stroke, const PaintRules &rules)
+{
+    if (stroke.points.size() < 2)
+        return QRectF();
+    // Smoothing averages and curves stay inside the points' hull; shapes span the first and the last point.
+    qreal left = stroke.points.first().x();
+    qreal right = left;
+    qreal top = stroke.points.first().y();
+    qreal bottom = top;
+    for (const QPointF &p : stroke.points) {
+        left = qMin(left, p.x());
+        right = qMax(right, p.x());
+        top = qMin(top, p.y());
+        bottom = qMax(bottom, p.y());
+    }
+    const qreal margin = strokeMargin(stroke, rules);
+    return QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(-margin, -margin, margin, margin);
+}
+
+qreal strokeMargin(const Stroke &stroke, const PaintRules &rules)
+{
+    const int width = stroke.width > 0 ? stroke.width : rules.fallbackWidth;
+    qreal margin = width; // round caps and joins: half the width, and the edge of a rectangle or an ellipse
+    if (stroke.tool == QLatin1String("highlighter"))
+        margin = 2 * qMax(rules.highlighterWidthFactor * width, 14); // a miter reaches twice the width (limit 2)
+    else if (stroke.tool == QLatin1String("arrow"))
+        margin = qMax<qreal>(width, qMax<qreal>(15.0, 4.0 * width)); // the head around the tip
+    return margin + 2.0; // antialiasing
 }
 
 }

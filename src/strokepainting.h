@@ -40,7 +40,15 @@ struct PaintRules {
     void (*drawArrow)(QPainter *painter, const QPointF &start, const QPointF &tip) = nullptr;
 };
 
-// Paints one stroke by its tool's rules; strokes of fewer than two points paint nothing.
-void paintStroke(QPainter *painter, const Stroke &stroke, const PaintRules &rules);
+// Paints one stroke by its tool's rules; strokes of fewer than two points paint nothing. With an area, a
+// freehand stroke paints only its pieces near it: the pixels inside the area are the same as from the whole
+// stroke, those outside are left to the caller's clip.
+void paintStroke(QPainter *painter, const Stroke &stroke, const PaintRules &rules, const QRectF &area = QRectF());
+
+// A rectangle, in the stroke's coordinates, that holds every pixel paintStroke can touch for the stroke: the
+// points' bounds grown by the widest cap, miter, arrow head and antialiasing edge. Empty when it paints nothing.
+QRectF strokeBounds(const Stroke &stroke, const PaintRules &rules);
+// How far beyond its points a stroke can paint.
+qreal strokeMargin(const Stroke &stroke, const PaintRules &rules);
 
 }

@@ -106,6 +106,37 @@ def test_pen_ink_undo_redo_clear():
         wait_for(lambda g: not any(is_ink(g, x, y) for x, y in first + second), "clear removes every stroke")
 
 
+def test_stroke_held_through_a_tool_change_is_committed():
+    """The spotlight hotkey pressed with the button held ends the stroke as a committed stroke: undo removes it
+    and the next stroke is a stroke of its own."""
+    with Quorvel(settings=SETTINGS) as q:
+        start(q)
+        key("alt+3")
+        settle()
+        first = path_points((300, 300), (700, 500))
+        xdotool("mousemove", *first[0])
+        time.sleep(0.1)
+        xdotool("mousedown", 1)
+        for x, y in first[1:]:
+            time.sleep(0.03)
+            xdotool("mousemove", x, y)
+        wait_for(lambda g: all(is_ink(g, x, y) for x, y in first[1:-1]), "the preview along the path")
+        key("alt+2")
+        xdotool("mouseup", 1)
+        key("alt+3")
+        settle()
+        wait_for(lambda g: all(is_ink(g, x, y) for x, y in first[1:-1]), "the stroke stays after the tool change")
+        key("ctrl+z")
+        wait_for(lambda g: not any(is_ink(g, x, y) for x, y in first), "undo removes the held stroke")
+        key("ctrl+shift+z")
+        second = path_points((300, 700), (700, 800))
+        drag(second)
+        wait_for(lambda g: all(is_ink(g, x, y) for x, y in first[1:-1] + second[1:-1]), "both strokes")
+        key("ctrl+z")
+        wait_for(lambda g: all(is_ink(g, x, y) for x, y in first[1:-1])
+                 and not any(is_ink(g, x, y) for x, y in second), "one undo takes back only the second stroke")
+
+
 def test_mirroring_shows_the_stroke_on_the_second_display():
     for mirror in (True, False):
         with Quorvel(settings=SETTINGS + f"[displays]\nmirrorAnnotations={'true' if mirror else 'false'}\n") as q:

@@ -1,10 +1,13 @@
 #include "drawingmodel.h"
 #include "drawingrendereritem.h"
 #include "strokepainting.h"
+#include "strokepreviewitem.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -322,35 +325,193 @@ private slots:
         check("clear", 0);
     }
 
-    // Undo, and the undo of a clear, repaint from the nearest copy of the layer, not every stroke.
-    void undoRepaintsFromCheckpoint()
+    // Consecutive undos repair only the area of the removed stroke: each paints again just the few strokes that
+    // reach into it, however many undos came before, and the result is what a fresh item paints.
+    void consecutiveUndosRepaintOnlyTheirArea()
     {
         DrawingModel model;
         DrawingRendererItem cached;
         cached.setDrawingModel(&model);
-        const int total = 3 * DrawingRendererItem::CheckpointInterval + 5;
-        for (int i = 0; i < total; ++i) {
-            commit(model, i % 7 == 3 ? QStringLiteral("eraser") : QStringLiteral("pen"),
-                   { QPointF(10 + i * 3, 10), QPointF(20 + i * 3, 250) }, 5);
-            paintItem(cached);
+        // Long strokes across the surface under a grid of short strokes, a few of them erasers crossing their
+        // neighbours: a repair paints only the pieces of the long strokes near the removed stroke.
+        const QStringList longTools { QStringLiteral("pen"), QStringLiteral("highlighter"), QStringLiteral("eraser") };
+        for (int k = 0; k < longTools.size(); ++k) {
+            QList<QPointF> wave;
+            for (int x = 5; x < 395; x += 3)
+                wave << QPointF(x, 60 + 90 * k + 40 * std::sin(x / (17.0 + k)));
+            commit(model, longTools.at(k), wave, 3 + k, QStringLiteral("#C0008000"), QString(), 2 * k);
         }
+        for (int i = 0; i < 120; ++i) {
+            const QPointF at(12 + (i % 12) * 32, 12 + (i / 12) * 28);
+            commit(model, i % 9 == 4 ? QStringLiteral("eraser") : QStringLiteral("pen"),
+                   { at, at + QPointF(24, 6), at + QPointF(30, 20) }, i % 9 == 4 ? 10 : 4,
+                   i % 2 ? QStringLiteral("#80FF0000") : QStringLiteral("#0000FF"), QString(), i % 3);
+        }
+        paintItem(cached);
         auto matchesFresh = [&] {
             DrawingRendererItem fresh;
             fresh.setDrawingModel(&model);
             return paintItem(cached) == paintItem(fresh);
         };
-        model.undoLastStroke();
+        for (int undo = 0; undo < 60; ++undo) {
+            model.undoLastStroke();
+            QVERIFY2(matchesFresh(), qPrintable(QStringLiteral("undo %1").arg(undo + 1)));
+            QVERIFY2(cached.lastStrokesPainted() <= 16,
+                     qPrintable(QStringLiteral("undo %1 painted %2").arg(undo + 1).arg(cached.lastStrokesPainted())));
+        }
+        model.redoLastStroke();
         QVERIFY(matchesFresh());
-        QVERIFY(cached.lastStrokesPainted() < DrawingRendererItem::CheckpointInterval);
+        QCOMPARE(cached.lastStrokesPainted(), 1);
         model.clear();
         QVERIFY(matchesFresh());
         model.undoLastStroke();
         QVERIFY(matchesFresh());
-        QVERIFY(cached.lastStrokesPainted() < DrawingRendererItem::CheckpointInterval);
         // A pen colour change repaints nothing when every stroke has its own colour.
         cached.setDefaultColor(Qt::cyan);
         QVERIFY(matchesFresh());
         QCOMPARE(cached.lastStrokesPainted(), 0);
+    }
+
+    // The cached layer is there only while the item shows a stroke.
+    void layerOnlyWhileStrokesShow()
+    {
+        DrawingModel model;
+        DrawingRendererItem item;
+        item.setDrawingModel(&model);
+        item.setDisplayId(QStringLiteral("A"));
+        paintItem(item);
+        QVERIFY(!item.hasLayer());
+        commit(model, QStringLiteral("pen"), hline(50), 4, QStringLiteral("#FF0000"), QStringLiteral("B"));
+        paintItem(item);
+        QVERIFY(!item.hasLayer()); // another display's stroke
+        commit(model, QStringLiteral("pen"), hline(80), 4, QStringLiteral("#FF0000"), QStringLiteral("A"));
+        paintItem(item);
+        QVERIFY(item.hasLayer());
+        model.clear();
+        paintItem(item);
+        QVERIFY(!item.hasLayer());
+        model.undoLastStroke();
+        QVERIFY(alphaAt(paintItem(item), 100, 80) > 200);
+    }
+
+    // In a window: a stroke of another display schedules no paint of this item (and so no frame of its own);
+    // a stroke of this display or of every display does.
+    void onlyStrokesShownHereRepaint()
+    {
+        struct CountingItem : DrawingRendererItem {
+            int paints = 0;
+            void paint(QPainter *painter) override
+            {
+                ++paints;
+                DrawingRendererItem::paint(painter);
+            }
+        };
+        DrawingModel model;
+        QQuickWindow window;
+        window.resize(kSurface);
+        CountingItem item;
+        item.setParentItem(window.contentItem());
+        item.setSize(kSurface);
+        item.setDisplayId(QStringLiteral("A"));
+        item.setDrawingModel(&model);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+        auto nextFrame = [&] {
+            const int before = frames.count();
+            window.update();
+            return QTest::qWaitFor([&] { return frames.count() > before; }, 10000);
+        };
+        commit(model, QStringLiteral("pen"), hline(50), 4, QStringLiteral("#FF0000"), QStringLiteral("A"));
+        QVERIFY(nextFrame());
+        QTRY_VERIFY_WITH_TIMEOUT(item.paints > 0, 10000);
+        int paints = item.paints;
+        commit(model, QStringLiteral("pen"), hline(90), 4, QStringLiteral("#FF0000"), QStringLiteral("B"));
+        model.undoLastStroke();
+        QVERIFY(nextFrame());
+        QCOMPARE(item.paints, paints);
+        commit(model, QStringLiteral("pen"), hline(120), 4, QStringLiteral("#FF0000"), QString());
+        QVERIFY(nextFrame());
+        QCOMPARE(item.paints, paints + 1);
+        paints = item.paints;
+        commit(model, QStringLiteral("pen"), hline(150), 4, QStringLiteral("#FF0000"), QStringLiteral("A"));
+        QVERIFY(nextFrame());
+        QCOMPARE(item.paints, paints + 1);
+    }
+
+    // The live preview paints a stroke as the committed ink will: antialiased, the same geometry, the same
+    // translucency, whichever way its points arrived. Compared pixel by pixel with the committed paint.
+    void previewMatchesCommittedStroke_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("color");
+        QTest::addColumn<int>("smoothing");
+        QTest::newRow("pen, straight") << "pen" << 6 << "#FF2040" << 0;
+        QTest::newRow("pen, curved") << "pen" << 6 << "#FF2040" << 1;
+        QTest::newRow("pen, smoothed") << "pen" << 5 << "#FF2040" << 2;
+        QTest::newRow("pen, smoothed more, translucent") << "pen" << 9 << "#80208040" << 3;
+        QTest::newRow("thin pen") << "pen" << 1 << "#000000" << 2;
+        QTest::newRow("highlighter") << "highlighter" << 4 << "#F4C24A" << 0;
+        QTest::newRow("highlighter, smoothed") << "highlighter" << 3 << "#2080FF" << 2;
+        QTest::newRow("arrow") << "arrow" << 5 << "#FF2040" << 2;
+        QTest::newRow("rectangle") << "rectangle" << 4 << "#FF2040" << 2;
+        QTest::newRow("circle") << "circle" << 4 << "#FF2040" << 2;
+    }
+
+    void previewMatchesCommittedStroke()
+    {
+        QFETCH(QString, tool);
+        QFETCH(int, width);
+        QFETCH(QString, color);
+        QFETCH(int, smoothing);
+        // A wavy stroke with a sharp turn and points close together, as a hand draws it.
+        QList<QPointF> points;
+        for (int i = 0; i <= 90; ++i)
+            points << QPointF(40 + i * 3.1, 120 + 50 * std::sin(i / 9.0) + (i > 60 ? (i - 60) * 4.0 : 0));
+        points << QPointF(150, 260) << QPointF(152, 261) << QPointF(120, 270);
+
+        StrokePreviewItem preview;
+        preview.setSize(kSurface);
+        QImage live(kSurface, QImage::Format_ARGB32_Premultiplied);
+        preview.begin(points.first(), tool, width, color, smoothing);
+        for (int i = 1; i < points.size(); ++i) {
+            preview.appendPoint(points.at(i));
+            // Frames come every few moves.
+            if (i % 3 == 0 || i + 1 == points.size()) {
+                live.fill(Qt::transparent);
+                QPainter painter(&live);
+                preview.paint(&painter);
+            }
+        }
+
+        DrawingModel model;
+        commit(model, tool, points, width, color, QString(), smoothing);
+        DrawingRendererItem committed;
+        committed.setDrawingModel(&model);
+        const QImage ink = paintItem(committed);
+
+        int inked = 0;
+        int differing = 0;
+        int worst = 0;
+        for (int y = 0; y < ink.height(); ++y) {
+            for (int x = 0; x < ink.width(); ++x) {
+                const QRgb a = ink.pixel(x, y);
+                const QRgb b = live.pixel(x, y);
+                inked += qAlpha(a) > 0 ? 1 : 0;
+                const int diff = qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
+                                      qMax(qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))));
+                worst = qMax(worst, diff);
+                differing += diff > 24 ? 1 : 0;
+            }
+        }
+        QVERIFY(inked > 100);
+        // Antialiased edges where pieces meet may differ by a shade; no edge may be hard, no overlap darker.
+        QVERIFY2(differing * 200 <= inked,
+                 qPrintable(QStringLiteral("%1 of %2 pixels differ, worst by %3").arg(differing).arg(inked).arg(worst)));
+        preview.clear();
+        QVERIFY(!preview.isActive());
+        QVERIFY(!preview.hasMask());
     }
 
     void fallbackStrokeList()

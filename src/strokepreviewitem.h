@@ -1,0 +1,69 @@
+#pragma once
+
+#include "drawingmodel.h"
+
+#include <QImage>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+#include <QTransform>
+
+// Shows the stroke in progress of one drawing input layer with the painting rules of the committed ink, so a
+// stroke does not change its look at release. Freehand strokes are painted incrementally: the part that later
+// points can no longer change is kept as a coverage mask, and a move paints only its new segments plus the few
+// that are still moving, so a frame costs the same at 20 and at 2,000 points. The mask exists only while a stroke
+// is in progress.
+class StrokePreviewItem : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool active READ isActive NOTIFY activeChanged FINAL)
+    Q_PROPERTY(int pointCount READ pointCount NOTIFY pointCountChanged FINAL)
+
+public:
+    explicit StrokePreviewItem(QQuickItem *parent = nullptr);
+
+    // Starts a preview with the values the stroke is committed with.
+    Q_INVOKABLE void begin(const QPointF &point, const QString &tool, int width, const QString &color,
+                           int smoothing);
+    Q_INVOKABLE void appendPoint(const QPointF &point);
+    Q_INVOKABLE void clear();
+
+    bool isActive() const { return m_active; }
+    int pointCount() const { return int(m_stroke.points.size()); }
+    const Stroke &stroke() const { return m_stroke; }
+    // True while the coverage mask of the stable part is allocated.
+    bool hasMask() const { return !m_mask.isNull(); }
+
+    void paint(QPainter *painter) override;
+
+signals:
+    void activeChanged();
+    void pointCountChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+
+private:
+    bool isShape() const;
+    bool isCurved() const;
+    bool isSquareEnded() const;
+    int smoothingRadius() const;
+    qreal effectiveWidth() const;
+    QColor tint() const;
+    QPointF smoothedPoint(int index) const;
+    int stableSegments() const;
+    QPainterPath segmentsPath(int first, int last, bool extendStart, bool extendEnd) const;
+    QRectF logicalDirtyRect(int fromPoint) const;
+    void paintShape(QPainter *painter) const;
+    void paintMask(QPainter *painter, const QPainterPath &path, const QColor &color = Qt::white) const;
+    QImage pieceCoverage(const QPainterPath &path, const QTransform &transform, qreal ratio, QPoint *at) const;
+
+    Stroke m_stroke;
+    bool m_active = false;
+    QRectF m_shapeRect; // what the last paint of a rectangle, circle or arrow covered
+
+    // The coverage of the stable segments, in the device pixels of the surface it was painted for.
+    QImage m_mask;
+    QTransform m_maskTransform;
+    int m_maskSegments = 0;
+};
