@@ -141,14 +141,23 @@ QString formatLine(QtMsgType type, const QMessageLogContext &context, const QStr
 
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    // A message logged while the path is being found (by Qt itself) goes to standard error, not back here.
+    static thread_local bool findingPath = false;
+    const QByteArray line = formatLine(type, context, text).toUtf8() + '\n';
+    if (findingPath) {
+        writeAll(STDERR_FILENO, line);
+        return;
+    }
     {
         QMutexLocker lock(&logMutex());
         const bool known = g_logPath != nullptr;
         lock.unlock();
-        if (!known)
+        if (!known) {
+            findingPath = true;
             init();
+            findingPath = false;
+        }
     }
-    const QByteArray line = formatLine(type, context, text).toUtf8() + '\n';
     QMutexLocker lock(&logMutex());
     if (!appendToLog(g_logPath, line))
         writeAll(STDERR_FILENO, line); // an unwritable log must not swallow the messages

@@ -12,19 +12,20 @@ class QIODevice;
 // stays as it was.
 namespace AtomicFile {
 
-enum class Mode {
-    Replace, // the previous file, if any, is replaced
-    CreateNew, // the name must be free: it is taken exclusively first, so nothing planted there is followed
-};
-
 // What fill returns: false with a reason when it failed on its own (an encoder error); the device's errors are
 // checked here.
 using Filler = std::function<bool(QIODevice *device, QString *reason)>;
 
-// On failure nothing is left at the path (the previous file stays in Replace mode), and error gets
+// Replaces the file at path. On failure the previous file, if any, stays as it was, and error gets
 // "<path>: <reason>" with the system's reason.
-bool write(const QString &path, const Filler &fill, QString *error = nullptr, Mode mode = Mode::Replace);
-bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr, Mode mode = Mode::Replace);
+bool write(const QString &path, const Filler &fill, QString *error = nullptr);
+bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+enum class NewFileResult { Written, Taken, Failed };
+// Writes a new file that appears complete at path, and only where nothing is: an existing name (a symbolic link
+// included) is never replaced nor written through, and gives Taken. The content goes to a hidden temporary file in
+// the same folder first. On failure nothing is left.
+NewFileResult writeNew(const QString &path, const Filler &fill, QString *error = nullptr);
 
 enum class CreateResult { Created, Taken, Failed };
 // Creates an empty file (mode 0644 less the umask) only where nothing exists, not even a dangling symbolic link.

@@ -141,32 +141,12 @@ bool CaptureManager::saveCapture(QImage picture, const QImage &annotations, QStr
         return fail(trText("Could not create capture folder."), error);
 
     const QString format = imageFormat();
-    // The name is taken exclusively before anything is written, so a name planted in the folder (a symbolic
-    // link to another file) is skipped, never written through.
-    QString claimError;
-    const QString path = uniqueCapturePath(folder, format, &claimError);
-    if (path.isEmpty()) {
-        CapturePaths::removeCreatedFolders(createdFolders);
-        return fail(claimError.isEmpty() ? trText("Could not save capture.") : claimError, error);
-    }
-
-    // Written under a temporary name and renamed over the claimed name only when every byte is on disk: a full
-    // disk or an encoder failure leaves neither a partial file nor the empty claimed one.
+    // Written under a hidden temporary name and renamed to the first free name only when every byte is on disk:
+    // a full disk or an encoder failure leaves no partial file, and nothing already in the folder (a symbolic
+    // link planted there) is replaced or written through.
     QString writeError;
-    const bool written = AtomicFile::write(
-        path,
-        [&](QIODevice *device, QString *reason) {
-            QImageWriter writer(device, format.toLatin1());
-            if (format == QLatin1String("jpg"))
-                writer.setQuality(m_settings ? m_settings->captureImageQuality() : 92);
-            if (writer.write(picture))
-                return true;
-            *reason = writer.errorString();
-            return false;
-        },
-        &writeError);
-    if (!written) {
-        QFile::remove(path);
+    const QString path = uniqueCapturePath(folder, format, picture, &writeError);
+    if (path.isEmpty()) {
         CapturePaths::removeCreatedFolders(createdFolders);
         if (writeError.trimmed().isEmpty())
             writeError = trText("Could not save capture.");
@@ -213,17 +193,27 @@ QString CaptureManager::captureFolder() const
                                        base + QStringLiteral("/Quorvel"));
 }
 
-QString CaptureManager::uniqueCapturePath(const QString &folder, const QString &extension, QString *error) const
+QString CaptureManager::uniqueCapturePath(const QString &folder, const QString &extension, const QImage &picture,
+                                          QString *error) const
 {
+    const auto writeImage = [&](QIODevice *device, QString *reason) {
+        QImageWriter writer(device, extension.toLatin1());
+        if (extension == QLatin1String("jpg"))
+            writer.setQuality(m_settings ? m_settings->captureImageQuality() : 92);
+        if (writer.write(picture))
+            return true;
+        *reason = writer.errorString();
+        return false;
+    };
     return CapturePaths::claimFreeName(
         folder, CapturePaths::stamp(currentDateTime()), extension,
-        [](const QString &path, QString *reason) {
-            switch (AtomicFile::createExclusive(path, reason)) {
-            case AtomicFile::CreateResult::Created:
+        [&](const QString &path, QString *reason) {
+            switch (AtomicFile::writeNew(path, writeImage, reason)) {
+            case AtomicFile::NewFileResult::Written:
                 return CapturePaths::Claim::Claimed;
-            case AtomicFile::CreateResult::Taken:
+            case AtomicFile::NewFileResult::Taken:
                 return CapturePaths::Claim::Taken;
-            case AtomicFile::CreateResult::Failed:
+            case AtomicFile::NewFileResult::Failed:
                 break;
             }
             return CapturePaths::Claim::Failed;

@@ -42,8 +42,10 @@ private:
     bool fail(const QString &text, QString *error);
     QString imageFormat() const;
     QString captureFolder() const;
-    // Takes the first free name of the folder exclusively (an empty file); empty with the reason on failure.
-    QString uniqueCapturePath(const QString &folder, const QString &extension, QString *error) const;
+    // Writes the picture under the first free name of the folder and returns that path; empty with the reason on
+    // failure.
+    QString uniqueCapturePath(const QString &folder, const QString &extension, const QImage &picture,
+                              QString *error) const;
 
     SettingsManager *m_settings = nullptr;
     bool m_webpSupported = false;

@@ -135,8 +135,9 @@ QString RecordingManager::nextRecordingPath(QString *error)
     m_createdFolders.clear();
     const QDir dir(folder);
     for (const QString &sub : { QStringLiteral(".quorvel/metadata"), QStringLiteral(".quorvel/recovery") }) {
-        if (!QFileInfo(dir.filePath(sub)).isDir() && !CapturePaths::createFolder(dir.filePath(sub), &m_createdFolders)) {
-            *error = QStringLiteral("Could not create %1").arg(dir.filePath(sub));
+        const QString path = dir.filePath(sub);
+        if (!QFileInfo(path).isDir() && !CapturePaths::createFolder(path, &m_createdFolders)) {
+            *error = QStringLiteral("Could not create %1").arg(path);
             return QString();
         }
     }

@@ -25,7 +25,8 @@ public:
         }
         const QByteArray options = "size=" + size + ",mode=0755";
         if (::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0, options.constData()) != 0) {
-            m_skipReason = QStringLiteral("cannot mount a tmpfs (needs root): %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            m_skipReason = QStringLiteral("cannot mount a tmpfs (needs root): %1")
+                               .arg(QString::fromLocal8Bit(std::strerror(errno)));
             return;
         }
         m_mounted = true;

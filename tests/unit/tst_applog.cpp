@@ -104,7 +104,8 @@ private slots:
     // for root too, which file permissions do not stop.
     void unwritableLogGoesToStandardError_data()
     {
-        QTest::addColumn<QString>("relativePath"); // below a temporary folder holding a file "afile" and a folder "afolder"
+        // Below a temporary folder that holds a file "afile" and a folder "afolder".
+        QTest::addColumn<QString>("relativePath");
         QTest::newRow("parent is a file") << "afile/quorvel.log";
         QTest::newRow("log is a folder") << "afolder";
         QTest::newRow("name too long") << QString(300, QLatin1Char('x'));

@@ -26,6 +26,7 @@
 #include <memory>
 #include <unistd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -584,6 +585,12 @@ private slots:
         QVERIFY(manager.captureScreen(screen(), nullptr, &path));
         QCOMPARE(path, m_folder + QStringLiteral("/Quorvel-20260102-030405-2.png"));
         QCOMPARE(QImage(path).size(), QSize(40, 30));
+        // Readable as the user's umask allows, like any file the user makes, not private to the temporary file.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        struct stat info;
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, 0666 & ~mask);
         QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("not-there.png"))));
         QFile file(victim);
         QVERIFY(file.open(QIODevice::ReadOnly));

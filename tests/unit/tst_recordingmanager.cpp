@@ -143,7 +143,8 @@ private slots:
                                   << "/tmp/x";
         QTest::newRow("lone tilde: home") << "~" << QDir::homePath();
         QTest::newRow("relative: below home") << "clips/new" << QDir::homePath() + "/clips/new";
-        QTest::newRow("address: a local folder below home") << "tcp://127.0.0.1:9" << QDir::homePath() + "/tcp:/127.0.0.1:9";
+        QTest::newRow("address: a local folder below home")
+            << "tcp://127.0.0.1:9" << QDir::homePath() + "/tcp:/127.0.0.1:9";
     }
     void recordingFolderRule()
     {
@@ -481,7 +482,8 @@ private slots:
         QCOMPARE(manager->state(), RecordingManager::Failed);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.first().at(0).toBool(), false);
-        const QStringList warnings = log->matching(QStringLiteral("RecordingManager: could not write recovery manifest for"));
+        const QStringList warnings
+            = log->matching(QStringLiteral("RecordingManager: could not write recovery manifest for"));
         QCOMPARE(warnings.size(), 1);
         QVERIFY2(warnings.first().contains(qt_error_string(ENOSPC)), qPrintable(warnings.first()));
         QCOMPARE(fakes.screen->starts, 0);
@@ -506,7 +508,8 @@ private slots:
 
         QVERIFY(!RecordingManager::markNeedsRecovery(manifestPath, QStringLiteral("disk full")));
         QCOMPARE(readBytes(manifestPath), before);
-        const QStringList warnings = log->matching(QStringLiteral("RecordingManager: could not update recovery manifest"));
+        const QStringList warnings
+            = log->matching(QStringLiteral("RecordingManager: could not update recovery manifest"));
         QCOMPARE(warnings.size(), 1);
         QVERIFY2(warnings.first().contains(qt_error_string(ENOSPC)), qPrintable(warnings.first()));
         QCOMPARE(QDir(QFileInfo(manifestPath).path()).entryList(QDir::Files | QDir::Hidden).size(), 1);

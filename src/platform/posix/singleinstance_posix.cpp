@@ -73,8 +73,9 @@ bool SingleInstanceLock::unusable(const QString &reason)
 {
     m_error = reason;
     m_status = Status::Unusable;
-    qWarning().noquote() << "SingleInstanceLock: cannot use the lock" << (m_path.isEmpty() ? QStringLiteral("-") : m_path)
-                         << "-" << reason << "- running without the single-instance guard";
+    const QString path = m_path.isEmpty() ? QStringLiteral("-") : m_path;
+    qWarning().noquote() << "SingleInstanceLock: cannot use the lock" << path << "-" << reason
+                         << "- running without the single-instance guard";
     return true;
 }
 
