@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSGNode>
 #include <QtMath>
+#include <cstring>
 
 using namespace StrokePainting;
 
@@ -342,7 +343,8 @@ void DrawingRendererItem::paint(QPainter *painter)
             for (qsizetype i = 0; i < common; ++i) {
                 const Stroke &stroke = visible.at(i);
                 const QRectF bounds = strokeBounds(stroke);
-                if (!bounds.isEmpty() && devicePixels(transform.mapRect(bounds), deviceRatio, deviceSize).intersects(repair))
+                if (!bounds.isEmpty()
+                    && devicePixels(transform.mapRect(bounds), deviceRatio, deviceSize).intersects(repair))
                     paintOne(stroke, area);
             }
             layerPainter.setClipping(false);

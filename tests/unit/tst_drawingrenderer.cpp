@@ -531,7 +531,10 @@ private slots:
         QVERIFY(inked > 100);
         // Antialiased edges where pieces meet may differ by a shade; no edge may be hard, no overlap darker.
         QVERIFY2(differing * 200 <= inked,
-                 qPrintable(QStringLiteral("%1 of %2 pixels differ, worst by %3").arg(differing).arg(inked).arg(worst)));
+                 qPrintable(QStringLiteral("%1 of %2 pixels differ, worst by %3")
+                                .arg(differing)
+                                .arg(inked)
+                                .arg(worst)));
         preview.clear();
         QVERIFY(!preview.isActive());
         QVERIFY(!preview.hasMask());
