@@ -65,15 +65,20 @@ double paintMs(DrawingRendererItem &item, QImage &surface)
     return timer.nsecsElapsed() / 1e6;
 }
 
-void printSpread(const char *label, QList<double> values, const char *goal)
+// Prints min / median / max; with a goal in ms, also how many samples missed it.
+void printSpread(const char *label, QList<double> values, const char *goal, double goalMs = 0)
 {
     std::sort(values.begin(), values.end());
     if (values.isEmpty()) {
         std::printf("%-52s no samples\n", label);
         return;
     }
-    std::printf("%-52s %8.2f /%8.2f /%8.2f ms  (%lld samples; %s)\n", label, values.first(),
-                values.at(values.size() / 2), values.last(), static_cast<long long>(values.size()), goal);
+    const auto over = std::count_if(values.begin(), values.end(), [goalMs](double v) { return v > goalMs; });
+    std::printf("%-52s %8.2f /%8.2f /%8.2f ms  (%lld samples; %s", label, values.first(), values.at(values.size() / 2),
+                values.last(), static_cast<long long>(values.size()), goal);
+    if (goalMs > 0)
+        std::printf("; %lld over", static_cast<long long>(over));
+    std::printf(")\n");
 }
 
 // Times real frames: from a change made on the GUI thread to the swap of the frame that shows it.
@@ -141,9 +146,13 @@ void paintFigures()
     QList<double> repaint;
     QList<double> commit;
     QList<double> undo;
-    for (int run = 0; run < kRuns; ++run) {
+    QList<double> undoRepairOnly;
+    for (int run = 0; run < 2 * kRuns; ++run) {
+        // Every other run without the pixels kept under the last strokes: each undo repairs by painting.
+        const bool repairOnly = run % 2 == 1;
         DrawingRendererItem item;
         item.setSize(QSizeF(kSize));
+        item.setUnderlayBudgetBytes(repairOnly ? 0 : DrawingRendererItem::DefaultUnderlayBudgetBytes);
         item.setDrawingModel(&model);
         build << paintMs(item, surface);
         for (int i = 0; i < 10; ++i)
@@ -159,7 +168,7 @@ void paintFigures()
         // 100 consecutive undos from 1,000 strokes, each painted; redone afterwards for the next run.
         for (int i = 0; i < 100; ++i) {
             model.undoLastStroke();
-            undo << paintMs(item, surface);
+            (repairOnly ? undoRepairOnly : undo) << paintMs(item, surface);
         }
         for (int i = 0; i < 100; ++i)
             model.redoLastStroke();
@@ -173,9 +182,10 @@ void paintFigures()
     }
     std::printf("1,000 strokes x 200 points on a 1920x1080 item, paint() into an image (min / median / max)\n");
     printSpread("building the cached layer from every stroke:", build, "once per window");
-    printSpread("repaint of the committed strokes:", repaint, "goal 16");
-    printSpread("committing one more stroke, paint:", commit, "goal 4");
-    printSpread("each of 100 consecutive undos from 1,000, paint:", undo, "goal 16 each");
+    printSpread("repaint of the committed strokes:", repaint, "goal 16", 16);
+    printSpread("committing one more stroke, paint:", commit, "goal 4", 4);
+    printSpread("each of 100 consecutive undos from 1,000, paint:", undo, "goal 16 each", 16);
+    printSpread("the same, repairing by painting only:", undoRepairOnly, "peer");
     printSpread("capture image of every stroke:", capture, "peer: building the layer");
 }
 
@@ -212,8 +222,8 @@ void frameFigures()
                 qPrintable(QGuiApplication::platformName()));
     printSpread("first frame (the layer built):", first, "once per window");
     printSpread("a frame with nothing changed (the peer):", idleFrame, "peer");
-    printSpread("a frame after a commit:", commit, "goal 16");
-    printSpread("a frame after each of 100 consecutive undos:", undo, "goal 16 each");
+    printSpread("a frame after a commit:", commit, "goal 16", 16);
+    printSpread("a frame after each of 100 consecutive undos:", undo, "goal 16 each", 16);
     window.hide();
 }
 
@@ -297,9 +307,9 @@ void livePreview()
     }
     std::printf("live stroke on the drawing input layer (%s window; min / median / max)\n",
                 qPrintable(QGuiApplication::platformName()));
-    printSpread("one move at 1,900-2,000 points, event to return:", moves, "goal 2");
+    printSpread("one move at 1,900-2,000 points, event to return:", moves, "goal 2", 2);
     printSpread("frame of a move at 10-20 points (the peer):", earlyFrames, "peer");
-    printSpread("frame of a move at 2,000 points:", lateFrames, "goal 16");
+    printSpread("frame of a move at 2,000 points:", lateFrames, "goal 16", 16);
     printSpread("a frame with nothing changed:", idleFrames, "peer");
     delete layer;
 }

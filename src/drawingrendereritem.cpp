@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSGNode>
 #include <QtMath>
+#include <cstring>
 
 using namespace StrokePainting;
 
@@ -140,6 +141,14 @@ void DrawingRendererItem::invalidateLayer()
     m_layerValid = false;
 }
 
+void DrawingRendererItem::dropUnderlaysFrom(qsizetype index)
+{
+    while (!m_underlays.isEmpty() && m_underlays.last().index >= index) {
+        m_underlayBytes -= m_underlays.last().pixels.sizeInBytes();
+        m_underlays.removeLast();
+    }
+}
+
 void DrawingRendererItem::repaintAll()
 {
     m_shownStrokes = visibleStrokes();
@@ -262,6 +271,7 @@ void DrawingRendererItem::paint(QPainter *painter)
         m_layerStrokes = visible;
         m_layerValid = false;
         m_lastStrokesPainted = 0;
+        dropUnderlaysFrom(0);
         return;
     }
     QPaintDevice *device = painter->device();
@@ -274,6 +284,20 @@ void DrawingRendererItem::paint(QPainter *painter)
     bool rebuild = !m_layerValid || !sameSurface;
     qsizetype common = rebuild ? 0 : commonPrefix(m_layerStrokes, visible);
     QRect repair; // device pixels to clear and paint again from the strokes that stay
+    if (!rebuild) {
+        // The last strokes taken away go the cheap way while their underlays last: the pixels come back.
+        while (m_layerStrokes.size() > common && !m_underlays.isEmpty()
+               && m_underlays.last().index == m_layerStrokes.size() - 1) {
+            const Underlay &under = m_underlays.last();
+            for (int y = 0; y < under.rect.height(); ++y)
+                memcpy(m_layer.scanLine(under.rect.y() + y) + under.rect.x() * 4, under.pixels.constScanLine(y),
+                       size_t(under.rect.width()) * 4);
+            m_underlayBytes -= under.pixels.sizeInBytes();
+            m_underlays.removeLast();
+            m_layerStrokes.removeLast();
+        }
+        dropUnderlaysFrom(common);
+    }
     if (!rebuild && common < m_layerStrokes.size()) {
         QRectF removed;
         for (qsizetype i = common; i < m_layerStrokes.size(); ++i)
@@ -293,6 +317,7 @@ void DrawingRendererItem::paint(QPainter *painter)
         m_layerUsesDefaults = false;
         common = 0;
         repair = QRect();
+        dropUnderlaysFrom(0);
     }
 
     int painted = 0;
@@ -318,14 +343,45 @@ void DrawingRendererItem::paint(QPainter *painter)
             for (qsizetype i = 0; i < common; ++i) {
                 const Stroke &stroke = visible.at(i);
                 const QRectF bounds = strokeBounds(stroke);
-                if (!bounds.isEmpty() && devicePixels(transform.mapRect(bounds), deviceRatio, deviceSize).intersects(repair))
+                if (!bounds.isEmpty()
+                    && devicePixels(transform.mapRect(bounds), deviceRatio, deviceSize).intersects(repair))
                     paintOne(stroke, area);
             }
             layerPainter.setClipping(false);
         }
         layerPainter.setTransform(transform);
-        for (qsizetype i = common; i < visible.size(); ++i)
-            paintOne(visible.at(i), QRectF());
+        // New strokes keep the pixels they cover, for their undo; a layer painted from nothing does so for as
+        // many of its last strokes as the budget holds.
+        qsizetype underlayFrom = common;
+        if (rebuild) {
+            qsizetype bytes = 0;
+            underlayFrom = visible.size();
+            while (underlayFrom > 0) {
+                const QRect rect = devicePixels(transform.mapRect(strokeBounds(visible.at(underlayFrom - 1))),
+                                                deviceRatio, deviceSize);
+                bytes += qsizetype(rect.width()) * rect.height() * 4;
+                if (bytes > m_underlayBudgetBytes)
+                    break;
+                --underlayFrom;
+            }
+        }
+        for (qsizetype i = common; i < visible.size(); ++i) {
+            const Stroke &stroke = visible.at(i);
+            const QRectF bounds = strokeBounds(stroke);
+            if (i >= underlayFrom && !bounds.isEmpty()) {
+                const QRect rect = devicePixels(transform.mapRect(bounds), deviceRatio, deviceSize);
+                if (!rect.isEmpty()) {
+                    Underlay under { i, rect, m_layer.copy(rect) };
+                    m_underlayBytes += under.pixels.sizeInBytes();
+                    m_underlays.append(under);
+                    while (m_underlayBytes > m_underlayBudgetBytes && !m_underlays.isEmpty()) {
+                        m_underlayBytes -= m_underlays.first().pixels.sizeInBytes();
+                        m_underlays.removeFirst();
+                    }
+                }
+            }
+            paintOne(stroke, QRectF());
+        }
     }
     m_lastStrokesPainted = painted;
     m_layerStrokes = visible;
@@ -348,6 +404,7 @@ QSGNode *DrawingRendererItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeD
         m_layer = QImage();
         m_layerStrokes.clear();
         m_layerValid = false;
+        dropUnderlaysFrom(0);
         return nullptr;
     }
     // A surface made again behind our back (the scene graph was released) starts empty: paint all of it.

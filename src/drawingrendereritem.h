@@ -55,6 +55,9 @@ public:
 
     // How many strokes the last paint drew onto the cached layer (0 when it only showed the layer).
     int lastStrokesPainted() const { return m_lastStrokesPainted; }
+    // Memory that the pixels kept under the latest strokes may take (0: undo always repairs by painting).
+    static constexpr qsizetype DefaultUnderlayBudgetBytes = 24 * 1024 * 1024;
+    void setUnderlayBudgetBytes(qsizetype bytes) { m_underlayBudgetBytes = bytes; }
     // True while the cached layer is allocated.
     bool hasLayer() const { return !m_layer.isNull(); }
 
@@ -99,4 +102,16 @@ private:
     bool m_layerValid = false;
     bool m_layerUsesDefaults = false; // some painted stroke took the item's colour, width or smoothing
     int m_lastStrokesPainted = 0;
+
+    // The layer's pixels under each recently painted stroke, taken just before it was painted: undoing the last
+    // strokes puts them back instead of painting anything. Kept within a memory budget, newest first.
+    struct Underlay {
+        qsizetype index; // of the stroke in m_layerStrokes
+        QRect rect;      // device pixels
+        QImage pixels;
+    };
+    QList<Underlay> m_underlays;
+    qsizetype m_underlayBytes = 0;
+    qsizetype m_underlayBudgetBytes = DefaultUnderlayBudgetBytes;
+    void dropUnderlaysFrom(qsizetype index);
 };

@@ -57,8 +57,10 @@ void StrokePreviewItem::begin(const QPointF &point, const QString &tool, int wid
     m_mask = QImage();
     m_maskSegments = 0;
     m_shapeRect = QRectF();
-    update();
-    if (!wasActive)
+    // A single point paints nothing: a frame is only needed to take away an earlier stroke's preview.
+    if (wasActive)
+        update();
+    else
         emit activeChanged();
     emit pointCountChanged();
 }

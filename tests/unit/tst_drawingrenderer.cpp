@@ -325,12 +325,25 @@ private slots:
         check("clear", 0);
     }
 
-    // Consecutive undos repair only the area of the removed stroke: each paints again just the few strokes that
-    // reach into it, however many undos came before, and the result is what a fresh item paints.
+    // Consecutive undos cost what the removed stroke's area costs, however many undos came before: the pixels
+    // kept under the last strokes come back, and past those (or without them) the area is repaired from the few
+    // strokes that reach into it. Either way the result is what a fresh item paints.
+    void consecutiveUndosRepaintOnlyTheirArea_data()
+    {
+        QTest::addColumn<qsizetype>("underlayBudget");
+        QTest::addColumn<int>("maxPainted");
+        QTest::newRow("pixels kept under the strokes") << DrawingRendererItem::DefaultUnderlayBudgetBytes << 0;
+        QTest::newRow("a small budget") << qsizetype(200 * 1024) << 16;
+        QTest::newRow("repairs only") << qsizetype(0) << 16;
+    }
+
     void consecutiveUndosRepaintOnlyTheirArea()
     {
+        QFETCH(qsizetype, underlayBudget);
+        QFETCH(int, maxPainted);
         DrawingModel model;
         DrawingRendererItem cached;
+        cached.setUnderlayBudgetBytes(underlayBudget);
         cached.setDrawingModel(&model);
         // Long strokes across the surface under a grid of short strokes, a few of them erasers crossing their
         // neighbours: a repair paints only the pieces of the long strokes near the removed stroke.
@@ -356,12 +369,22 @@ private slots:
         for (int undo = 0; undo < 60; ++undo) {
             model.undoLastStroke();
             QVERIFY2(matchesFresh(), qPrintable(QStringLiteral("undo %1").arg(undo + 1)));
-            QVERIFY2(cached.lastStrokesPainted() <= 16,
+            QVERIFY2(cached.lastStrokesPainted() <= maxPainted,
                      qPrintable(QStringLiteral("undo %1 painted %2").arg(undo + 1).arg(cached.lastStrokesPainted())));
         }
         model.redoLastStroke();
         QVERIFY(matchesFresh());
         QCOMPARE(cached.lastStrokesPainted(), 1);
+        // Strokes painted onto the shown layer keep the pixels under them: undoing them paints nothing.
+        for (int redo = 0; redo < 30; ++redo) {
+            model.redoLastStroke();
+            paintItem(cached);
+        }
+        for (int undo = 0; undo < 31; ++undo) {
+            model.undoLastStroke();
+            QVERIFY2(matchesFresh(), qPrintable(QStringLiteral("undo after redo %1").arg(undo + 1)));
+            QVERIFY(cached.lastStrokesPainted() <= qMax(maxPainted, underlayBudget > 0 ? 0 : 16));
+        }
         model.clear();
         QVERIFY(matchesFresh());
         model.undoLastStroke();
@@ -508,7 +531,10 @@ private slots:
         QVERIFY(inked > 100);
         // Antialiased edges where pieces meet may differ by a shade; no edge may be hard, no overlap darker.
         QVERIFY2(differing * 200 <= inked,
-                 qPrintable(QStringLiteral("%1 of %2 pixels differ, worst by %3").arg(differing).arg(inked).arg(worst)));
+                 qPrintable(QStringLiteral("%1 of %2 pixels differ, worst by %3")
+                                .arg(differing)
+                                .arg(inked)
+                                .arg(worst)));
         preview.clear();
         QVERIFY(!preview.isActive());
         QVERIFY(!preview.hasMask());
