@@ -5,6 +5,7 @@
 #include "capturemanager.h"
 #include "displaymanager.h"
 #include "drawingmodel.h"
+#include "framestats.h"
 #include "overlaymanager.h"
 #include "overlaywindowmanager.h"
 #include "platform/windows/winacrylic.h"
@@ -45,6 +46,7 @@ int main(int argc, char *argv[])
 {
     // Per-monitor DPI awareness needs no call here: Qt scales per screen on its own.
     QApplication app(argc, argv);
+    FrameStats::installIfRequested();
     app.setQuitOnLastWindowClosed(false);
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
