@@ -41,10 +41,10 @@ qint64 cpuTicks(qint64 pid)
     return fields.at(11).toLongLong() + fields.at(12).toLongLong();
 }
 
-// The process of the given name whose arguments hold the display (for Xvfb, ":N"), or else any of that name.
+// The process of the given name that serves or uses the display: its arguments hold ":N" (Xvfb) or its
+// environment holds DISPLAY=:N (the compositor).
 qint64 findProcess(const QByteArray &name, const QByteArray &display)
 {
-    qint64 any = -1;
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
     for (const QString &entry : entries) {
         bool ok = false;
@@ -57,12 +57,13 @@ qint64 findProcess(const QByteArray &name, const QByteArray &display)
         QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
         if (!cmdline.open(QIODevice::ReadOnly))
             continue;
-        const QList<QByteArray> args = cmdline.readAll().split('\0');
-        if (display.isEmpty() || args.contains(display))
+        if (cmdline.readAll().split('\0').contains(display))
             return pid;
-        any = pid;
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains("DISPLAY=" + display))
+            return pid;
     }
-    return display.isEmpty() ? any : -1;
+    return -1;
 }
 
 bool run(const QString &program, const QStringList &arguments)
@@ -168,7 +169,7 @@ int main(int argc, char **argv)
         return 1;
     }
     const qint64 xserver = findProcess("Xvfb", display);
-    const qint64 compositor = findProcess("picom", QByteArray());
+    const qint64 compositor = findProcess("picom", display);
     if (xserver < 0)
         std::printf("idle: no Xvfb found for %s: the X server's share is left out\n", display.constData());
 
