@@ -9,29 +9,29 @@
 static const char windowsQml[] = R"(
 import QtQuick
 import QtQuick.Window
+import QtQml.Models
 
-Item {
-    Repeater {
+// The one the size of the first display, standing where the heads-up window stands.
+Window {
+    screen: Qt.application.screens[0]
+    x: screen.virtualX; y: screen.virtualY
+    width: screen.width; height: screen.height
+    color: "transparent"
+    flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool
+    visible: true
+
+    // One over each display.
+    Instantiator {
         model: Qt.application.screens
-        delegate: Item {
+        delegate: Window {
             required property var modelData
-            Window {
-                screen: modelData
-                x: modelData.virtualX; y: modelData.virtualY
-                width: modelData.width; height: modelData.height
-                color: "transparent"
-                flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool
-                visible: true
-            }
+            screen: modelData
+            x: modelData.virtualX; y: modelData.virtualY
+            width: modelData.width; height: modelData.height
+            color: "transparent"
+            flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool
+            visible: true
         }
-    }
-    Window {
-        screen: Qt.application.screens[0]
-        x: Qt.application.screens[0].virtualX; y: Qt.application.screens[0].virtualY
-        width: Qt.application.screens[0].width; height: Qt.application.screens[0].height
-        color: "transparent"
-        flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool
-        visible: true
     }
 }
 )";
