@@ -1,16 +1,29 @@
-// CPU use of the whole program while idle on the virtual desktop with the pointer still: first with the cursor
-// tool (as it starts), then with the spotlight tool (chosen by its hotkey through xdotool).
-// Usage: idle [seconds per phase, default 60] [path of the quorvel program]
+// CPU use and frames of the whole program on the virtual desktop, the X server's CPU time included, in four
+// phases: pointer still and pointer moving (driven through XTEST, 60 moves a second over the first display), each
+// with the cursor tool (as it starts) and with the spotlight (chosen by its hotkeys through xdotool). Frames come
+// from the program's own count (QUORVEL_FRAME_STATS=1). Each phase runs at least three times; min/median/max
+// are printed beside the goal.
+// Usage: idle [seconds per phase, default 10] [runs, default 3] [path of the quorvel program]
 // Run it inside scripts/virtual-desktop.sh.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -28,24 +41,36 @@ qint64 cpuTicks(qint64 pid)
     return fields.at(11).toLongLong() + fields.at(12).toLongLong();
 }
 
+// The process of the given name that serves or uses the display: its arguments hold ":N" (Xvfb) or its
+// environment holds DISPLAY=:N (the compositor).
+qint64 findProcess(const QByteArray &name, const QByteArray &display)
+{
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &entry : entries) {
+        bool ok = false;
+        const qint64 pid = entry.toLongLong(&ok);
+        if (!ok)
+            continue;
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name)
+            continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!cmdline.open(QIODevice::ReadOnly))
+            continue;
+        if (cmdline.readAll().split('\0').contains(display))
+            return pid;
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains("DISPLAY=" + display))
+            return pid;
+    }
+    return -1;
+}
+
 bool run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
     return process.waitForFinished(10000) && process.exitCode() == 0;
-}
-
-double measure(qint64 pid, int seconds)
-{
-    const qint64 before = cpuTicks(pid);
-    QElapsedTimer timer;
-    timer.start();
-    QThread::sleep(seconds);
-    const qint64 after = cpuTicks(pid);
-    const double elapsed = timer.nsecsElapsed() / 1e9;
-    if (before < 0 || after < 0)
-        return -1;
-    return 100.0 * (after - before) / double(sysconf(_SC_CLK_TCK)) / elapsed;
 }
 
 bool waitForLog(const QString &path, const QByteArray &text, int timeoutMs)
@@ -61,19 +86,92 @@ bool waitForLog(const QString &path, const QByteArray &text, int timeoutMs)
     return false;
 }
 
+// The program's latest frame totals per window, from its last "FrameStats:" log line.
+QMap<QString, qint64> frameTotals(const QString &path)
+{
+    QMap<QString, qint64> totals;
+    QFile log(path);
+    if (!log.open(QIODevice::ReadOnly))
+        return totals;
+    const QByteArray all = log.readAll();
+    const int at = all.lastIndexOf("FrameStats: frames swapped: ");
+    if (at < 0)
+        return totals;
+    const QString line = QString::fromUtf8(all.mid(at, all.indexOf('\n', at) - at));
+    static const QRegularExpression part(QStringLiteral("([^:;]+) (\\d+)(?:;|$)"));
+    auto it = part.globalMatch(line.mid(line.indexOf(QLatin1String("swapped: ")) + 9));
+    while (it.hasNext()) {
+        const auto match = it.next();
+        totals.insert(match.captured(1).trimmed(), match.captured(2).toLongLong());
+    }
+    return totals;
+}
+
+// Moves the pointer through XTEST, like a hand, over the first display until stopped.
+class PointerMover : public QThread
+{
+public:
+    std::atomic<bool> stopRequested { false };
+
+protected:
+    void run() override
+    {
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(c)) {
+            xcb_disconnect(c);
+            return;
+        }
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        QElapsedTimer clock;
+        clock.start();
+        for (int step = 0; !stopRequested; ++step) {
+            // A slow ellipse around the middle of the first display: always moving, never leaving it.
+            const double t = step / 60.0;
+            const int x = int(960 + 500 * std::cos(t * 1.3));
+            const int y = int(540 + 300 * std::sin(t * 1.7));
+            xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, int16_t(x), int16_t(y), 0);
+            xcb_flush(c);
+            const qint64 next = (step + 1) * 1000 / 60;
+            const qint64 wait = next - clock.elapsed();
+            if (wait > 0)
+                QThread::msleep(wait);
+        }
+        xcb_disconnect(c);
+    }
+};
+
+struct PhaseResult
+{
+    std::vector<double> program, xserver, compositor, total, framesPerSecond;
+    QMap<QString, std::vector<double>> perWindow;
+};
+
+void printRange(const char *label, std::vector<double> values, const char *unit)
+{
+    std::sort(values.begin(), values.end());
+    std::printf("    %-26s min %8.2f  median %8.2f  max %8.2f %s\n", label, values.front(), values[values.size() / 2],
+                values.back(), unit);
+}
+
 }
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int seconds = argc > 1 ? qMax(1, atoi(argv[1])) : 60;
-    QString program = argc > 2 ? QString::fromLocal8Bit(argv[2]) : qEnvironmentVariable("QUORVEL_BIN");
+    const int seconds = argc > 1 ? qMax(1, atoi(argv[1])) : 10;
+    const int runs = argc > 2 ? qMax(3, atoi(argv[2])) : 3;
+    QString program = argc > 3 ? QString::fromLocal8Bit(argv[3]) : qEnvironmentVariable("QUORVEL_BIN");
     if (program.isEmpty())
         program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../quorvel"));
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) {
         std::printf("idle: needs an X display (run it inside scripts/virtual-desktop.sh)\n");
         return 1;
     }
+    const qint64 xserver = findProcess("Xvfb", display);
+    const qint64 compositor = findProcess("picom", display);
+    if (xserver < 0)
+        std::printf("idle: no Xvfb found for %s: the X server's share is left out\n", display.constData());
 
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -86,6 +184,7 @@ int main(int argc, char **argv)
                                                                         | QFileDevice::ExeOwner);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("QUORVEL_FRAME_STATS"), QStringLiteral("1"));
     const QString log = home.filePath(QStringLiteral("data/OndrelStudio/Quorvel/quorvel.log"));
 
     run(QStringLiteral("xdotool"), { QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("540") });
@@ -99,14 +198,80 @@ int main(int argc, char **argv)
         quorvel.waitForFinished();
         return 1;
     }
+    if (!waitForLog(log, "FrameStats: frames swapped", 20000))
+        std::printf("idle: the program logs no frame count (QUORVEL_FRAME_STATS); frames are not reported\n");
     QThread::sleep(3); // first frames, fonts, windows mapped
     const qint64 pid = quorvel.processId();
-    std::printf("idle, pointer still, %d s per phase\n", seconds);
-    std::printf("cursor tool:    %6.2f %% of one core (goal 1)\n", measure(pid, seconds));
-    const bool keyed = run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("alt+2") });
-    QThread::sleep(2);
-    std::printf("spotlight tool: %6.2f %% of one core (goal 3)%s\n", measure(pid, seconds),
-                keyed ? " (chosen with alt+2)" : " (xdotool failed: tool not changed)");
+    const double tick = double(sysconf(_SC_CLK_TCK));
+
+    struct Phase
+    {
+        const char *name;
+        const char *tool;
+        bool moving;
+        const char *goal;
+    };
+    const Phase phases[] = {
+        { "pointer still, cursor tool", "alt+1", false, "goal: at most 1 % with the X server, no frame" },
+        { "pointer moving, cursor tool", "alt+1", true, "goal: at most 5 % with the X server, no frame" },
+        { "pointer still, spotlight", "alt+2", false, "goal: at most 3 % with the X server" },
+        { "pointer moving, spotlight", "alt+2", true,
+          "goal: at most 100 % with the X server; only the pointer's display renders, at most once per refresh" },
+    };
+    QMap<QString, PhaseResult> results;
+
+    std::printf("idle: %d s per phase, %d runs, Xvfb pid %lld, picom pid %lld\n", seconds, runs, xserver, compositor);
+    for (int r = 0; r < runs; ++r) {
+        for (const Phase &phase : phases) {
+            run(QStringLiteral("xdotool"), { QStringLiteral("key"), QString::fromLatin1(phase.tool) });
+            PointerMover mover;
+            if (phase.moving)
+                mover.start();
+            // The tool change and the last phase's moves settle, and the stats line is written.
+            QThread::msleep(phase.moving ? 1500 : 3000);
+            const QMap<QString, qint64> framesBefore = frameTotals(log);
+            const qint64 p0 = cpuTicks(pid), x0 = xserver > 0 ? cpuTicks(xserver) : 0,
+                         c0 = compositor > 0 ? cpuTicks(compositor) : 0;
+            QElapsedTimer timer;
+            timer.start();
+            QThread::sleep(seconds);
+            const qint64 p1 = cpuTicks(pid), x1 = xserver > 0 ? cpuTicks(xserver) : 0,
+                         c1 = compositor > 0 ? cpuTicks(compositor) : 0;
+            const double elapsed = timer.nsecsElapsed() / 1e9;
+            // Frames: from the stats line before the phase to the one written within the next second.
+            QThread::msleep(1100);
+            const QMap<QString, qint64> framesAfter = frameTotals(log);
+            if (phase.moving) {
+                mover.stopRequested = true;
+                mover.wait();
+            }
+            PhaseResult &result = results[QString::fromLatin1(phase.name)];
+            const double programShare = 100.0 * (p1 - p0) / tick / elapsed;
+            const double xShare = 100.0 * (x1 - x0) / tick / elapsed;
+            result.program.push_back(programShare);
+            result.xserver.push_back(xShare);
+            result.compositor.push_back(100.0 * (c1 - c0) / tick / elapsed);
+            result.total.push_back(programShare + xShare);
+            const double span = elapsed + 1.1;
+            result.framesPerSecond.push_back((framesAfter.value("total") - framesBefore.value("total")) / span);
+            for (auto it = framesAfter.cbegin(); it != framesAfter.cend(); ++it) {
+                if (it.key() != QLatin1String("total"))
+                    result.perWindow[it.key()].push_back((it.value() - framesBefore.value(it.key())) / span);
+            }
+        }
+    }
+
+    for (const Phase &phase : phases) {
+        const PhaseResult &result = results[QString::fromLatin1(phase.name)];
+        std::printf("%s (%s)\n", phase.name, phase.goal);
+        printRange("program + X server", result.total, "% of one core");
+        printRange("program", result.program, "%");
+        printRange("X server", result.xserver, "%");
+        printRange("compositor (not counted)", result.compositor, "%");
+        printRange("frames, all windows", result.framesPerSecond, "per s");
+        for (auto it = result.perWindow.cbegin(); it != result.perWindow.cend(); ++it)
+            printRange(qPrintable(QStringLiteral("frames, ") + it.key()), it.value(), "per s");
+    }
     quorvel.terminate();
     if (!quorvel.waitForFinished(10000)) {
         quorvel.kill();

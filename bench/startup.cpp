@@ -1,6 +1,9 @@
-// Start-up figures: time from process start to the "Quorvel started." log line and resident memory right after,
-// median of five runs, each with an empty home. Run it on a desktop (scripts/virtual-desktop.sh bench/startup).
-//   startup [path-to-quorvel] [runs]
+// Start-up figures, each beside its peer from the same run:
+//  - time from process start to the "Quorvel started." log line;
+//  - resident memory 5 s after start (windows mapped and drawn), beside an empty Qt Quick program with the same
+//    window set (bench/emptywindows) sampled the same way. Goal: at most that floor plus 30 MiB.
+// A first run finishes the profile's first start; the measured runs reuse that profile, alternating which program
+// starts first. Run it on a desktop: scripts/virtual-desktop.sh build/bench/startup [path-to-quorvel] [runs]
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,8 +14,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
+
+constexpr int SampleAfterMs = 5000;
 
 long residentKiB(qint64 pid)
 {
@@ -26,11 +32,64 @@ long residentKiB(qint64 pid)
     return -1;
 }
 
-template <typename T>
-T median(std::vector<T> values)
+int occurrences(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return file.readAll().count(text);
+}
+
+void stop(QProcess &process)
+{
+    process.terminate();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+}
+
+void printRange(const char *what, std::vector<double> values, const char *unit, const QString &beside)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    std::printf("%-34s min %8.1f  median %8.1f  max %8.1f %s  %s\n", what, values.front(), values[values.size() / 2],
+                values.back(), unit, qPrintable(beside));
+}
+
+struct Sample
+{
+    double startMs = -1;
+    double residentMiB = -1;
+};
+
+// Starts the program, notes when the log line appears (if one is given) and samples its memory 5 s after start.
+Sample runOnce(const QString &program, const QProcessEnvironment &env, const QString &log, const QByteArray &line)
+{
+    Sample sample;
+    const int before = line.isEmpty() ? 0 : occurrences(log, line);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, {});
+    if (!process.waitForStarted(10000)) {
+        std::fprintf(stderr, "startup: could not start %s\n", qPrintable(program));
+        return sample;
+    }
+    while (!line.isEmpty() && sample.startMs < 0 && timer.elapsed() < 20000) {
+        if (occurrences(log, line) > before)
+            sample.startMs = timer.nsecsElapsed() / 1e6;
+        else
+            QThread::usleep(500);
+    }
+    const qint64 wait = SampleAfterMs - timer.elapsed();
+    if (wait > 0)
+        QThread::msleep(wait);
+    if (process.state() == QProcess::Running)
+        sample.residentMiB = residentKiB(process.processId()) / 1024.0;
+    stop(process);
+    return sample;
 }
 
 }
@@ -39,56 +98,67 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const QString program = args.size() > 1 ? args.at(1) : QCoreApplication::applicationDirPath() + "/../quorvel";
-    const int runs = args.size() > 2 ? args.at(2).toInt() : 5;
+    const QString binDir = QCoreApplication::applicationDirPath();
+    const QString program = args.size() > 1 ? args.at(1) : binDir + QStringLiteral("/../quorvel");
+    const QString peer = binDir + QStringLiteral("/emptywindows");
+    const int runs = std::max(3, args.size() > 2 ? args.at(2).toInt() : 3);
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fprintf(stderr, "startup: needs a display; run it through scripts/virtual-desktop.sh\n");
         return 2;
     }
 
-    std::vector<double> startMs;
-    std::vector<long> rssKiB;
-    for (int run = 0; run < runs; ++run) {
-        QTemporaryDir home;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-        env.insert("XDG_DATA_HOME", home.path() + "/data");
-        env.insert("XDG_CACHE_HOME", home.path() + "/cache");
-        env.insert("XDG_RUNTIME_DIR", home.path());
-        const QString log = home.path() + "/data/OndrelStudio/Quorvel/quorvel.log";
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    env.insert("XDG_DATA_HOME", home.path() + "/data");
+    env.insert("XDG_CACHE_HOME", home.path() + "/cache");
+    QDir(home.path()).mkpath("runtime");
+    QFile::setPermissions(home.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                        | QFileDevice::ExeOwner);
+    env.insert("XDG_RUNTIME_DIR", home.path() + "/runtime");
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    const QString log = home.path() + "/data/OndrelStudio/Quorvel/quorvel.log";
+    // Both run with the same render loop: Qt's default unless the caller sets QSG_RENDER_LOOP.
+    const QProcessEnvironment peerEnv = env;
 
-        QProcess process;
-        process.setProcessEnvironment(env);
-        QElapsedTimer timer;
-        timer.start();
-        process.start(program, {});
-        if (!process.waitForStarted(5000)) {
-            std::fprintf(stderr, "startup: could not start %s\n", qPrintable(program));
-            return 1;
-        }
-        double elapsed = -1;
-        while (timer.elapsed() < 20000) {
-            QFile file(log);
-            if (file.open(QIODevice::ReadOnly) && file.readAll().contains("Quorvel started.")) {
-                elapsed = timer.nsecsElapsed() / 1e6;
-                break;
-            }
-            QThread::usleep(500);
-        }
-        QThread::msleep(300);
-        const long rss = residentKiB(process.processId());
-        process.terminate();
-        process.waitForFinished(10000);
-        if (elapsed < 0) {
-            std::fprintf(stderr, "startup: run %d never logged \"Quorvel started.\"\n", run + 1);
-            return 1;
-        }
-        std::printf("run %d: %.1f ms to \"Quorvel started.\", %.1f MiB resident\n", run + 1, elapsed, rss / 1024.0);
-        startMs.push_back(elapsed);
-        rssKiB.push_back(rss);
+    // The first start of a profile does one-time work (settings, first run); the user meets it once.
+    const Sample first = runOnce(program, env, log, "Quorvel started.");
+    if (first.startMs < 0) {
+        std::fprintf(stderr, "startup: the first run never logged \"Quorvel started.\"\n");
+        return 1;
     }
-    std::printf("median start-up: %.1f ms (goal: at most 600 ms on 2 cores)\n", median(startMs));
-    std::printf("median resident memory: %.1f MiB (goal: at most 150 MB)\n", median(rssKiB) / 1024.0);
+    std::printf("first run (not counted): %.1f ms to \"Quorvel started.\", %.1f MiB at 5 s\n", first.startMs,
+                first.residentMiB);
+
+    std::vector<double> startMs, quorvelMiB, peerMiB;
+    for (int run = 0; run < runs; ++run) {
+        Sample quorvel, empty;
+        if (run % 2 == 0) {
+            quorvel = runOnce(program, env, log, "Quorvel started.");
+            empty = runOnce(peer, peerEnv, QString(), QByteArray());
+        } else {
+            empty = runOnce(peer, peerEnv, QString(), QByteArray());
+            quorvel = runOnce(program, env, log, "Quorvel started.");
+        }
+        if (quorvel.startMs < 0 || quorvel.residentMiB < 0 || empty.residentMiB < 0) {
+            std::fprintf(stderr, "startup: run %d failed (Quorvel %.1f ms, %.1f MiB; peer %.1f MiB)\n", run + 1,
+                         quorvel.startMs, quorvel.residentMiB, empty.residentMiB);
+            return 1;
+        }
+        std::printf("run %d: %.1f ms to \"Quorvel started.\"; at 5 s Quorvel %.1f MiB, empty windows %.1f MiB\n",
+                    run + 1, quorvel.startMs, quorvel.residentMiB, empty.residentMiB);
+        startMs.push_back(quorvel.startMs);
+        quorvelMiB.push_back(quorvel.residentMiB);
+        peerMiB.push_back(empty.residentMiB);
+    }
+
+    std::vector<double> sortedPeer = peerMiB;
+    std::sort(sortedPeer.begin(), sortedPeer.end());
+    const double floorMiB = sortedPeer[sortedPeer.size() / 2];
+    printRange("start-up to \"Quorvel started.\"", startMs, "ms ", QStringLiteral("(goal: at most 600 ms on 2 cores)"));
+    printRange("resident at 5 s, Quorvel", quorvelMiB, "MiB",
+               QStringLiteral("(goal: at most the floor + 30 = %1 MiB)").arg(floorMiB + 30, 0, 'f', 1));
+    printRange("resident at 5 s, empty windows", peerMiB, "MiB", QStringLiteral("(the floor)"));
     return 0;
 }

@@ -94,6 +94,13 @@ AppController::AppController(SettingsManager *settings, OverlayManager *overlay,
     m_pollTimer->setInterval(PollIntervalMs);
     connect(m_pollTimer, &QTimer::timeout, this, &AppController::pollCursor);
     m_pollTimer->start();
+    if (m_pointer->reportsActivity()) {
+        QPointer<AppController> self(this);
+        m_pointer->setActivityHandler([self] {
+            if (self)
+                self->onPointerActivity();
+        });
+    }
 
     if (m_displays)
         m_activeDisplayId = displayIdAt(cursorPos());

@@ -84,6 +84,11 @@ public:
     ~AppController() override;
 
     static constexpr int PollIntervalMs = 16;
+    // With a pointer backend that reports activity, the poll sleeps after this many ticks in which nothing moved.
+    // Asleep it still looks now and then: a pointer warped by a program (xdotool mousemove, a remote desktop)
+    // reports no raw event, and a control it lands on must take the next click.
+    static constexpr int StillTicksBeforeSleep = 30;
+    static constexpr int SleepingPollIntervalMs = 100;
     static constexpr int CaptureDelayMs = 120;
     static constexpr qreal ToolbarMarginPx = 8.0;
 
@@ -180,6 +185,8 @@ public:
 
     // One tick of the cursor poll (the poll timer runs it every 16 ms).
     void pollCursor();
+    // True while the poll sleeps, waiting for the pointer backend to report activity.
+    bool cursorPollSleeping() const { return m_pollSleeping; }
     // The screen of the control display, and the image of the annotations to add to a capture of it.
     QScreen *controlScreen() const;
     QImage annotationImageFor(QScreen *screen) const;
@@ -226,6 +233,9 @@ private:
 
     // Interaction: rectangles, click-through, poll, toolbar move.
     void updateClickThrough();
+    void onPointerActivity();
+    void sleepCursorPoll();
+    void wakeCursorPoll();
     bool isOverToolbar(const QPointF &point) const;
     void updateDragTarget(const QPointF &point);
     void setDragTarget(const QString &displayId, bool enabled);
@@ -289,6 +299,9 @@ private:
 
     bool m_modalActive = false;
     int m_previousButtons = 0;
+    bool m_pollSleeping = false;
+    bool m_pointerActivity = false; // reported since the last tick
+    int m_stillTicks = 0;
     bool m_toolbarReported = false; // the heads-up window has written toolbarRect at least once
     bool m_regionOverlayWasOn = true;
     bool m_regionToolbarWasVisible = true;

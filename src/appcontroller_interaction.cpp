@@ -104,6 +104,9 @@ void AppController::refreshClickThroughState()
 
 QPointF AppController::cursorPos() const
 {
+    // While the poll sleeps nothing has moved since its last look: no need to ask the server again.
+    if (m_pollSleeping)
+        return m_mousePosition;
     return m_pointer ? m_pointer->position() : QPointF();
 }
 
@@ -168,19 +171,28 @@ bool AppController::isOverToolbar(const QPointF &point) const
 
 void AppController::pollCursor()
 {
-    const QPointF cursor = cursorPos();
+    // Asked afresh even while asleep: the slow look then catches a pointer that moved without telling anyone.
+    const QPointF cursor = m_pointer ? m_pointer->position() : QPointF();
+    // Clicks that began and ended since the last tick, which the button state below cannot show.
+    const int clicks = m_pointer ? m_pointer->takeClicks() : 0;
+    bool busy = m_pointerActivity;
+    m_pointerActivity = false;
 
     if (m_currentTool == QLatin1String("spotlight")) {
         const int buttons = m_pointer ? m_pointer->buttons() : 0;
-        const int pressed = buttons & ~m_previousButtons;
+        // A click counts only for a button no tick saw held, so a press this or the last tick reported is not
+        // reported twice when its raw events arrive late.
+        const int pressed = (buttons & ~m_previousButtons) | (clicks & ~m_previousButtons & ~buttons);
         if (pressed != 0)
             emit mouseClicked(cursor, pressed);
         m_previousButtons = buttons;
+        busy = busy || buttons != 0 || pressed != 0;
     } else {
         m_previousButtons = 0;
     }
 
     if (cursor != m_mousePosition) {
+        busy = true;
         m_mousePosition = cursor;
         emit mousePositionChanged();
         if (m_displays) {
@@ -193,8 +205,55 @@ void AppController::pollCursor()
         updateClickThrough();
     }
 
-    if (m_toolbarDragging || m_toolbarMoving)
+    if (m_toolbarDragging || m_toolbarMoving) {
+        busy = true;
         updateDragTarget(cursor);
+    }
+
+    if (busy) {
+        m_stillTicks = 0;
+        if (m_pollSleeping)
+            wakeCursorPoll();
+    } else if (!m_pollSleeping && ++m_stillTicks >= StillTicksBeforeSleep) {
+        sleepCursorPoll();
+    }
+}
+
+void AppController::sleepCursorPoll()
+{
+    if (!m_pointer || !m_pointer->reportsActivity())
+        return;
+    m_pointer->setMotionReports(true);
+    // A move between the last tick and the start of the reports would go unseen: look once more now that they
+    // are in force.
+    if (m_pointer->position() != m_mousePosition || !m_pointer->reportsActivity()) {
+        m_pointer->setMotionReports(false);
+        m_stillTicks = 0;
+        return;
+    }
+    m_pollSleeping = true;
+    m_pollTimer->setInterval(SleepingPollIntervalMs);
+}
+
+void AppController::wakeCursorPoll()
+{
+    m_stillTicks = 0;
+    if (!m_pollSleeping)
+        return;
+    m_pollSleeping = false;
+    if (m_pointer)
+        m_pointer->setMotionReports(false);
+    m_pollTimer->start(PollIntervalMs);
+}
+
+void AppController::onPointerActivity()
+{
+    m_pointerActivity = true;
+    if (!m_pollSleeping)
+        return;
+    wakeCursorPoll();
+    // Follow the move now rather than a tick later.
+    pollCursor();
 }
 
 void AppController::onFirstRunDoneChanged()
@@ -209,6 +268,8 @@ void AppController::beginToolbarMove()
         return;
     m_toolbarMoving = true;
     emit toolbarMovingChanged();
+    // The drop target is followed on every tick of the move, so the poll runs throughout.
+    wakeCursorPoll();
     updateDragTarget(cursorPos());
     updateClickThrough();
 }
@@ -219,6 +280,8 @@ void AppController::beginToolbarDrag()
         return;
     m_toolbarDragging = true;
     emit toolbarDraggingChanged();
+    // The drop target is followed on every tick of the move, so the poll runs throughout.
+    wakeCursorPoll();
     updateDragTarget(cursorPos());
     updateClickThrough();
 }

@@ -5,6 +5,7 @@
 #include "capturemanager.h"
 #include "displaymanager.h"
 #include "drawingmodel.h"
+#include "framestats.h"
 #include "hotkeywiring.h"
 #include "overlaymanager.h"
 #include "overlaywindowmanager.h"
@@ -50,6 +51,7 @@ int main(int argc, char *argv[])
 
     // Per-monitor DPI awareness needs no call here: Qt scales per screen on its own.
     QApplication app(argc, argv);
+    FrameStats::installIfRequested();
     app.setQuitOnLastWindowClosed(false);
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));

@@ -84,6 +84,53 @@ TestCase {
         verify(!lens.enabled)
     }
 
+    // A lens that is not shown follows nothing: pointer moves must not touch it, or its window redraws.
+    function test_hiddenLensStaysPut_data() {
+        return [
+            { tag: "inactive", block: "inactive" },
+            { tag: "over the toolbar", block: "toolbar" },
+            { tag: "settings shown", block: "settings" },
+        ]
+    }
+
+    function test_hiddenLensStaysPut(data) {
+        const lens = createTemporaryObject(lensComponent, testCase)
+        const placedX = lens.x
+        const placedY = lens.y
+        if (data.block === "inactive")
+            lens.active = false
+        else if (data.block === "toolbar")
+            appController.toolbarRect = Qt.rect(0, 0, 800, 600)
+        else
+            appController.settingsVisible = true
+        verify(!lens.visible)
+        compare(lens.opacity, 0) // hidden at once, no fade-out running on a hidden lens
+        const xSpy = createTemporaryObject(spyComponent, testCase, { target: lens, signalName: "xChanged" })
+        const cursorSpy = createTemporaryObject(spyComponent, testCase, { target: lens, signalName: "cursorChanged" })
+        appController.mousePosition = Qt.point(500, 420)
+        appController.mousePosition = Qt.point(120, 80)
+        compare(xSpy.count, 0)
+        compare(lens.x, placedX)
+        compare(lens.y, placedY)
+        if (data.block === "inactive")
+            compare(cursorSpy.count, 0)
+
+        // Shown again: on the cursor at once, fading in.
+        lens.active = true
+        appController.toolbarRect = Qt.rect(0, 0, 0, 0)
+        appController.settingsVisible = false
+        verify(lens.visible)
+        compare(lens.x, Math.floor(120 - lens.lensSize / 2 + 0.5))
+        compare(lens.y, Math.floor(80 - lens.lensSize / 2 + 0.5))
+        tryCompare(lens, "opacity", 1, 5000)
+        tryCompare(lens, "scale", 1, 5000)
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
     function test_wheelSteps_data() {
         return [
             { tag: "up", zoom: 2.0, delta: 120, expected: 2.25 },

@@ -64,6 +64,7 @@ TestCase {
         const layer = createTemporaryObject(layerComponent, testCase)
         compare(layer.renderer.centerX, 200)
         compare(layer.renderer.centerY, 150)
+        layer.visible = true
         moveCursor(layer, 37.5, 80)
         appController.mousePositionChanged()
         compare(layer.renderer.centerX, 37.5)
@@ -105,7 +106,7 @@ TestCase {
     function test_activeDisplayOnly() {
         settingsManager.spotlightActiveDisplayOnly = true
         appController.activeDisplayId = "RIGHT"
-        const layer = createTemporaryObject(layerComponent, testCase)
+        const layer = createTemporaryObject(layerComponent, testCase, { visible: true })
         verify(!layer.isActiveDisplay)
         compare(layer.renderer.activeAmount, 0)
         moveCursor(layer, 10, 10)
@@ -146,6 +147,96 @@ TestCase {
         tryVerify(() => !driver.running, 3000)
     }
 
+    // A hidden layer follows nothing, so pointer moves cost no frame; shown again, the circle starts on the cursor.
+    function test_hiddenLayerFollowsNothing_data() {
+        return [
+            { tag: "without smoothing", smoothing: false },
+            { tag: "with smoothing", smoothing: true },
+        ]
+    }
+
+    function test_hiddenLayerFollowsNothing(data) {
+        settingsManager.spotlightSmoothTracking = data.smoothing
+        const layer = createTemporaryObject(layerComponent, testCase, { visible: true })
+        moveCursor(layer, 50, 60)
+        appController.mousePositionChanged()
+        compare(layer.renderer.centerX, 50)
+        layer.visible = false
+        const centerSpy = createTemporaryObject(spyComponent, testCase, { target: layer.renderer,
+                                                                           signalName: "centerChanged" })
+        for (let i = 1; i <= 5; ++i) {
+            moveCursor(layer, 50 + 40 * i, 60)
+            appController.mousePositionChanged()
+        }
+        compare(centerSpy.count, 0)
+        compare(layer.renderer.centerX, 50)
+        layer.visible = true
+        compare(layer.renderer.centerX, 250)
+        compare(layer.renderer.centerY, 60)
+    }
+
+    // While the circle lies wholly off the layer the picture is all dark wherever the circle is: the shader's
+    // centre stays put, so the window of another display does not redraw.
+    function test_circleOffTheLayerKeepsTheShaderCentre_data() {
+        return [
+            { tag: "radius wider than the blur", radius: 120, blur: 30 },
+            { tag: "blur wider than the radius", radius: 60, blur: 80 },
+        ]
+    }
+
+    function test_circleOffTheLayerKeepsTheShaderCentre(data) {
+        const renderer = createTemporaryObject(rendererComponent, testCase, { radius: data.radius,
+                                                                               edgeBlur: data.blur })
+        const reach = Math.max(data.radius, data.blur)
+        const centerSpy = createTemporaryObject(spyComponent, testCase, { target: renderer,
+                                                                           signalName: "centerChanged" })
+        renderer.centerX = 400 + reach
+        renderer.centerY = 100
+        const parked = renderer.center
+        centerSpy.clear()
+        // One coordinate at a time, as the pointer crosses the other display.
+        for (const step of [["centerX", 400 + reach + 10], ["centerX", 900], ["centerY", 700], ["centerX", -reach],
+                            ["centerY", 150], ["centerY", -reach - 1], ["centerX", 200], ["centerY", -500]]) {
+            renderer[step[0]] = step[1]
+            compare(renderer.center, parked, step[0] + " " + step[1])
+        }
+        compare(centerSpy.count, 0)
+        // Any part of the soft edge over the layer: the true centre again.
+        renderer.centerY = 150
+        renderer.centerX = 400 + reach - 1
+        compare(renderer.center, Qt.vector2d(400 + reach - 1, 150))
+        renderer.centerX = 200
+        compare(renderer.center, Qt.vector2d(200, 150))
+    }
+
+    // The shader's picture itself: a centre parked off the layer darkens every pixel fully, as the true one did.
+    function test_parkedCentreIsFullyDark() {
+        if (GraphicsInfo.api === GraphicsInfo.Software)
+            skip("the shader is not drawn on this platform")
+        const renderer = createTemporaryObject(rendererComponent, testCase, { radius: 60, edgeBlur: 80,
+                                                                               darkness: 0.8 })
+        renderer.centerX = -81
+        renderer.centerY = 10
+        waitForRendering(renderer)
+        tryVerify(() => {
+            const image = grabImage(renderer)
+            return Math.abs(image.pixel(0, 0).a - 0.8) < 0.02 && Math.abs(image.pixel(399, 299).a - 0.8) < 0.02
+        }, 5000)
+    }
+
+    Component {
+        id: rendererComponent
+        SpotlightRenderer {
+            width: 400
+            height: 300
+        }
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
     function test_rendererBindings() {
         settingsManager.spotlightRadius = 200
         const layer = createTemporaryObject(layerComponent, testCase)
@@ -169,7 +260,7 @@ TestCase {
     }
 
     function test_rippleColourPerButton(data) {
-        const layer = createTemporaryObject(layerComponent, testCase)
+        const layer = createTemporaryObject(layerComponent, testCase, { visible: true })
         appController.mouseClicked(Qt.point(layer.screenVirtualX + 30, layer.screenVirtualY + 40), data.buttons)
         compare(layer.ripple.ringColor.toString(), data.colour)
         compare(layer.ripple.cx, 30)
@@ -189,7 +280,7 @@ TestCase {
     }
 
     function test_rippleOnlyOnThisDisplay(data) {
-        const layer = createTemporaryObject(layerComponent, testCase)
+        const layer = createTemporaryObject(layerComponent, testCase, { visible: true })
         const x = data.x === "w" ? layer.screenW : data.x === "w+1" ? layer.screenW + 1 : data.x
         const y = data.y === "h+1" ? layer.screenH + 1 : data.y
         appController.mouseClicked(Qt.point(layer.screenVirtualX + x, layer.screenVirtualY + y), 1)
@@ -198,8 +289,25 @@ TestCase {
 
     function test_ripplesOff() {
         settingsManager.clickRippleEnabled = false
+        const layer = createTemporaryObject(layerComponent, testCase, { visible: true })
+        appController.mouseClicked(Qt.point(layer.screenVirtualX + 30, layer.screenVirtualY + 40), 1)
+        verify(!layer.ripple.ring1Animation.running)
+    }
+
+    // Nothing hidden animates: a hidden layer shows no ripple, and hiding one stops the ripple it plays.
+    function test_noRippleWhileHidden() {
         const layer = createTemporaryObject(layerComponent, testCase)
         appController.mouseClicked(Qt.point(layer.screenVirtualX + 30, layer.screenVirtualY + 40), 1)
         verify(!layer.ripple.ring1Animation.running)
+        layer.visible = true
+        appController.mouseClicked(Qt.point(layer.screenVirtualX + 30, layer.screenVirtualY + 40), 1)
+        verify(layer.ripple.ring1Animation.running)
+        layer.visible = false
+        verify(!layer.ripple.ring1Animation.running)
+        verify(!layer.ripple.dotAnimation.running)
+        compare(findChild(layer.ripple, "ring1").opacity, 0)
+        // The later rings will not start either.
+        verify(!findChild(layer.ripple, "ring2Timer").running)
+        verify(!findChild(layer.ripple, "ring3Timer").running)
     }
 }

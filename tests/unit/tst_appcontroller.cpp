@@ -37,10 +37,11 @@ const QString RightId = QStringLiteral("nm_RIGHT_1920x0");
 // plain window registered under "hud".
 struct Rig
 {
-    explicit Rig(bool withCapture = true)
+    explicit Rig(bool withCapture = true, bool pointerReportsActivity = false)
     {
         overlay.registerWindow(QStringLiteral("hud"), &hud);
         pointer.moveTo(QPointF(1000, 800));
+        pointer.setReportsActivity(pointerReportsActivity);
         controller = std::make_unique<AppController>(&settings, &overlay, &drawing, withCapture ? &capture : nullptr,
                                                      &tray, &displays, &recording, pointer.backend());
         controller->setQuitHandler([this] { ++quits; });
@@ -125,6 +126,13 @@ private slots:
     void hudIsRaisedButNeverAboveAnOpenDialog();
     void clicksAreReportedOnlyForTheSpotlight();
     void pollFollowsTheActiveDisplay();
+    void pollSleepsWhileThePointerIsStill();
+    void pollNeverSleepsWithoutActivityReports();
+    void moveAsTheReportsStartKeepsThePollAwake();
+    void sleepingPollStillNoticesAWarpedPointer();
+    void toolbarMoveKeepsThePollAwake();
+    void clicksBetweenTicks_data();
+    void clicksBetweenTicks();
     void toolbarMoveEndsOnAnotherDisplay_data();
     void toolbarMoveEndsOnAnotherDisplay();
     void toolbarMoveKeepsOverlayClickThroughMeanwhile();
@@ -676,6 +684,154 @@ void TestAppController::pollFollowsTheActiveDisplay()
     rig.pointer.moveTo(QPointF(2600, 300));
     c.pollCursor();
     QCOMPARE(active.count(), 1);
+}
+
+namespace {
+
+// Ticks until the poll has seen the pointer still long enough to sleep.
+void pollUntilAsleep(AppController &c)
+{
+    for (int i = 0; i < AppController::StillTicksBeforeSleep && !c.cursorPollSleeping(); ++i)
+        c.pollCursor();
+}
+
+}
+
+void TestAppController::pollSleepsWhileThePointerIsStill()
+{
+    Rig rig(true, true);
+    AppController &c = *rig.controller;
+    rig.pointer.moveTo(QPointF(1100, 800));
+    c.pollCursor();
+    for (int i = 1; i < AppController::StillTicksBeforeSleep; ++i)
+        c.pollCursor();
+    QVERIFY(!c.cursorPollSleeping());
+    QVERIFY(!rig.pointer.motionReports()); // a running poll needs no move reports
+    c.pollCursor();
+    QVERIFY(c.cursorPollSleeping());
+    QVERIFY(rig.pointer.motionReports());
+
+    // Asleep, nobody asks the server: the cursor position is the one last seen.
+    const int queries = rig.pointer.positionQueries();
+    QCOMPARE(c.cursorPos(), QPointF(1100, 800));
+    QCOMPARE(rig.pointer.positionQueries(), queries);
+
+    // A reported move wakes the poll and is followed at once.
+    QSignalSpy moved(&c, &AppController::mousePositionChanged);
+    rig.pointer.moveAndNotify(QPointF(1200, 500));
+    QVERIFY(!c.cursorPollSleeping());
+    QVERIFY(!rig.pointer.motionReports());
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(c.mousePosition(), QPointF(1200, 500));
+    QCOMPARE(c.cursorPos(), QPointF(1200, 500));
+
+    // Moving keeps it awake; it sleeps again once the pointer has rested.
+    for (int i = 0; i < 3 * AppController::StillTicksBeforeSleep; ++i) {
+        rig.pointer.moveTo(QPointF(1200 + i, 500));
+        c.pollCursor();
+        QVERIFY(!c.cursorPollSleeping());
+    }
+    pollUntilAsleep(c);
+    QVERIFY(c.cursorPollSleeping());
+}
+
+void TestAppController::pollNeverSleepsWithoutActivityReports()
+{
+    Rig rig;
+    AppController &c = *rig.controller;
+    for (int i = 0; i < 3 * AppController::StillTicksBeforeSleep; ++i)
+        c.pollCursor();
+    QVERIFY(!c.cursorPollSleeping());
+    QVERIFY(!rig.pointer.motionReports());
+}
+
+void TestAppController::moveAsTheReportsStartKeepsThePollAwake()
+{
+    Rig rig(true, true);
+    AppController &c = *rig.controller;
+    rig.pointer.moveTo(QPointF(1100, 800));
+    c.pollCursor();
+    rig.pointer.moveWhenReportsStart(QPointF(1500, 600));
+    for (int i = 0; i < AppController::StillTicksBeforeSleep; ++i)
+        c.pollCursor(); // the last tick tries to sleep
+    // The move fell between the last tick and the first report: the poll stays awake and sees it.
+    QVERIFY(!c.cursorPollSleeping());
+    QVERIFY(!rig.pointer.motionReports());
+    QSignalSpy moved(&c, &AppController::mousePositionChanged);
+    c.pollCursor();
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(c.mousePosition(), QPointF(1500, 600));
+}
+
+void TestAppController::sleepingPollStillNoticesAWarpedPointer()
+{
+    Rig rig(true, true);
+    AppController &c = *rig.controller;
+    pollUntilAsleep(c);
+    QVERIFY(c.cursorPollSleeping());
+    // Another program warps the pointer: no report comes, and the slow look while asleep finds it.
+    QSignalSpy moved(&c, &AppController::mousePositionChanged);
+    rig.pointer.moveTo(QPointF(2500, 300));
+    c.pollCursor();
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(c.activeDisplayId(), RightId);
+    QVERIFY(!c.cursorPollSleeping());
+}
+
+void TestAppController::toolbarMoveKeepsThePollAwake()
+{
+    Rig rig(true, true);
+    AppController &c = *rig.controller;
+    pollUntilAsleep(c);
+    QVERIFY(c.cursorPollSleeping());
+    c.beginToolbarMove();
+    QVERIFY(!c.cursorPollSleeping());
+    for (int i = 0; i < 3 * AppController::StillTicksBeforeSleep; ++i)
+        c.pollCursor();
+    QVERIFY(!c.cursorPollSleeping());
+    c.endToolbarMove();
+    pollUntilAsleep(c);
+    QVERIFY(c.cursorPollSleeping());
+}
+
+void TestAppController::clicksBetweenTicks_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<int>("heldAtLastTick");
+    QTest::addColumn<int>("heldNow");
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<int>("reported");
+    QTest::newRow("left clicked between ticks") << "spotlight" << 0 << 0 << 1 << 1;
+    QTest::newRow("right clicked between ticks") << "spotlight" << 0 << 0 << 2 << 2;
+    QTest::newRow("left clicked while right goes down") << "spotlight" << 0 << 2 << 1 << 3;
+    QTest::newRow("held at the last tick, its late click is not a second one") << "spotlight" << 1 << 0 << 1 << 0;
+    QTest::newRow("held now, its click is the same press") << "spotlight" << 0 << 1 << 1 << 1;
+    QTest::newRow("the pen reports no click") << "pen" << 0 << 0 << 1 << 0;
+}
+
+void TestAppController::clicksBetweenTicks()
+{
+    QFETCH(QString, tool);
+    QFETCH(int, heldAtLastTick);
+    QFETCH(int, heldNow);
+    QFETCH(int, clicked);
+    QFETCH(int, reported);
+
+    Rig rig(true, true);
+    AppController &c = *rig.controller;
+    c.setTool(tool);
+    rig.pointer.setButtons(heldAtLastTick);
+    c.pollCursor();
+    QSignalSpy clicks(&c, &AppController::mouseClicked);
+    rig.pointer.setButtons(heldNow);
+    rig.pointer.click(clicked);
+    c.pollCursor();
+    QCOMPARE(clicks.count(), reported ? 1 : 0);
+    if (reported)
+        QCOMPARE(clicks.first().at(1).toInt(), reported);
+    // A click is reported once.
+    c.pollCursor();
+    QCOMPARE(clicks.count(), reported ? 1 : 0);
 }
 
 void TestAppController::toolbarMoveEndsOnAnotherDisplay_data()

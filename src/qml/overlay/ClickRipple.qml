@@ -23,6 +23,8 @@ Item {
     readonly property alias ring3Animation: ring3Anim
 
     function trigger(x, y, newColor, labelText) {
+        if (!visible)
+            return
         cx = x
         cy = y
         ringColor = (newColor === undefined || newColor === null || String(newColor) === "")
@@ -32,6 +34,22 @@ Item {
         ring1Anim.restart()
         ring2Timer.restart()
         ring3Timer.restart()
+    }
+
+    // A ripple whose layer is hidden mid-play stops at once: nothing hidden animates.
+    onVisibleChanged: if (!visible) cancel()
+
+    function cancel() {
+        ring2Timer.stop()
+        ring3Timer.stop()
+        dotAnim.stop()
+        ring1Anim.stop()
+        ring2Anim.stop()
+        ring3Anim.stop()
+        dot.opacity = 0
+        ring1.opacity = 0
+        ring2.opacity = 0
+        ring3.opacity = 0
     }
 
     Rectangle {
@@ -105,6 +123,6 @@ Item {
         NumberAnimation { target: ring3; property: "opacity"; from: 0.6; to: 0; duration: root.dur3; easing.type: Easing.OutCubic }
     }
 
-    Timer { id: ring2Timer; interval: 60; onTriggered: ring2Anim.restart() }
-    Timer { id: ring3Timer; interval: 120; onTriggered: ring3Anim.restart() }
+    Timer { id: ring2Timer; objectName: "ring2Timer"; interval: 60; onTriggered: ring2Anim.restart() }
+    Timer { id: ring3Timer; objectName: "ring3Timer"; interval: 120; onTriggered: ring3Anim.restart() }
 }

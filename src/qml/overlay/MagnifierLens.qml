@@ -13,7 +13,8 @@ Item {
     property real zoomFactor: 2.0
     signal zoomChanged(real newZoom)
 
-    readonly property point cursor: appController.mousePosition
+    // An inactive lens follows nothing: the pointer moving must not touch an item that is not shown.
+    readonly property point cursor: active ? appController.mousePosition : Qt.point(0, 0)
     readonly property bool blockedByControls: appController.settingsVisible
                                               || rectContains(appController.toolbarRect, cursor)
                                               || rectContains(appController.helpButtonRect, cursor)
@@ -43,19 +44,46 @@ Item {
 
     width: lensSize
     height: lensSize
-    x: Math.floor(cursor.x - windowGlobalX - lensSize / 2 + 0.5)
-    y: Math.floor(cursor.y - windowGlobalY - lensSize / 2 + 0.5)
     visible: active && !blockedByControls
     enabled: false
-    opacity: visible ? 1 : 0
-    scale: visible ? 1 : 0.94
+    opacity: 0
+    scale: 0.94
     z: 52
 
-    Behavior on opacity {
-        NumberAnimation { duration: AppTheme.durationNormal; easing.type: Easing.OutQuad }
+    // Placed on the cursor only while shown: a hidden lens that moved would still cost the window a frame.
+    Binding on x {
+        when: root.visible
+        value: Math.floor(root.cursor.x - root.windowGlobalX - root.lensSize / 2 + 0.5)
+        restoreMode: Binding.RestoreNone
     }
-    Behavior on scale {
-        NumberAnimation { duration: AppTheme.durationNormal; easing.type: Easing.OutCubic }
+    Binding on y {
+        when: root.visible
+        value: Math.floor(root.cursor.y - root.windowGlobalY - root.lensSize / 2 + 0.5)
+        restoreMode: Binding.RestoreNone
+    }
+
+    // Fades in and grows when shown; hides at once, so no animation runs on a hidden lens.
+    onVisibleChanged: {
+        if (visible) {
+            appearAnimation.restart()
+        } else {
+            appearAnimation.stop()
+            opacity = 0
+            scale = 0.94
+        }
+    }
+    Component.onCompleted: if (visible) appearAnimation.restart()
+
+    ParallelAnimation {
+        id: appearAnimation
+        NumberAnimation {
+            target: root; property: "opacity"; to: 1
+            duration: AppTheme.durationNormal; easing.type: Easing.OutQuad
+        }
+        NumberAnimation {
+            target: root; property: "scale"; to: 1
+            duration: AppTheme.durationNormal; easing.type: Easing.OutCubic
+        }
     }
 
     Rectangle {

@@ -36,7 +36,17 @@ Item {
         tracking = true
     }
 
-    onVisibleChanged: if (visible) wake()
+    // A hidden layer follows nothing, so moving the pointer costs no frame in a window that shows no mask. When it
+    // is shown again the circle starts on the cursor, where continuous following would have left it.
+    onVisibleChanged: {
+        if (!visible)
+            return
+        wake()
+        if (isActiveDisplay) {
+            hasCursorSample = false
+            updateSpotlightPos(0.016)
+        }
+    }
     onIsActiveDisplayChanged: if (isActiveDisplay) wake()
 
     function updateSpotlightPos(frameTimeSecs) {
@@ -90,7 +100,7 @@ Item {
     Connections {
         target: appController
         function onMousePositionChanged() {
-            if (!root.isActiveDisplay)
+            if (!root.visible || !root.isActiveDisplay)
                 return
             root.wake()
             root.updateSpotlightPos(0.016)
@@ -115,7 +125,7 @@ Item {
     Connections {
         target: appController
         function onMouseClicked(pos, buttons) {
-            if (!settingsManager.clickRippleEnabled)
+            if (!root.visible || !settingsManager.clickRippleEnabled)
                 return
             const localX = pos.x - root.screenVirtualX
             const localY = pos.y - root.screenVirtualY

@@ -1,0 +1,49 @@
+// The memory floor of this machine for Quorvel's window set: an empty Qt Quick program with the same transparent,
+// frameless, stay-on-top tool windows, one over each display and a second one the size of the first display
+// (where the heads-up window stands). Nothing is drawn in them. bench/startup samples it beside Quorvel.
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+
+#include <cstdio>
+
+static const char windowsQml[] = R"(
+import QtQuick
+import QtQuick.Window
+import QtQml.Models
+
+// The one the size of the first display, standing where the heads-up window stands.
+Window {
+    screen: Qt.application.screens[0]
+    x: screen.virtualX; y: screen.virtualY
+    width: screen.width; height: screen.height
+    color: "transparent"
+    flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool
+    visible: true
+
+    // One over each display.
+    Instantiator {
+        model: Qt.application.screens
+        delegate: Window {
+            required property var modelData
+            screen: modelData
+            x: modelData.virtualX; y: modelData.virtualY
+            width: modelData.width; height: modelData.height
+            color: "transparent"
+            flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool
+            visible: true
+        }
+    }
+}
+)";
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QQmlApplicationEngine engine;
+    engine.loadData(QByteArray(windowsQml));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    std::printf("emptywindows: %d windows\n", int(QGuiApplication::screens().size()) + 1);
+    std::fflush(stdout);
+    return app.exec();
+}

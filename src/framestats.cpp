@@ -1,0 +1,75 @@
+#include "framestats.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include <algorithm>
+
+FrameStats::FrameStats(QObject *parent)
+    : QObject(parent)
+{
+    m_timer.setInterval(1000);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        followWindows();
+        logIfChanged();
+    });
+    m_timer.start();
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &FrameStats::logIfChanged);
+}
+
+FrameStats::~FrameStats() = default;
+
+void FrameStats::installIfRequested()
+{
+    if (qEnvironmentVariableIntValue("QUORVEL_FRAME_STATS") == 1 && qApp)
+        new FrameStats(qApp);
+}
+
+void FrameStats::followWindows()
+{
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (QWindow *window : windows) {
+        auto *quickWindow = qobject_cast<QQuickWindow *>(window);
+        if (!quickWindow)
+            continue;
+        const bool known = std::any_of(m_counters.cbegin(), m_counters.cend(),
+                                       [quickWindow](const Counter &c) { return c.window == quickWindow; });
+        if (known)
+            continue;
+        Counter counter;
+        counter.window = quickWindow;
+        counter.name = quickWindow->objectName().isEmpty() ? QStringLiteral("window") : quickWindow->objectName();
+        const QVariant displayId = quickWindow->property("displayId");
+        if (displayId.isValid() && !displayId.toString().isEmpty())
+            counter.name += QLatin1Char('(') + displayId.toString() + QLatin1Char(')');
+        counter.frames = std::make_shared<std::atomic<qint64>>(0);
+        // Swapped on the render thread with the threaded loop: count without crossing threads.
+        auto frames = counter.frames;
+        connect(
+            quickWindow, &QQuickWindow::frameSwapped, this, [frames] { ++*frames; }, Qt::DirectConnection);
+        m_counters.append(counter);
+    }
+}
+
+QString FrameStats::summary() const
+{
+    qint64 total = 0;
+    QStringList parts;
+    for (const Counter &counter : m_counters) {
+        const qint64 frames = counter.frames->load();
+        total += frames;
+        parts << QStringLiteral("%1 %2").arg(counter.name).arg(frames);
+    }
+    parts.prepend(QStringLiteral("total %1").arg(total));
+    return parts.join(QStringLiteral("; "));
+}
+
+void FrameStats::logIfChanged()
+{
+    const QString text = summary();
+    if (text == m_lastLogged)
+        return;
+    m_lastLogged = text;
+    qInfo("FrameStats: frames swapped: %s", qPrintable(text));
+}

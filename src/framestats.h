@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+
+class QQuickWindow;
+
+// Counts the frames each Qt Quick window swaps and logs the running totals once a second when they changed, and
+// at exit. Off unless QUORVEL_FRAME_STATS=1: the benchmarks read it to tell how often a still picture was redrawn.
+class FrameStats : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FrameStats(QObject *parent = nullptr);
+    ~FrameStats() override;
+
+    // A counter parented to the application when the variable asks for one, else nothing.
+    static void installIfRequested();
+
+    // The totals as one log line's text, windows in the order they were first seen.
+    QString summary() const;
+    // Starts counting every Qt Quick window that exists now and was not counted yet.
+    void followWindows();
+
+private:
+    void logIfChanged();
+
+    struct Counter
+    {
+        QPointer<QQuickWindow> window;
+        QString name;
+        std::shared_ptr<std::atomic<qint64>> frames;
+    };
+    QList<Counter> m_counters;
+    QTimer m_timer;
+    QString m_lastLogged;
+};

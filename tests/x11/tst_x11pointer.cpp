@@ -1,0 +1,65 @@
+// The X11 pointer backend's raw events on a real X server, driven by xdotool through XTEST: moves wake the poll
+// only while it asks for them, presses always wake it, and a click shorter than one poll is still reported.
+#include "platform/x11/x11pointer.h"
+#include "clickcounter.h"
+#include "testsupport.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+class TestX11Pointer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void movesWakeWhileAskedFor();
+    void quickClickIsReportedOnce();
+};
+
+void TestX11Pointer::initTestCase()
+{
+    TestSupport::setIdentity();
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+}
+
+void TestX11Pointer::movesWakeWhileAskedFor()
+{
+    auto backend = X11PointerBackend::create();
+    QVERIFY(backend);
+    QVERIFY(backend->reportsActivity());
+    int wakes = 0;
+    backend->setActivityHandler([&wakes] { ++wakes; });
+
+    QVERIFY(xdotool({ QStringLiteral("mousemove"), QStringLiteral("500"), QStringLiteral("400") }));
+    backend->setMotionReports(true);
+    // A hand on the mouse (XTEST motion, as a device would send it).
+    QVERIFY(xdotool({ QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("7"),
+                      QStringLiteral("3") }));
+    QTRY_VERIFY_WITH_TIMEOUT(wakes > 0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(backend->position(), QPointF(507, 403), 10000);
+    backend->setMotionReports(false);
+}
+
+void TestX11Pointer::quickClickIsReportedOnce()
+{
+    auto backend = X11PointerBackend::create();
+    QVERIFY(backend);
+    int wakes = 0;
+    backend->setActivityHandler([&wakes] { ++wakes; });
+    QCOMPARE(backend->takeClicks(), 0);
+
+    // Press and release of the left button, far quicker than a poll; presses wake even without move reports.
+    QVERIFY(xdotool({ QStringLiteral("mousemove"), QStringLiteral("600"), QStringLiteral("450") }));
+    QVERIFY(xdotool({ QStringLiteral("click"), QStringLiteral("1") }));
+    QTRY_VERIFY_WITH_TIMEOUT(wakes > 0, 10000);
+    // A round trip on the backend's connection: both raw events are in by its end.
+    backend->setMotionReports(true);
+    backend->setMotionReports(false);
+    QCOMPARE(backend->takeClicks(), int(PointerBackend::LeftButton));
+    QCOMPARE(backend->takeClicks(), 0);
+    QCOMPARE(backend->buttons(), 0);
+}
+
+QTEST_MAIN(TestX11Pointer)
+#include "tst_x11pointer.moc"
