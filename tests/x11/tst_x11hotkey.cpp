@@ -342,6 +342,51 @@ private slots:
         QVERIFY(recorder.waitFor(QStringLiteral("tool:pen")));
     }
 
+    // The grabbing connection hears of a new keymap (through the keyboard extension, which it uses for
+    // auto-repeat), so bindings applied afterwards grab the keys as they are now.
+    void newKeymapReachesTheGrabs()
+    {
+        auto hotkey = startHotkeys();
+        auto *keyboard = static_cast<X11GlobalKeyboard *>(hotkey->keyboard());
+        if (keycodeOf(keyboard->connection(), XK_F20) != 0)
+            QSKIP("this keyboard has F20");
+        xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(keyboard->connection());
+        int spare = 0;
+        for (int keycode = 255; keycode >= 8 && !spare; --keycode) {
+            bool empty = true;
+            for (int column = 0; column < 4; ++column)
+                empty = empty && xcb_key_symbols_get_keysym(symbols, xcb_keycode_t(keycode), column) == 0;
+            if (empty)
+                spare = keycode;
+        }
+        xcb_key_symbols_free(symbols);
+        if (!spare)
+            QSKIP("no keycode without symbols to map F20 onto");
+
+        QVariantMap bindings = SettingsManager::defaultHotkeys();
+        bindings.insert(QStringLiteral("quit"), QStringLiteral("Ctrl+F20"));
+        hotkey->setHotkeys(bindings);
+        QVERIFY(hotkey->hotkeyHasConflict(QStringLiteral("quit")));
+
+        auto xmodmap = [](const QString &expression) {
+            QProcess process;
+            process.start(QStringLiteral("xmodmap"), { QStringLiteral("-e"), expression });
+            QVERIFY(process.waitForFinished(10000));
+            QCOMPARE(process.exitCode(), 0);
+        };
+        xmodmap(QStringLiteral("keycode %1 = F20").arg(spare));
+        auto restore = qScopeGuard([&] { xmodmap(QStringLiteral("keycode %1 =").arg(spare)); });
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                hotkey->setHotkeys(bindings);
+                return !hotkey->hotkeyHasConflict(QStringLiteral("quit"));
+            },
+            10000));
+        Recorder recorder(hotkey.get());
+        key(QStringLiteral("ctrl+%1").arg(spare));
+        QVERIFY(recorder.waitFor(QStringLiteral("quit")));
+    }
+
     void rawKeyPathReportsCombos()
     {
         QVariantMap bindings = SettingsManager::defaultHotkeys();

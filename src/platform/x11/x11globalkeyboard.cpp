@@ -149,6 +149,17 @@ bool X11GlobalKeyboard::enableDetectableAutoRepeat()
                  XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION);
         return false;
     }
+    // A client of the extension gets the core MappingNotify only for the parts of the map it selected, and for
+    // a new keyboard only the extension's own event: without this selection a new keymap or modifier map would
+    // never reach the grabs.
+    m_xkbFirstEvent = extension->first_event;
+    constexpr uint16_t kMapEvents = XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY;
+    constexpr uint16_t kMapParts = XCB_XKB_MAP_PART_KEY_TYPES | XCB_XKB_MAP_PART_KEY_SYMS
+        | XCB_XKB_MAP_PART_MODIFIER_MAP;
+    if (XcbPtr<xcb_generic_error_t> error { xcb_request_check(
+            c, xcb_xkb_select_events_checked(c, XCB_XKB_ID_USE_CORE_KBD, kMapEvents, 0, kMapEvents, kMapParts,
+                                             kMapParts, nullptr)) })
+        logError(error.get(), "XkbSelectEvents");
     const xcb_xkb_per_client_flags_cookie_t cookie
         = xcb_xkb_per_client_flags(c, XCB_XKB_ID_USE_CORE_KBD, XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT,
                                    XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT, 0, 0, 0);
@@ -464,6 +475,15 @@ void X11GlobalKeyboard::handleGrabEvent(xcb_generic_event_t *event)
         return;
     }
     default:
+        if (m_xkbFirstEvent && type == m_xkbFirstEvent) {
+            // Every event of the keyboard extension shares one code; the second byte tells which one it is. A
+            // changed map also comes as the core MappingNotify above.
+            const uint8_t xkbType = reinterpret_cast<const uint8_t *>(event)[1];
+            if (xkbType == XCB_XKB_NEW_KEYBOARD_NOTIFY) {
+                reloadSymbols(m_grabLink);
+                loadModifierMasks();
+            }
+        }
         return;
     }
 }

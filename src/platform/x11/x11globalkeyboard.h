@@ -90,6 +90,7 @@ private:
     uint8_t m_xiOpcode = 0;
     bool m_hookInstalled = false;
     bool m_detectableAutoRepeat = false;
+    uint8_t m_xkbFirstEvent = 0; // the keyboard extension's event code; 0 without it
 
     uint16_t m_altMask = XCB_MOD_MASK_1;
     uint16_t m_winMask = XCB_MOD_MASK_4;
