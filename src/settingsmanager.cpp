@@ -168,7 +168,8 @@ void SettingsManager::checkReadBack()
 
     QStringList reasons;
     if (!lost.isEmpty())
-        reasons.append(QStringLiteral("a stray quote or a trailing backslash ran on over ") + lost.join(QStringLiteral(", ")));
+        reasons.append(QStringLiteral("a stray quote or a trailing backslash ran on over ")
+                       + lost.join(QStringLiteral(", ")));
     if (!scan.malformedLines.isEmpty()) {
         QStringList numbers;
         for (int number : scan.malformedLines)
@@ -606,7 +607,8 @@ void SettingsManager::migrateVisualProfile()
     if (!lookA && !lookB)
         return;
     for (const SettingEntry::Member member :
-         { SettingEntry::Member(&SettingsManager::m_spotlightRadius), SettingEntry::Member(&SettingsManager::m_darknessOpacity),
+         { SettingEntry::Member(&SettingsManager::m_spotlightRadius),
+           SettingEntry::Member(&SettingsManager::m_darknessOpacity),
            SettingEntry::Member(&SettingsManager::m_edgeBlur) }) {
         const SettingEntry &entry = entryFor(member);
         applyDefault(entry);
