@@ -8,10 +8,11 @@
 
 namespace SettingsFile {
 
-QList<Line> scan(const QByteArray &text)
+Scan scan(const QByteArray &text)
 {
     static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_.\\-/]+$"));
-    QList<Line> lines;
+    Scan result;
+    QList<Line> &lines = result.lines;
     QString section;
     bool sectionReadable = true;
     const QList<QByteArray> rawLines = text.split('\n');
@@ -27,12 +28,18 @@ QList<Line> scan(const QByteArray &text)
                 name.clear();
             else if (name == QLatin1String("%General"))
                 name = QStringLiteral("General");
+            if (close < 0 || close != line.size() - 1)
+                result.malformedLines.append(i + 1);
             sectionReadable = close > 0 && (name.isEmpty() || plainName.match(name).hasMatch());
             section = name;
             continue;
         }
         const int equals = line.indexOf(QLatin1Char('='));
-        if (equals <= 0 || !sectionReadable)
+        if (equals <= 0) {
+            result.malformedLines.append(i + 1);
+            continue;
+        }
+        if (!sectionReadable)
             continue;
         const QString name = line.left(equals).trimmed();
         if (!plainName.match(name).hasMatch())
@@ -43,7 +50,7 @@ QList<Line> scan(const QByteArray &text)
         entry.lineNumber = i + 1;
         lines.append(entry);
     }
-    return lines;
+    return result;
 }
 
 QString plainValue(const QString &raw)

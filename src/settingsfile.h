@@ -16,8 +16,15 @@ struct Line
     int lineNumber = 0;
 };
 
-// Keys whose names Qt reads literally (no %-escapes); others are left out rather than guessed at.
-QList<Line> scan(const QByteArray &text);
+struct Scan
+{
+    // Keys whose names Qt reads literally (no %-escapes); others are left out rather than guessed at.
+    QList<Line> lines;
+    // Line numbers of text that is no section, no key and no comment, which Qt's next write would drop.
+    QList<int> malformedLines;
+};
+
+Scan scan(const QByteArray &text);
 
 // The text with surrounding quotes, an unmatched quote or a trailing backslash taken away.
 QString plainValue(const QString &raw);

@@ -136,7 +136,8 @@ void SettingsManager::checkReadBack()
     QFile file(path);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return;
-    const QList<SettingsFile::Line> lines = SettingsFile::scan(file.readAll());
+    const SettingsFile::Scan scan = SettingsFile::scan(file.readAll());
+    const QList<SettingsFile::Line> &lines = scan.lines;
     file.close();
 
     // Within one process Qt keeps what was written under "general" by that name, where a fresh read of
@@ -154,19 +155,29 @@ void SettingsManager::checkReadBack()
             lost.append(QStringLiteral("%1 (line %2)").arg(line.key).arg(line.lineNumber));
         recovered.insert(line.key, SettingsFile::plainValue(line.value));
     }
-    const bool formatError = m_settings.status() == QSettings::FormatError;
-    if (lost.isEmpty() && !formatError)
+    // Qt's status is no help here: it reports a section's format error only once that section is read, and it
+    // counts "#" comments as errors.
+    if (lost.isEmpty() && scan.malformedLines.isEmpty())
         return;
-    // The value that ran on holds the lines after it; it gets back its own line's text.
+    // The value that ran on (an odd quote, a trailing backslash) holds the lines after it: it gets back its own
+    // line's text.
     for (const SettingsFile::Line &line : lines) {
-        const QVariant read = m_settings.value(line.key);
-        if (read.metaType().id() == QMetaType::QString && read.toString().contains(QLatin1Char('\n')))
+        if (line.value.endsWith(QLatin1Char('\\')) || line.value.count(QLatin1Char('"')) % 2 == 1)
             recovered.insert(line.key, SettingsFile::plainValue(line.value));
     }
 
-    const QString reason = lost.isEmpty()
-        ? QStringLiteral("Qt's reader reported a format error")
-        : QStringLiteral("a stray quote or a trailing backslash ran on over ") + lost.join(QStringLiteral(", "));
+    QStringList reasons;
+    if (!lost.isEmpty())
+        reasons.append(QStringLiteral("a stray quote or a trailing backslash ran on over ")
+                       + lost.join(QStringLiteral(", ")));
+    if (!scan.malformedLines.isEmpty()) {
+        QStringList numbers;
+        for (int number : scan.malformedLines)
+            numbers.append(QString::number(number));
+        reasons.append(QStringLiteral("lines that are neither a section, a key nor a comment: ")
+                       + numbers.join(QStringLiteral(", ")));
+    }
+    const QString reason = reasons.join(QStringLiteral("; "));
     QString error;
     const QString copy = SettingsFile::keepCopy(path, &error);
     if (copy.isEmpty()) {
@@ -596,7 +607,8 @@ void SettingsManager::migrateVisualProfile()
     if (!lookA && !lookB)
         return;
     for (const SettingEntry::Member member :
-         { SettingEntry::Member(&SettingsManager::m_spotlightRadius), SettingEntry::Member(&SettingsManager::m_darknessOpacity),
+         { SettingEntry::Member(&SettingsManager::m_spotlightRadius),
+           SettingEntry::Member(&SettingsManager::m_darknessOpacity),
            SettingEntry::Member(&SettingsManager::m_edgeBlur) }) {
         const SettingEntry &entry = entryFor(member);
         applyDefault(entry);

@@ -1,4 +1,5 @@
-"""The settings file and the log folder when they are damaged or cannot be written."""
+"""The settings file and the log folder when they are damaged, edited by hand or cannot be written."""
+import glob
 import os
 import sys
 import time
@@ -24,17 +25,89 @@ position=7
 """
 
 
+HAND_WRITTEN = """; Quorvel settings, edited by hand
+[spotlight]
+# a smaller spotlight for the demo room
+radius=200
+
+[drawing]
+brushSize=9
+defaultColor=#00FF00
+
+[general]
+firstRunDone=true
+language=de
+"""
+
+
+def backups(q):
+    return sorted(glob.glob(q.settings_path + ".bak-*"))
+
+
 def test_garbage_settings_load_by_the_rules():
     with Quorvel(settings=GARBAGE) as q:
         q.start()
         assert q.running()
-        settings = q.read_settings()
-        assert "visualProfile=4" in settings, settings
-        assert "language=xx" in settings, "an unknown language is kept"
+        q.wait_log("did not read back cleanly")
         log = q.log()
         assert "[critical]" not in log and "[fatal]" not in log, log
         q.stop()
-        assert "language=xx" in q.read_settings()
+        assert "language=xx" in q.read_settings(), "an unknown language is kept"
+        copies = backups(q)
+        assert len(copies) == 1, copies
+        with open(copies[0], encoding="utf-8") as f:
+            assert f.read() == GARBAGE
+
+
+def displays_section(text):
+    """The [displays] section the program wrote, up to the next section."""
+    start = text.index("[displays]")
+    end = text.find("\n[", start)
+    return text[start:] if end < 0 else text[start:end + 1]
+
+
+def test_a_start_that_changes_nothing_leaves_the_file_as_written():
+    with Quorvel(settings=HAND_WRITTEN) as q:
+        # The first start records the displays it finds: a change, written as such.
+        q.start()
+        assert q.stop() == 0
+        text = HAND_WRITTEN + "\n" + displays_section(q.read_settings())
+        q.write_settings(text)
+        q.start(wait_started=False)
+        q.wait_log("Quorvel started.", timeout=20, count=2)
+        assert q.stop() == 0
+        assert q.read_settings() == text
+        assert backups(q) == []
+        log = q.log()
+        assert "SettingsManager" not in log, log
+
+
+def test_a_stray_quote_keeps_a_copy_and_the_later_lines():
+    text = HAND_WRITTEN.replace("defaultColor=#00FF00", 'defaultColor="#00FF00')
+    with Quorvel(settings=text) as q:
+        q.start()
+        q.wait_log("did not read back cleanly")
+        assert q.stop() == 0
+        copies = backups(q)
+        assert len(copies) == 1, copies
+        with open(copies[0], encoding="utf-8") as f:
+            assert f.read() == text
+        assert f"kept a copy as {copies[0]}" in q.log(), q.log()
+        # The lines Qt swallowed are back in the file, so the next start reads every key.
+        settings = q.read_settings()
+        assert "language=de" in settings and "firstRunDone=true" in settings, settings
+        q.start(wait_started=False)
+        q.wait_log("Quorvel started.", timeout=20, count=2)
+        assert q.stop() == 0
+        assert len(backups(q)) == 1
+        assert q.log().count("did not read back cleanly") == 1, q.log()
+
+
+def test_a_colour_that_is_not_a_colour_falls_back_and_is_logged():
+    with Quorvel(settings="[effects]\nleftClickColor=not-a-colour\n[%General]\nfirstRunDone=true\n") as q:
+        q.start()
+        q.wait_log('SettingsManager: effects/leftClickColor "not-a-colour" is not a colour; using the default #F4A65A')
+        assert q.stop() == 0
 
 
 def test_unknown_language_shows_english_without_errors():

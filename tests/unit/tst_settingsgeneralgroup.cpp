@@ -1,5 +1,5 @@
 // The "general/" settings survive a restart: Qt's ini files write that group as [%General] and read it back under
-// another name, which the store must undo.
+// another name, and a section written [general] by hand reads as top-level keys; the store must undo both.
 #include "settingsmanager.h"
 #include "testsupport.h"
 
@@ -46,6 +46,42 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("confirmQuit=false")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("confirmQuit=true")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("uiScale=1.4")), qPrintable(text));
+    }
+
+    void readsAHandWrittenGeneralSection_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("lower case") << QByteArray("[general]");
+        QTest::newRow("capitalised") << QByteArray("[General]");
+    }
+
+    void readsAHandWrittenGeneralSection()
+    {
+        QFETCH(QByteArray, header);
+        writeFile("[drawing]\nbrushSize=9\n" + header + "\nlanguage=fr\nconfirmQuit=false\nuiScale=1.3\n");
+        {
+            SettingsManager settings;
+            QCOMPARE(settings.language(), QStringLiteral("fr"));
+            QVERIFY(!settings.confirmQuit());
+            QCOMPARE(settings.uiScale(), 1.3);
+            // A change moves the whole group under its own name, once.
+            settings.setUiScale(1.1);
+            settings.settings()->sync();
+        }
+        const QString text = readFile();
+        QCOMPARE(text.count(QStringLiteral("[%General]")), 1);
+        QVERIFY2(!text.contains(QStringLiteral("[General]")) && !text.contains(QStringLiteral("[general]")), qPrintable(text));
+
+        // Read back by a fresh reader, as at the next start.
+        QTemporaryDir again;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, again.path());
+        QDir().mkpath(again.filePath(QStringLiteral("OndrelStudio")));
+        QVERIFY(QFile::copy(filePath(), again.filePath(QStringLiteral("OndrelStudio/Quorvel.conf"))));
+        SettingsManager next;
+        QCOMPARE(next.language(), QStringLiteral("fr"));
+        QVERIFY(!next.confirmQuit());
+        QCOMPARE(next.uiScale(), 1.1);
+        QCOMPARE(next.brushSize(), 9);
     }
 
 private:
