@@ -96,7 +96,8 @@ void TrayRow::paintEvent(QPaintEvent *)
     const int c = h / 2;
     const int x0 = m_glyph != NoGlyph ? 34 : 14;
     if (m_glyph != NoGlyph)
-        drawTrayGlyph(&painter, m_glyph, QRectF(14, (h - 14) / 2.0, 14, 14), m_muted ? TrayStyle::Muted : TrayStyle::Glyph);
+        drawTrayGlyph(&painter, m_glyph, QRectF(14, (h - 14) / 2.0, 14, 14),
+                      m_muted ? TrayStyle::Muted : TrayStyle::Glyph);
 
     const int switchWidth = m_toggle ? 38 : 0;
     const int shortcutWidth = m_shortcut.isEmpty() ? 0 : 52;

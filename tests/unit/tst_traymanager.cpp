@@ -491,10 +491,10 @@ private slots:
         header.setState(overlayOn, displays);
         const QRectF title = header.titleRect();
         const QRectF status = header.statusRect();
-        QVERIFY2(!title.intersects(status), qPrintable(QStringLiteral("title %1,%2 %3x%4 / status %5,%6 %7x%8")
-                                                           .arg(title.x()).arg(title.y()).arg(title.width())
-                                                           .arg(title.height()).arg(status.x()).arg(status.y())
-                                                           .arg(status.width()).arg(status.height())));
+        auto text = [](const QRectF &r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        QVERIFY2(!title.intersects(status), qPrintable(text(title) + QStringLiteral(" / ") + text(status)));
         QVERIFY(QRectF(header.rect()).contains(title) && QRectF(header.rect()).contains(status));
 
         const QImage image = header.grab().toImage();
@@ -506,8 +506,9 @@ private slots:
                     continue;
                 const QPointF centre(x + 0.5, y + 0.5);
                 // A pixel of text outside both boxes: an anti-aliased edge may spill by one pixel.
-                QVERIFY2(title.adjusted(-1, -1, 1, 1).contains(centre) || status.adjusted(-1, -1, 1, 1).contains(centre),
-                         qPrintable(QStringLiteral("text at %1,%2 outside both lines").arg(x).arg(y)));
+                const bool inALine
+                    = title.adjusted(-1, -1, 1, 1).contains(centre) || status.adjusted(-1, -1, 1, 1).contains(centre);
+                QVERIFY2(inALine, qPrintable(QStringLiteral("text at %1,%2 outside both lines").arg(x).arg(y)));
                 titleInk += title.contains(centre);
                 statusInk += status.contains(centre);
             }
