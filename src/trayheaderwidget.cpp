@@ -2,11 +2,16 @@
 
 #include "traystyle.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <cmath>
 
 namespace {
 
 const char ProductName[] = "Quorvel";
+const qreal TextLeft = 52;
+const qreal LineGap = 2;
 
 }
 
@@ -34,6 +39,34 @@ QString TrayHeaderWidget::statusText(bool overlayOn, int displayCount)
         .arg(displayCount == 1 ? QString() : QStringLiteral("s"));
 }
 
+QFont TrayHeaderWidget::titleFont()
+{
+    return TrayStyle::chromeFont(10.5, QFont::Bold);
+}
+
+QFont TrayHeaderWidget::statusFont()
+{
+    return TrayStyle::chromeFont(9);
+}
+
+QRectF TrayHeaderWidget::titleRect() const
+{
+    const QFontMetricsF title(titleFont(), this);
+    const QFontMetricsF status(statusFont(), this);
+    const qreal top = std::floor((height() - title.height() - LineGap - status.height()) / 2);
+    const qreal widest = qMax<qreal>(0, width() - 82);
+    return QRectF(TextLeft, top, qMin(widest, title.horizontalAdvance(QString::fromLatin1(ProductName))),
+                  title.height());
+}
+
+QRectF TrayHeaderWidget::statusRect() const
+{
+    const QFontMetricsF status(statusFont(), this);
+    const qreal widest = qMax<qreal>(0, width() - 82);
+    return QRectF(TextLeft, titleRect().bottom() + LineGap,
+                  qMin(widest, status.horizontalAdvance(statusText(m_overlayOn, m_displayCount))), status.height());
+}
+
 void TrayHeaderWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -47,18 +80,21 @@ void TrayHeaderWidget::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(TrayStyle::TrackOn);
     painter.drawRoundedRect(badge, 7, 7);
-    painter.setFont(TrayStyle::sizedFont(font(), 12, true));
+    painter.setFont(TrayStyle::chromeFont(12, QFont::Bold));
     painter.setPen(Qt::white);
     painter.drawText(badge, Qt::AlignCenter, product.left(1));
 
-    painter.setFont(TrayStyle::sizedFont(font(), 10.5, true));
+    const QRectF title = titleRect();
+    painter.setFont(titleFont());
     painter.setPen(TrayStyle::Label);
-    painter.drawText(QRect(52, 0, w - 82, h / 2 + 4), Qt::AlignLeft | Qt::AlignBottom, product);
+    painter.drawText(title, Qt::AlignLeft | Qt::AlignTop, product);
 
-    painter.setFont(TrayStyle::sizedFont(font(), 9, false));
+    const QRectF status = statusRect();
+    painter.setFont(statusFont());
     painter.setPen(TrayStyle::Glyph);
-    painter.drawText(QRect(52, h / 2, w - 82, h / 2), Qt::AlignLeft | Qt::AlignTop,
-                     statusText(m_overlayOn, m_displayCount));
+    const QString text = QFontMetricsF(statusFont(), this)
+                             .elidedText(statusText(m_overlayOn, m_displayCount), Qt::ElideRight, status.width() + 1);
+    painter.drawText(status, Qt::AlignLeft | Qt::AlignTop, text);
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_overlayOn ? TrayStyle::OverlayOnDot : TrayStyle::Muted);

@@ -62,6 +62,23 @@ void TrayRow::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
 }
 
+QFont TrayRow::labelFont()
+{
+    return TrayStyle::chromeFont(10.5);
+}
+
+QFont TrayRow::shortcutFont()
+{
+    return TrayStyle::chromeFont(9);
+}
+
+void TrayRow::hideEvent(QHideEvent *event)
+{
+    // A closing menu sends no leave event: without this the row comes back lit at the next opening.
+    m_hovered = false;
+    QWidget::hideEvent(event);
+}
+
 void TrayRow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -79,18 +96,19 @@ void TrayRow::paintEvent(QPaintEvent *)
     const int c = h / 2;
     const int x0 = m_glyph != NoGlyph ? 34 : 14;
     if (m_glyph != NoGlyph)
-        drawTrayGlyph(&painter, m_glyph, QRectF(14, (h - 14) / 2.0, 14, 14), m_muted ? TrayStyle::Muted : TrayStyle::Glyph);
+        drawTrayGlyph(&painter, m_glyph, QRectF(14, (h - 14) / 2.0, 14, 14),
+                      m_muted ? TrayStyle::Muted : TrayStyle::Glyph);
 
     const int switchWidth = m_toggle ? 38 : 0;
     const int shortcutWidth = m_shortcut.isEmpty() ? 0 : 52;
 
-    painter.setFont(TrayStyle::sizedFont(font(), 10.5));
+    painter.setFont(labelFont());
     painter.setPen(m_muted ? TrayStyle::Muted : TrayStyle::Label);
     painter.drawText(QRect(x0, 0, w - x0 - switchWidth - shortcutWidth - 14, h), Qt::AlignLeft | Qt::AlignVCenter,
                      m_label);
 
     if (!m_shortcut.isEmpty()) {
-        painter.setFont(TrayStyle::sizedFont(font(), 9));
+        painter.setFont(shortcutFont());
         painter.setPen(TrayStyle::Muted);
         painter.drawText(QRect(w - switchWidth - shortcutWidth - 14, 0, shortcutWidth - 4, h),
                          Qt::AlignRight | Qt::AlignVCenter, m_shortcut);

@@ -26,6 +26,10 @@ public:
     bool isMuted() const { return m_muted; }
     bool isHovered() const { return m_hovered; }
 
+    // The chrome's own fonts of the label and the shortcut text.
+    static QFont labelFont();
+    static QFont shortcutFont();
+
 signals:
     void clicked();
 
@@ -34,6 +38,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

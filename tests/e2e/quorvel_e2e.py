@@ -89,6 +89,14 @@ class Quorvel:
             time.sleep(0.5)  # first frames of the windows
         return self
 
+    def start_again(self, args=()):
+        """Starts another run in the same home and returns once this run has written its start-up line: the log
+        already holds the line of every earlier run, which start() would take for this one."""
+        mark = self.log_size()
+        self.start(wait_started=False, args=args)
+        self.wait_log_after("Quorvel started.", mark, timeout=20)
+        return self
+
     def run_second_copy(self, timeout=10):
         started = time.monotonic()
         code = subprocess.run([BIN], env=self.env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
@@ -104,6 +112,33 @@ class Quorvel:
                 break
             time.sleep(0.05)
         raise AssertionError(f"log line {text!r} not seen within {timeout}s; log:\n{self.log()}")
+
+    def log_size(self):
+        """The log's length in bytes now: a mark for wait_log_after."""
+        try:
+            return os.path.getsize(self.log_path)
+        except FileNotFoundError:
+            return 0
+
+    def log_after(self, mark):
+        """What the log gained after a log_size() mark (all of it when the file was replaced by a shorter one)."""
+        try:
+            with open(self.log_path, "rb") as f:
+                data = f.read()
+        except FileNotFoundError:
+            return ""
+        return (data[mark:] if len(data) >= mark else data).decode("utf-8", errors="replace")
+
+    def wait_log_after(self, text, mark, timeout=10, count=1):
+        """Waits for a log line written after a log_size() mark, so a line of an earlier run does not count."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.log_after(mark).count(text) >= count:
+                return True
+            if self.proc is not None and self.proc.poll() is not None:
+                break
+            time.sleep(0.05)
+        raise AssertionError(f"log line {text!r} not written after byte {mark} within {timeout}s; log:\n{self.log()}")
 
     def running(self):
         return self.proc is not None and self.proc.poll() is None

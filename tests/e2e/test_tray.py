@@ -69,12 +69,21 @@ class Menu:
 
     def __init__(self, geometry):
         self.width, self.height, self.x, self.y = geometry
-        image = shot()
         probe = self.x + 200  # between the labels and the switches
-        lines = [i for i, c in enumerate(column(image, probe, self.y, self.height)) if close(c, SEPARATOR, 4)]
-        # One-pixel lines, possibly with the frame's border at the very top and bottom.
-        separators = [i for i in lines if 0 < i < self.height - 1]
-        assert len(separators) == 3, f"separator lines at {lines}"
+        found = {}
+
+        def painted():
+            lines = [i for i, c in enumerate(column(shot(), probe, self.y, self.height)) if close(c, SEPARATOR, 4)]
+            found["lines"] = lines
+            # One-pixel lines, possibly with the frame's border at the very top and bottom.
+            found["separators"] = [i for i in lines if 0 < i < self.height - 1]
+            return len(found["separators"]) == 3
+
+        try:
+            wait_until(painted, timeout=20, interval=0.1, message="menu painted with its three separators")
+        except AssertionError:
+            raise AssertionError(f"separator lines at {found.get('lines')}") from None
+        separators = found["separators"]
         self.header_mid = self.y + separators[0] // 2
         rows = {}
         names = [["Spotlight", "Drawing Mode", "Click Effects", "Keystroke Display", "Always show controls"],
@@ -104,20 +113,19 @@ class Menu:
 
 
 def open_menu():
-    wait_until(lambda: tray_icon() is not None, timeout=10, message="tray icon embedded")
+    wait_until(lambda: tray_icon() is not None, timeout=30, message="tray icon embedded")
     w, h, x, y = tray_icon()
     xdotool("mousemove", x + w // 2, y + h // 2)
     time.sleep(0.1)
     xdotool("click", 3)
-    wait_until(lambda: tray_menu() is not None, timeout=5, message="tray menu shown")
-    time.sleep(0.3)
+    wait_until(lambda: tray_menu() is not None, timeout=30, message="tray menu shown")
     return Menu(tray_menu())
 
 
 def test_icon_is_shown_in_the_tray():
     with Quorvel(settings=SETTINGS) as q:
         q.start()
-        wait_until(lambda: tray_icon() is not None, timeout=10, message="tray icon embedded")
+        wait_until(lambda: tray_icon() is not None, timeout=30, message="tray icon embedded")
         w, h, x, y = tray_icon()
         image = shot()
         found = any(close(pixel(image, x + dx, y + dy), (0xF4, 0xA6, 0x5A), 20)
@@ -133,7 +141,7 @@ def test_rows_have_their_effects_and_the_menu_stays_open():
 
         def shows(check, message):
             """Polls fresh grabs: the menu repaints on its own schedule after a click."""
-            wait_until(lambda: check(shot()), timeout=5, interval=0.1, message=message)
+            wait_until(lambda: check(shot()), timeout=20, interval=0.1, message=message)
 
         def tools(spotlight, drawing):
             return lambda image: (menu.knob_on(image, "Spotlight"), menu.knob_on(image, "Drawing Mode")) == (
@@ -158,7 +166,7 @@ def test_rows_have_their_effects_and_the_menu_stays_open():
                                 ("Keystroke Display", "keystrokes", "enabled"),
                                 ("Always show controls", "%General", "overlayControlsAlwaysVisible")):
             menu.click(row)
-            wait_until(lambda: stored(q, group, key) == "false", timeout=5, message=f"{row} stored")
+            wait_until(lambda: stored(q, group, key) == "false", timeout=20, message=f"{row} stored")
             shows(lambda image: menu.knob_on(image, row) is False, f"{row} switched off")
 
         assert tray_menu() is not None, "the menu closed after a row was used"

@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QEnterEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMenu>
 #include <QSet>
 #include <QSignalSpy>
@@ -147,7 +149,13 @@ private:
     }
 
 private slots:
-    void initTestCase() { TestSupport::setIdentity(); }
+    void initTestCase()
+    {
+        TestSupport::setIdentity();
+        // As the program does at start; the desktop's own widget font is something else (DejaVu here).
+        for (const char *font : { ":/fonts/Geist-Regular.ttf", ":/fonts/Geist-Bold.ttf" })
+            QVERIFY(QFontDatabase::addApplicationFont(QLatin1String(font)) >= 0);
+    }
 
     void init()
     {
@@ -449,6 +457,88 @@ private slots:
         const QSet<QRgb> muted = glyphColours();
         QVERIFY(muted.contains(QColor(0x6B, 0x72, 0x80).rgb()));
         QVERIFY(!muted.contains(QColor(0xA4, 0xAB, 0xB8).rgb()));
+    }
+
+    void menuPaintsInTheChromeFont()
+    {
+        for (const QFont &font : { TrayRow::labelFont(), TrayRow::shortcutFont(), TrayHeaderWidget::titleFont(),
+                                   TrayHeaderWidget::statusFont() })
+            QCOMPARE(QFontInfo(font).family(), QStringLiteral("Geist"));
+        QVERIFY(QFontInfo(TrayHeaderWidget::titleFont()).bold());
+    }
+
+    void headerLinesDoNotOverlap_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("overlayOn");
+        QTest::addColumn<int>("displays");
+        QTest::newRow("on, one display") << 300 << true << 1;
+        QTest::newRow("on, twelve displays") << 300 << true << 12;
+        QTest::newRow("paused") << 300 << false << 2;
+        QTest::newRow("wide menu") << 520 << true << 2;
+    }
+
+    // The two lines' boxes are disjoint, and every pixel of text the header paints lies in one of them: the boxes
+    // are where the text really goes in the font really used.
+    void headerLinesDoNotOverlap()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, overlayOn);
+        QFETCH(int, displays);
+
+        TrayHeaderWidget header;
+        header.resize(width, 56);
+        header.setState(overlayOn, displays);
+        const QRectF title = header.titleRect();
+        const QRectF status = header.statusRect();
+        auto text = [](const QRectF &r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        QVERIFY2(!title.intersects(status), qPrintable(text(title) + QStringLiteral(" / ") + text(status)));
+        QVERIFY(QRectF(header.rect()).contains(title) && QRectF(header.rect()).contains(status));
+
+        const QImage image = header.grab().toImage();
+        int titleInk = 0;
+        int statusInk = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 48; x < width - 30; ++x) { // right of the badge, left of the status dot
+                if (image.pixelColor(x, y) == QColor(0x14, 0x17, 0x1C))
+                    continue;
+                const QPointF centre(x + 0.5, y + 0.5);
+                // A pixel of text outside both boxes: an anti-aliased edge may spill by one pixel.
+                const bool inALine
+                    = title.adjusted(-1, -1, 1, 1).contains(centre) || status.adjusted(-1, -1, 1, 1).contains(centre);
+                QVERIFY2(inALine, qPrintable(QStringLiteral("text at %1,%2 outside both lines").arg(x).arg(y)));
+                titleInk += title.contains(centre);
+                statusInk += status.contains(centre);
+            }
+        }
+        QVERIFY(titleInk > 0 && statusInk > 0);
+    }
+
+    void hoverIsClearedWhenTheMenuCloses()
+    {
+        make(TrayManager::MenuStyle::Painted);
+        QMenu *menu = m_tray->menu();
+        menu->popup(QPoint(100, 100));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        // The pointer crosses three rows; the menu then closes with no leave event for the last one.
+        const QList<TrayRow *> rows = rowsOf(menu).mid(0, 3);
+        for (TrayRow *row : rows) {
+            QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+            QCoreApplication::sendEvent(row, &enter);
+        }
+        QVERIFY(rows.last()->isHovered());
+        menu->hide();
+        QTRY_VERIFY(!menu->isVisible());
+
+        menu->popup(QPoint(100, 100));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        for (TrayRow *row : rows) {
+            QVERIFY2(!row->isHovered(), qPrintable(row->label()));
+            QCOMPARE(row->grab().toImage().pixelColor(8, 8), QColor(0x14, 0x17, 0x1C));
+        }
+        menu->hide();
     }
 
     void headerDotShowsTheOverlayState()
