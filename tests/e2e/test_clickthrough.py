@@ -54,6 +54,17 @@ class ClientBelow:
                 return True
         return False
 
+    def wait_for_click_result(self, x, y, reaches, timeout=20):
+        """Clicks at (x, y) until a click reaches this window (or, with reaches False, until one does not): a tool
+        change from a hotkey takes effect when the program gets to it, which on a busy machine can take a while."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            self.drain()
+            click_at(x, y)
+            if self.clicked() == reaches:
+                return True
+        return False
+
     def centre(self):
         x, y, w, h = self.geometry
         return x + w // 2, y + h // 2
@@ -70,20 +81,18 @@ def test_pen_hotkey_takes_clicks_and_escape_gives_them_back():
         assert x < 1920, f"the client window must be on the control display, is at {below.geometry}"
         with Quorvel(settings=FIRST_RUN_DONE) as q:
             q.start()
-            time.sleep(0.5)
-            below.drain()
-            click_at(x, y)
-            assert below.clicked(), "with the pointer tool the click must reach the window below"
+            assert below.wait_for_click_result(x, y, reaches=True), \
+                "with the pointer tool the click must reach the window below"
             key("alt+3")
-            time.sleep(0.3)
+            assert below.wait_for_click_result(x, y, reaches=False), \
+                "with the pen the control display must take the click"
+            # Once taken, clicks stay taken while the pen is the tool.
             below.drain()
             click_at(x, y)
-            assert not below.clicked(), "with the pen the control display must take the click"
+            assert not below.clicked(), "with the pen every click must stay on the control display"
             key("Escape")
-            time.sleep(0.3)
-            below.drain()
-            click_at(x, y)
-            assert below.clicked(), "after Esc the click must reach the window below again"
+            assert below.wait_for_click_result(x, y, reaches=True), \
+                "after Esc the click must reach the window below again"
     finally:
         below.close()
 
@@ -94,10 +103,8 @@ def test_a_first_start_does_not_take_the_control_display():
         x, y = below.centre()
         with Quorvel() as q:
             q.start()
-            time.sleep(0.5)
-            below.drain()
-            click_at(x, y)
-            assert below.clicked(), "on a first start the click must still reach the window below"
+            assert below.wait_for_click_result(x, y, reaches=True), \
+                "on a first start the click must still reach the window below"
             q.stop()
             assert "firstRunDone=true" in q.read_settings(), q.read_settings()
     finally:
