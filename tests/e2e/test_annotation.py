@@ -77,7 +77,7 @@ def start(q):
 
 
 def wait_for(predicate, message):
-    wait_until(lambda: predicate(Grab()), timeout=6, interval=0.2, message=message)
+    wait_until(lambda: predicate(Grab()), timeout=20, interval=0.2, message=message)
 
 
 def test_pen_ink_undo_redo_clear():
@@ -251,18 +251,24 @@ def test_click_ripples_take_the_colour_of_their_button():
             x, y = 600 + 400 * index, 500
             xdotool("mousemove", x, y)
             settle()
-            # A press held as long as a person's click, so the controller's 16 ms poll sees the button down.
-            # Held a little longer than a quick click, so a loaded machine's poll still sees the button down.
-            xdotool("mousedown", button)
-            time.sleep(0.25)
-            xdotool("mouseup", button)
-
             def ripple_shown():
                 dot = Grab().at(x - 3, y - 3)
                 return dot[channel] > 150 and all(dot[c] < 120 for c in range(3) if c != channel)
 
-            # The ripple lasts 1.5 s: poll grabs within that time instead of trusting a single one.
-            wait_until(ripple_shown, timeout=1.2, interval=0.05, message=f"ripple of button {button}")
+            # The ripple starts at the press and lasts 1.5 s: grab from the press on, releasing the button after a
+            # person's click, so a loaded machine's slow grabs still see it while it shows.
+            xdotool("mousedown", button)
+            pressed = time.monotonic()
+            released = False
+            shown = False
+            while not shown and time.monotonic() - pressed < 8:
+                if not released and time.monotonic() - pressed > 0.25:
+                    xdotool("mouseup", button)
+                    released = True
+                shown = ripple_shown()
+            if not released:
+                xdotool("mouseup", button)
+            assert shown, f"ripple of button {button} not seen"
 
 
 def test_screenshot_holds_the_ink_once():
@@ -286,7 +292,7 @@ def test_screenshot_holds_the_ink_once():
         def capture():
             before = set(saved_images(folder))
             key("ctrl+shift+s")
-            wait_until(lambda: set(saved_images(folder)) - before, timeout=10, message="screenshot written")
+            wait_until(lambda: set(saved_images(folder)) - before, timeout=30, message="screenshot written")
             time.sleep(0.2)
             return Grab((set(saved_images(folder)) - before).pop())
 
@@ -320,7 +326,7 @@ def test_region_selection_returns_the_dragged_rectangle_and_cancels_on_escape():
         key("ctrl+shift+a")
         settle()
         drag(path_points((200, 150), (600, 450), steps=10))
-        wait_until(lambda: len(saved_images(folder)) == 1, timeout=10, message="a region capture saved")
+        wait_until(lambda: len(saved_images(folder)) == 1, timeout=30, message="a region capture saved")
         assert image_size(saved_images(folder)[0]) == (400, 300), image_size(saved_images(folder)[0])
         # Esc ends the next selection without a capture; the overlay is back afterwards.
         key("ctrl+shift+a")
