@@ -163,6 +163,8 @@ int main(int argc, char *argv[])
     auto overlayWindowManager = std::make_unique<OverlayWindowManager>(
         &displayManager, &overlayManager, &appController, &engine,
         qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
+    QObject::connect(overlayWindowManager.get(), &OverlayWindowManager::compositorMissing, &trayManager,
+                     &TrayManager::showMessage);
 
     // A termination request from the session (SIGTERM, SIGINT, SIGHUP) takes the ordinary quit path, so a
     // running recording is finished and every window is hidden before the objects go.
