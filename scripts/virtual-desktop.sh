@@ -2,6 +2,7 @@
 # Runs a command on a virtual desktop: Xvfb with two 1920x1080 monitors side by side, a compositing manager,
 # a window manager and a tray host. The desktop ends with the command; its exit code is the command's.
 #   scripts/virtual-desktop.sh COMMAND [ARGS...]
+# QUORVEL_VDESKTOP_NO_COMPOSITOR=1 leaves the compositing manager out (the command may start one itself).
 set -uo pipefail
 
 pick_display() {
@@ -37,11 +38,15 @@ xsetroot -solid '#2b3a4a' 2>/dev/null || true
 
 openbox --sm-disable >"$logdir/openbox.log" 2>&1 &
 pids+=($!)
-picom --backend xrender --no-fading-openclose >"$logdir/picom.log" 2>&1 &
-pids+=($!)
+if [[ "${QUORVEL_VDESKTOP_NO_COMPOSITOR:-0}" != 1 ]]; then
+  picom --backend xrender --no-fading-openclose >"$logdir/picom.log" 2>&1 &
+  pids+=($!)
+fi
 trayer --edge top --align right --widthtype pixel --width 200 --height 32 >"$logdir/trayer.log" 2>&1 &
 pids+=($!)
 sleep 1
 
-echo "virtual-desktop: running on DISPLAY=$DISPLAY (two monitors 1920x1080, compositor, window manager, tray)" >&2
+compositor="compositor"
+[[ "${QUORVEL_VDESKTOP_NO_COMPOSITOR:-0}" == 1 ]] && compositor="no compositor"
+echo "virtual-desktop: running on DISPLAY=$DISPLAY (two monitors 1920x1080, $compositor, window manager, tray)" >&2
 "$@"

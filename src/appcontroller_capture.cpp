@@ -103,10 +103,9 @@ void AppController::hideWindowsExcludedFromCapture()
 void AppController::showWindowsExcludedFromCapture()
 {
     const auto hidden = std::exchange(m_hiddenForCapture, {});
-    for (const QPointer<QWindow> &window : hidden) {
-        if (window)
-            window->setVisible(true);
-    }
+    // Shown again without activation: the presenter's application keeps the keyboard.
+    for (const QPointer<QWindow> &window : hidden)
+        showOverlayWindow(window);
 }
 
 void AppController::captureFullScreen()

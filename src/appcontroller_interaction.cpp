@@ -135,11 +135,9 @@ void AppController::updateClickThrough()
         || m_controlsRevealRect.contains(cursor) || isOverToolbar(cursor) || m_statusBarRect.contains(cursor)
         || m_helpButtonRect.contains(cursor) || m_shortcutCardRect.contains(cursor) || m_modalRect.contains(cursor);
 
+    // No restacking here: the heads-up window is transient for the control window, which keeps it above the other
+    // overlay windows under a window manager (a raise per poll did not, and cost round trips to the X server).
     m_overlay->setWindowClickThrough(HudWindowId, !hudInteractive);
-    // The heads-up window goes above the other overlay windows, but never above a dialog of ours that is open
-    // (colour or folder dialog): the poll runs on inside the dialog and would bury it under the overlay.
-    if (!QGuiApplication::modalWindow())
-        m_overlay->raiseWindow(HudWindowId);
 }
 
 bool AppController::isOverToolbar(const QPointF &point) const

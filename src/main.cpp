@@ -132,6 +132,8 @@ int main(int argc, char *argv[])
     auto overlayWindowManager = std::make_unique<OverlayWindowManager>(
         &displayManager, &overlayManager, &appController, &engine,
         qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
+    QObject::connect(overlayWindowManager.get(), &OverlayWindowManager::compositorMissing, &trayManager,
+                     &TrayManager::showMessage);
 
     // On the way out every overlay window disappears first, then a running recording is asked to finish its
     // file before the objects go.

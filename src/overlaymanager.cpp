@@ -21,9 +21,11 @@ void OverlayManager::setClickThrough(bool enabled)
 {
     if (enabled == m_clickThrough)
         return;
+    const bool tookInput = anyWindowTakesInput();
     m_clickThrough = enabled;
     m_overrides.clear();
     applyClickThroughToAll(enabled);
+    followInputChange(tookInput);
     emit clickThroughChanged();
 }
 
@@ -32,15 +34,44 @@ void OverlayManager::setWindowClickThrough(const QString &displayId, bool enable
     QWindow *target = window(displayId);
     if (!target)
         return;
+    const bool tookInput = anyWindowTakesInput();
     if (enabled == m_clickThrough) {
-        if (m_overrides.remove(displayId) > 0)
+        if (m_overrides.remove(displayId) > 0) {
             applyClickThrough(target, enabled);
+            followInputChange(tookInput);
+        }
         return;
     }
     if (effectiveClickThrough(displayId) == enabled)
         return;
     m_overrides.insert(displayId, enabled);
     applyClickThrough(target, enabled);
+    followInputChange(tookInput);
+}
+
+bool OverlayManager::anyWindowTakesInput() const
+{
+    if (!m_clickThrough)
+        return true;
+    for (auto it = m_overrides.cbegin(); it != m_overrides.cend(); ++it) {
+        if (!it.value())
+            return true;
+    }
+    return false;
+}
+
+void OverlayManager::followInputChange(bool tookInput)
+{
+    // While every overlay window lets the mouse through, the keyboard belongs to the presenter's application: note
+    // who has it when one of ours starts taking input (a press there activates it), and hand it back when they all
+    // let input through again (a drawing tool put away, the pointer off the controls, a selection or dialog over).
+    const bool takesInput = anyWindowTakesInput();
+    if (!m_backend || takesInput == tookInput)
+        return;
+    if (takesInput)
+        m_backend->rememberKeyboardOwner();
+    else
+        m_backend->returnKeyboard();
 }
 
 void OverlayManager::raiseWindow(const QString &displayId)

@@ -44,6 +44,8 @@ signals:
 
 private:
     void applyClickThrough(QWindow *window, bool enabled);
+    bool anyWindowTakesInput() const;
+    void followInputChange(bool tookInput);
 
     std::unique_ptr<WindowStyleBackend> m_backend;
     bool m_clickThrough = true;

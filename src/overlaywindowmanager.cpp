@@ -3,6 +3,7 @@
 #include "appcontroller.h"
 #include "displaymanager.h"
 #include "overlaymanager.h"
+#include "platform/compositorwatcher.h"
 #include "platform/windowstylebackend.h"
 
 #include <QDebug>
@@ -20,18 +21,21 @@ namespace {
 const QString kHudWindowId = QStringLiteral("hud");
 const QUrl kSecondaryOverlayUrl(QStringLiteral("qrc:/qt/qml/QuorvelApp/src/qml/overlay/SecondaryOverlay.qml"));
 const QUrl kHudWindowUrl(QStringLiteral("qrc:/qt/qml/QuorvelApp/src/qml/overlay/HudWindow.qml"));
+// Each overlay document declares it; bound into its visibility where QML decides that.
+const char kCompositorRunningProperty[] = "compositorRunning";
 
 }
 
 OverlayWindowManager::OverlayWindowManager(DisplayManager *displays, OverlayManager *overlayManager,
                                            AppController *controller, QQmlEngine *engine, QQuickWindow *mainWindow,
-                                           QObject *parent)
+                                           QObject *parent, std::unique_ptr<CompositorWatcher> compositor)
     : QObject(parent)
     , m_displays(displays)
     , m_overlayManager(overlayManager)
     , m_controller(controller)
     , m_engine(engine)
     , m_mainWindow(mainWindow)
+    , m_compositor(compositor ? std::move(compositor) : CompositorWatcher::create())
 {
     // Where two reactions hang on one signal they run in the order connected here.
     connect(m_displays, &DisplayManager::displaysChanged, this, &OverlayWindowManager::syncSecondaryWindows);
@@ -47,7 +51,20 @@ OverlayWindowManager::OverlayWindowManager(DisplayManager *displays, OverlayMana
     connect(m_controller, &AppController::toolbarMovingChanged, this, &OverlayWindowManager::syncSecondaryWindows);
     connect(m_controller, &AppController::toolbarDragTargetDisplayIdChanged, this,
             &OverlayWindowManager::syncSecondaryWindows);
+    connect(m_controller, &AppController::regionCaptureRequested, this,
+            &OverlayWindowManager::onRegionCaptureRequested);
+    connect(m_compositor.get(), &CompositorWatcher::runningChanged, this,
+            &OverlayWindowManager::setCompositorRunning);
+    // The window manager may drop the heads-up window's link to the control window while the latter is unmapped.
+    if (m_mainWindow) {
+        connect(m_mainWindow, &QWindow::visibleChanged, this, [this](bool visible) {
+            if (visible)
+                keepHudAboveControlWindow();
+        });
+    }
 
+    if (!m_compositor->running())
+        setCompositorRunning(false);
     placeMainWindow();
     syncSecondaryWindows();
 }
@@ -101,7 +118,7 @@ void OverlayWindowManager::placeMainWindow()
     // During a toolbar drag the control window spans the desktop so the drag can cross displays.
     m_mainWindow->setScreen(screen);
     m_mainWindow->setGeometry(m_controller->toolbarDragging() ? screen->virtualGeometry() : screen->geometry());
-    m_mainWindow->setVisible(true);
+    showWindow(m_mainWindow);
 
     if (!id.isEmpty()) {
         m_overlayManager->registerWindow(id, m_mainWindow);
@@ -150,14 +167,17 @@ void OverlayWindowManager::syncSecondaryWindows()
 }
 
 QQuickWindow *OverlayWindowManager::createOverlayWindow(const QUrl &url, const char *typeName,
-                                                       const QVariantMap &initialProperties, QScreen *screen)
+                                                       const QVariantMap &initialProperties, QScreen *screen,
+                                                       QWindow *transientParent)
 {
     QQmlComponent component(m_engine, url, QQmlComponent::PreferSynchronous);
     if (component.isError()) {
         qWarning().noquote() << "OverlayWindowManager: failed to load" << typeName << ":" << component.errorString();
         return nullptr;
     }
-    QObject *object = component.createWithInitialProperties(initialProperties, m_engine->rootContext());
+    QVariantMap properties = initialProperties;
+    properties.insert(QLatin1String(kCompositorRunningProperty), m_compositorRunning);
+    QObject *object = component.createWithInitialProperties(properties, m_engine->rootContext());
     if (!object) {
         qWarning().noquote() << "OverlayWindowManager: failed to create" << typeName;
         return nullptr;
@@ -172,8 +192,78 @@ QQuickWindow *OverlayWindowManager::createOverlayWindow(const QUrl &url, const c
     static_cast<QObject *>(window)->setParent(this);
     window->setScreen(screen);
     window->setGeometry(screen->geometry());
-    window->setVisible(true);
+    if (transientParent && m_overlayManager->backend())
+        m_overlayManager->backend()->keepAbove(window, transientParent);
+    showWindow(window);
     return window;
+}
+
+void OverlayWindowManager::showWindow(QWindow *window)
+{
+    if (m_compositorRunning)
+        showOverlayWindow(window);
+}
+
+void OverlayWindowManager::keepHudAboveControlWindow()
+{
+    if (m_hudWindow && m_mainWindow && m_overlayManager->backend())
+        m_overlayManager->backend()->keepAbove(m_hudWindow, m_mainWindow);
+}
+
+void OverlayWindowManager::onRegionCaptureRequested()
+{
+    // The selection ends with Esc, so its window needs the keyboard for the moment; the click-through service hands
+    // it back when the overlay lets input through again. By now the controller has made the window take input.
+    if (m_controller->regionSelecting() && m_hudWindow && m_hudWindow->isVisible() && m_overlayManager->backend())
+        m_overlayManager->backend()->takeKeyboard(m_hudWindow);
+}
+
+void OverlayWindowManager::setCompositorRunning(bool running)
+{
+    if (running == m_compositorRunning)
+        return;
+    m_compositorRunning = running;
+
+    QList<QWindow *> windows;
+    if (m_mainWindow)
+        windows << m_mainWindow;
+    for (QQuickWindow *window : std::as_const(m_secondaryWindows))
+        windows << window;
+    if (m_hudWindow)
+        windows << m_hudWindow;
+
+    if (!running) {
+        qWarning("OverlayWindowManager: no compositing manager is running; the overlay windows stay unmapped until "
+                 "one starts, as they would cover the displays in black");
+        for (QWindow *window : std::as_const(windows)) {
+            window->setProperty(kCompositorRunningProperty, false);
+            window->setVisible(false);
+        }
+        if (!m_compositorMissingReported) {
+            m_compositorMissingReported = true;
+            // Queued: at start this runs inside the constructor, before anyone could connect.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    emit compositorMissing(tr("Overlay hidden"),
+                                           tr("No compositing manager is running, so the overlay would cover your "
+                                              "displays in black. It stays hidden until one starts."));
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
+
+    qInfo("OverlayWindowManager: a compositing manager is running; showing the overlay windows");
+    for (QWindow *window : std::as_const(windows))
+        window->setProperty(kCompositorRunningProperty, true);
+    // The control window first, so the heads-up window's transient link is written against a mapped window.
+    showWindow(m_mainWindow);
+    showWindow(m_hudWindow);
+    keepHudAboveControlWindow();
+    setSecondaryWindowsVisible(m_controller->overlayEnabled());
+    if (m_controller->regionSelecting())
+        onRegionCaptureRequested();
 }
 
 void OverlayWindowManager::createSecondaryWindow(const QString &displayId, QScreen *screen)
@@ -201,8 +291,12 @@ void OverlayWindowManager::destroySecondaryWindow(const QString &displayId)
 void OverlayWindowManager::setSecondaryWindowsVisible(bool visible)
 {
     for (QQuickWindow *window : std::as_const(m_secondaryWindows)) {
-        if (window)
-            window->setVisible(visible);
+        if (!window)
+            continue;
+        if (visible)
+            showWindow(window);
+        else
+            window->setVisible(false);
     }
 }
 
@@ -229,7 +323,9 @@ void OverlayWindowManager::placeHudWindow(QScreen *screen)
 
 void OverlayWindowManager::createHudWindow(QScreen *screen)
 {
-    QQuickWindow *window = createOverlayWindow(kHudWindowUrl, "HudWindow", {}, screen);
+    // Transient for the control window: the window manager then keeps it above that window whatever has the
+    // focus, where a raise would only reorder it inside the layer the control window may have left.
+    QQuickWindow *window = createOverlayWindow(kHudWindowUrl, "HudWindow", {}, screen, m_mainWindow);
     if (!window)
         return;
     window->raise();

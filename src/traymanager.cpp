@@ -238,3 +238,10 @@ int TrayManager::enabledDisplayCount(const QVariantList &displays)
     }
     return qMax(1, count);
 }
+
+void TrayManager::showMessage(const QString &title, const QString &message)
+{
+    qInfo().noquote() << "TrayManager: message:" << title << "-" << message;
+    if (m_trayIcon && QSystemTrayIcon::isSystemTrayAvailable())
+        m_trayIcon->showMessage(title, message, QSystemTrayIcon::Warning);
+}

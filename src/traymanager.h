@@ -66,4 +66,9 @@ private:
     QAction *m_titleAction = nullptr;
     QAction *m_statusAction = nullptr;
     QAction *m_switchActions[SwitchCount] = {};
+
+public:
+    // A message beside the tray icon, for news the user must see without a window (also logged: the desktop may
+    // have no tray).
+    void showMessage(const QString &title, const QString &message);
 };

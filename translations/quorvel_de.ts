@@ -56,4 +56,15 @@
         <translation>Radiergummi</translation>
     </message>
 </context>
+<context>
+    <name>OverlayWindowManager</name>
+    <message>
+        <source>Overlay hidden</source>
+        <translation>Überlagerung ausgeblendet</translation>
+    </message>
+    <message>
+        <source>No compositing manager is running, so the overlay would cover your displays in black. It stays hidden until one starts.</source>
+        <translation>Es läuft kein Compositing-Manager, daher würde die Überlagerung Ihre Bildschirme schwarz verdecken. Sie bleibt ausgeblendet, bis einer gestartet wird.</translation>
+    </message>
+</context>
 </TS>

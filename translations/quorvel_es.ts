@@ -56,4 +56,15 @@
         <translation>Borrador</translation>
     </message>
 </context>
+<context>
+    <name>OverlayWindowManager</name>
+    <message>
+        <source>Overlay hidden</source>
+        <translation>Superposición oculta</translation>
+    </message>
+    <message>
+        <source>No compositing manager is running, so the overlay would cover your displays in black. It stays hidden until one starts.</source>
+        <translation>No hay ningún gestor de composición en ejecución, así que la superposición cubriría sus pantallas de negro. Permanece oculta hasta que se inicie uno.</translation>
+    </message>
+</context>
 </TS>

@@ -56,4 +56,15 @@
         <translation>Gomme</translation>
     </message>
 </context>
+<context>
+    <name>OverlayWindowManager</name>
+    <message>
+        <source>Overlay hidden</source>
+        <translation>Superposition masquée</translation>
+    </message>
+    <message>
+        <source>No compositing manager is running, so the overlay would cover your displays in black. It stays hidden until one starts.</source>
+        <translation>Aucun gestionnaire de composition n’est lancé : la superposition couvrirait vos écrans de noir. Elle reste masquée jusqu’à ce qu’un gestionnaire démarre.</translation>
+    </message>
+</context>
 </TS>

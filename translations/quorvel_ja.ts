@@ -56,4 +56,15 @@
         <translation>消しゴム</translation>
     </message>
 </context>
+<context>
+    <name>OverlayWindowManager</name>
+    <message>
+        <source>Overlay hidden</source>
+        <translation>オーバーレイを非表示にしました</translation>
+    </message>
+    <message>
+        <source>No compositing manager is running, so the overlay would cover your displays in black. It stays hidden until one starts.</source>
+        <translation>コンポジットマネージャーが実行されていないため、オーバーレイがディスプレイを黒く覆ってしまいます。コンポジットマネージャーが起動するまで非表示のままにします。</translation>
+    </message>
+</context>
 </TS>

@@ -56,4 +56,15 @@
         <translation>지우개</translation>
     </message>
 </context>
+<context>
+    <name>OverlayWindowManager</name>
+    <message>
+        <source>Overlay hidden</source>
+        <translation>오버레이 숨김</translation>
+    </message>
+    <message>
+        <source>No compositing manager is running, so the overlay would cover your displays in black. It stays hidden until one starts.</source>
+        <translation>컴포지팅 관리자가 실행 중이 아니어서 오버레이가 디스플레이를 검게 덮게 됩니다. 컴포지팅 관리자가 시작될 때까지 숨겨 둡니다.</translation>
+    </message>
+</context>
 </TS>

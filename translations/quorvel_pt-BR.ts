@@ -56,4 +56,15 @@
         <translation>Borracha</translation>
     </message>
 </context>
+<context>
+    <name>OverlayWindowManager</name>
+    <message>
+        <source>Overlay hidden</source>
+        <translation>Sobreposição oculta</translation>
+    </message>
+    <message>
+        <source>No compositing manager is running, so the overlay would cover your displays in black. It stays hidden until one starts.</source>
+        <translation>Nenhum gerenciador de composição está em execução, então a sobreposição cobriria suas telas de preto. Ela fica oculta até que um seja iniciado.</translation>
+    </message>
+</context>
 </TS>

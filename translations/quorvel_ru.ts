@@ -56,4 +56,15 @@
         <translation>Ластик</translation>
     </message>
 </context>
+<context>
+    <name>OverlayWindowManager</name>
+    <message>
+        <source>Overlay hidden</source>
+        <translation>Наложение скрыто</translation>
+    </message>
+    <message>
+        <source>No compositing manager is running, so the overlay would cover your displays in black. It stays hidden until one starts.</source>
+        <translation>Композитный менеджер не запущен, поэтому наложение закрыло бы ваши экраны чёрным. Оно останется скрытым, пока такой менеджер не запустится.</translation>
+    </message>
+</context>
 </TS>

@@ -56,4 +56,15 @@
         <translation>Tẩy</translation>
     </message>
 </context>
+<context>
+    <name>OverlayWindowManager</name>
+    <message>
+        <source>Overlay hidden</source>
+        <translation>Đã ẩn lớp phủ</translation>
+    </message>
+    <message>
+        <source>No compositing manager is running, so the overlay would cover your displays in black. It stays hidden until one starts.</source>
+        <translation>Không có trình quản lý tổng hợp nào đang chạy, nên lớp phủ sẽ phủ đen các màn hình của bạn. Lớp phủ sẽ ẩn cho đến khi một trình quản lý tổng hợp khởi động.</translation>
+    </message>
+</context>
 </TS>

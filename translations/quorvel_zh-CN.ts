@@ -56,4 +56,15 @@
         <translation>橡皮擦</translation>
     </message>
 </context>
+<context>
+    <name>OverlayWindowManager</name>
+    <message>
+        <source>Overlay hidden</source>
+        <translation>覆盖层已隐藏</translation>
+    </message>
+    <message>
+        <source>No compositing manager is running, so the overlay would cover your displays in black. It stays hidden until one starts.</source>
+        <translation>没有正在运行的合成管理器，覆盖层会把你的显示器覆盖成黑色。在合成管理器启动之前，覆盖层将保持隐藏。</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,7 @@
 #include "x11/x11windowstyle.h"
 
 #include <QGuiApplication>
+#include <QVariant>
 #include <QWindow>
 
 namespace {
@@ -29,6 +30,32 @@ void WindowStyleBackend::raise(QWindow *window)
 {
     if (window)
         window->raise();
+}
+
+void WindowStyleBackend::keepAbove(QWindow *window, QWindow *below)
+{
+    if (window && window != below)
+        window->setTransientParent(below);
+}
+
+void WindowStyleBackend::takeKeyboard(QWindow *window)
+{
+    if (window)
+        window->requestActivate();
+}
+
+void showOverlayWindow(QWindow *window)
+{
+    if (!window)
+        return;
+    const QVariant compositorRunning = window->property("compositorRunning");
+    if (compositorRunning.isValid() && !compositorRunning.toBool())
+        return;
+    // Qt then tells the window manager the window was not shown by a user action, so it does not get the focus.
+    // The overlay documents declare the property themselves; this covers a window that does not.
+    if (!window->property("_q_showWithoutActivating").toBool())
+        window->setProperty("_q_showWithoutActivating", true);
+    window->setVisible(true);
 }
 
 void excludeWindowFromCapture(QWindow *window)

@@ -19,10 +19,24 @@ public:
     virtual void setClickThrough(QWindow *window, bool enabled) = 0;
     // Raises the window above its siblings.
     virtual void raise(QWindow *window);
+    // Keeps the window above another window of ours whatever the window manager does with the focus (transient for
+    // it). Call before the window is first shown, and again whenever the other window is shown again: some window
+    // managers drop the link when it is unmapped.
+    virtual void keepAbove(QWindow *window, QWindow *below);
+    // Gives the window the keyboard for a moment (a region selection), remembering which window had it.
+    virtual void takeKeyboard(QWindow *window);
+    // Remembers which window has the keyboard now, when it is not one of ours, for a later returnKeyboard.
+    virtual void rememberKeyboardOwner() { }
+    // Hands the keyboard back to the remembered window, when one of our windows holds it now.
+    virtual void returnKeyboard() { }
 
     // The backend for the running platform; a null one (offscreen, Wayland) changes nothing.
     static std::unique_ptr<WindowStyleBackend> create();
 };
+
+// Shows an overlay window without taking the keyboard from the user's application. A window held off screen (its
+// compositorRunning property false: with no compositing manager it would cover its display in black) stays hidden.
+void showOverlayWindow(QWindow *window);
 
 // Keeps a window out of screenshots. X11 cannot leave one window out of a grab, so the window is only marked here:
 // whoever grabs the screen hides the marked windows for the grab and shows them again right after.

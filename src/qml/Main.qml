@@ -11,7 +11,7 @@ ApplicationWindow {
 
     width: 1
     height: 1
-    visible: true
+    visible: compositorRunning
     title: "Quorvel"
     color: "transparent"
 
@@ -21,6 +21,10 @@ ApplicationWindow {
     onVisibleChanged: if (!visible) opacity = 0
     onFrameSwapped: if (opacity < 1) opacity = 1
     flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool
+    // Shown without taking the keyboard from the presenter's application (Qt reads this property at every show).
+    readonly property bool _q_showWithoutActivating: true
+    // Set by the window manager: false while no compositing manager runs, and the window then stays unmapped.
+    property bool compositorRunning: true
 
     readonly property int hotkeysRevision: settingsManager.hotkeysRevision
 

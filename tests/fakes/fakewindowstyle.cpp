@@ -1,5 +1,7 @@
 #include "fakewindowstyle.h"
 
+#include <QWindow>
+
 namespace {
 
 class FakeWindowStyleBackend final : public WindowStyleBackend
@@ -12,6 +14,17 @@ public:
     bool available() const override { return true; }
     void setClickThrough(QWindow *window, bool enabled) override { m_log->calls.append({ window, enabled }); }
     void raise(QWindow *window) override { m_log->raises.append(window); }
+    void keepAbove(QWindow *window, QWindow *below) override
+    {
+        WindowStyleBackend::keepAbove(window, below);
+        m_log->keptAbove.append(QPair<const QWindow *, const QWindow *>(window, below));
+    }
+    void takeKeyboard(QWindow *window) override
+    {
+        m_log->keyboard.append(QStringLiteral("take ") + (window ? window->objectName() : QString()));
+    }
+    void rememberKeyboardOwner() override { m_log->keyboard.append(QStringLiteral("remember")); }
+    void returnKeyboard() override { m_log->keyboard.append(QStringLiteral("return")); }
 
 private:
     std::shared_ptr<FakeWindowStyle::Log> m_log;

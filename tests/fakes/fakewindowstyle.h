@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QStringList>
 #include <memory>
 
 // Records every click-through value applied to a window, in order.
@@ -22,6 +23,10 @@ public:
     // The windows raised, in order.
     QList<const QWindow *> raises() const { return m_log->raises; }
     void clearRaises() { m_log->raises.clear(); }
+    // The keyboard requests in order: "take <objectName>", "remember", "return"; and the windows kept above others.
+    QStringList keyboardCalls() const { return m_log->keyboard; }
+    void clearKeyboardCalls() { m_log->keyboard.clear(); }
+    QList<QPair<const QWindow *, const QWindow *>> keptAbove() const { return m_log->keptAbove; }
     // The last value applied to the window; true (click-through) for a window nothing was applied to.
     bool clickThrough(const QWindow *window) const;
 
@@ -29,6 +34,8 @@ public:
     {
         QList<Call> calls;
         QList<const QWindow *> raises;
+        QStringList keyboard;
+        QList<QPair<const QWindow *, const QWindow *>> keptAbove;
     };
 
 private:

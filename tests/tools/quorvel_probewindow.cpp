@@ -1,9 +1,11 @@
 // A plain window of one colour that reports every mouse press it receives, for tests that check what the
 // overlay lets through and what stays above it.
 //   quorvel_probewindow --rect X,Y,W,H [--color #RRGGBB]
-// Prints "SHOWN <window id>" once the window is exposed and "PRESS <global x> <global y> <button>" per press.
+// Prints "SHOWN <window id>" once the window is exposed, "PRESS <global x> <global y> <button>" per press and
+// "KEY <text>" per key press that has a text.
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRasterWindow>
@@ -39,6 +41,14 @@ protected:
     {
         const QPoint global = event->globalPosition().toPoint();
         std::printf("PRESS %d %d %d\n", global.x(), global.y(), int(event->button()));
+        std::fflush(stdout);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->text().isEmpty())
+            return;
+        std::printf("KEY %s\n", event->text().toUtf8().constData());
         std::fflush(stdout);
     }
 

@@ -123,7 +123,9 @@ private slots:
     void clickThroughDecision_data();
     void clickThroughDecision();
     void overlayStateTakesEffectAtTheNextMovement();
-    void hudIsRaisedButNeverAboveAnOpenDialog();
+    void toolChangeAloneDecidesClickThrough_data();
+    void toolChangeAloneDecidesClickThrough();
+    void clickThroughRefreshLeavesTheStackingAlone();
     void clicksAreReportedOnlyForTheSpotlight();
     void pollFollowsTheActiveDisplay();
     void pollSleepsWhileThePointerIsStill();
@@ -603,26 +605,57 @@ void TestAppController::overlayStateTakesEffectAtTheNextMovement()
     QVERIFY(rig.overlay.clickThrough());
 }
 
-void TestAppController::hudIsRaisedButNeverAboveAnOpenDialog()
+void TestAppController::toolChangeAloneDecidesClickThrough_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("clickThrough");
+    QTest::newRow("cursor to pen") << "cursor" << "pen" << false;
+    QTest::newRow("pen to cursor") << "pen" << "cursor" << true;
+    QTest::newRow("highlighter to spotlight") << "highlighter" << "spotlight" << true;
+    QTest::newRow("spotlight to arrow") << "spotlight" << "arrow" << false;
+    QTest::newRow("cursor to spotlight") << "cursor" << "spotlight" << true;
+}
+
+// Nothing else changes with the tool here (the toolbar stays shown, the pointer rests, no rectangle moves): the tool
+// change alone must reach the overlay windows, at once.
+void TestAppController::toolChangeAloneDecidesClickThrough()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, clickThrough);
+    Rig rig;
+    rig.settings.setFirstRunDone(true);
+    rig.settings.setShowToolbarWhileDrawing(true);
+    QWindow control;
+    rig.overlay.registerWindow(LeftId, &control);
+    AppController &c = *rig.controller;
+    c.setTool(from);
+    QCOMPARE(rig.style.clickThrough(&control), from == QLatin1String("cursor") || from == QLatin1String("spotlight"));
+    QSignalSpy toolbar(&c, &AppController::toolbarVisibleChanged);
+
+    c.setTool(to);
+    QCOMPARE(toolbar.count(), 0);
+    QCOMPARE(rig.style.clickThrough(&control), clickThrough);
+    QCOMPARE(rig.overlay.clickThrough(), clickThrough);
+}
+
+// The heads-up window stays above through its transient link; the click-through refresh, run at every pointer
+// movement, must not restack it (round trips to the X server, and a raise above an open dialog of ours would bury
+// the dialog).
+void TestAppController::clickThroughRefreshLeavesTheStackingAlone()
 {
     Rig rig;
     rig.style.clearRaises();
-    rig.controller->refreshClickThroughState();
-    QCOMPARE(rig.style.raises(), QList<const QWindow *>({ &rig.hud }));
-
     QWindow dialog;
     dialog.setModality(Qt::ApplicationModal);
-    dialog.show();
-    QCOMPARE(QGuiApplication::modalWindow(), &dialog);
-    rig.style.clearRaises();
-    rig.pointer.moveTo(QPointF(1200, 700));
-    rig.controller->pollCursor();
-    rig.controller->refreshClickThroughState();
+    for (bool dialogOpen : { false, true }) {
+        dialog.setVisible(dialogOpen);
+        rig.pointer.moveTo(QPointF(1200, dialogOpen ? 700 : 600));
+        rig.controller->pollCursor();
+        rig.controller->refreshClickThroughState();
+    }
     QVERIFY(rig.style.raises().isEmpty());
-
-    dialog.close();
-    rig.controller->refreshClickThroughState();
-    QCOMPARE(rig.style.raises(), QList<const QWindow *>({ &rig.hud }));
 }
 
 void TestAppController::clicksAreReportedOnlyForTheSpotlight()

@@ -17,6 +17,8 @@ private slots:
     void unregisteringForgetsWindowAndOverride();
     void reRegisteringAppliesTheValueAgain();
     void destroyedWindowIsSkipped();
+    void keyboardGoesBackWhenEveryWindowLetsInputThrough_data();
+    void keyboardGoesBackWhenEveryWindowLetsInputThrough();
 };
 
 void TestOverlayManager::registeredWindowGetsItsEffectiveValueAtOnce()
@@ -155,3 +157,44 @@ void TestOverlayManager::destroyedWindowIsSkipped()
 
 QTEST_MAIN(TestOverlayManager)
 #include "tst_overlaymanager.moc"
+
+void TestOverlayManager::keyboardGoesBackWhenEveryWindowLetsInputThrough_data()
+{
+    // Steps: "all:0" sets the global value to false, "A:1" gives window A the value true, and so on.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("drawing tool, then the cursor") << QStringList { "all:0", "all:1" }
+                                                   << QStringList { "remember", "return" };
+    QTest::newRow("pointer over the controls and off") << QStringList { "hud:0", "hud:1" }
+                                                       << QStringList { "remember", "return" };
+    // While a drawing tool is out the control window keeps the keyboard for its shortcuts ("[", "]", "C").
+    QTest::newRow("controls left while drawing") << QStringList { "all:0", "hud:1", "hud:0" }
+                                                 << QStringList { "remember" };
+    QTest::newRow("one of two windows lets go") << QStringList { "A:0", "hud:0", "A:1" }
+                                                << QStringList { "remember" };
+    QTest::newRow("both let go") << QStringList { "A:0", "hud:0", "A:1", "hud:1" }
+                                 << QStringList { "remember", "return" };
+    QTest::newRow("controls taken, then the drawing tool put away")
+        << QStringList { "hud:0", "all:0", "all:1" } << QStringList { "remember", "return" };
+    QTest::newRow("no change asks nothing") << QStringList { "all:1", "hud:1", "A:1" } << QStringList {};
+}
+
+void TestOverlayManager::keyboardGoesBackWhenEveryWindowLetsInputThrough()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+    FakeWindowStyle style;
+    OverlayManager manager(style.backend());
+    QWindow a, hud;
+    manager.registerWindow(QStringLiteral("A"), &a);
+    manager.registerWindow(QStringLiteral("hud"), &hud);
+    for (const QString &step : std::as_const(steps)) {
+        const QStringList parts = step.split(QLatin1Char(':'));
+        const bool enabled = parts.at(1) == QLatin1String("1");
+        if (parts.at(0) == QLatin1String("all"))
+            manager.setClickThrough(enabled);
+        else
+            manager.setWindowClickThrough(parts.at(0), enabled);
+    }
+    QCOMPARE(style.keyboardCalls(), expected);
+}

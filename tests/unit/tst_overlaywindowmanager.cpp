@@ -4,6 +4,7 @@
 #include "capturemanager.h"
 #include "displaymanager.h"
 #include "drawingmodel.h"
+#include "fakecompositorwatcher.h"
 #include "fakepointer.h"
 #include "fakewindowstyle.h"
 #include "overlaymanager.h"
@@ -18,6 +19,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -38,7 +40,7 @@ const QRect DesktopGeometry(0, 0, 3840, 1080);
 // root document loaded into the engine.
 struct Rig
 {
-    Rig()
+    explicit Rig(bool compositorRunning = true)
     {
         pointer.moveTo(QPointF(100, 100));
         controller = std::make_unique<AppController>(&settings, &overlay, &drawing, &capture, &tray, &displays,
@@ -51,7 +53,10 @@ struct Rig
         context->setContextProperty(QStringLiteral("drawingModel"), &drawing);
         engine.load(QUrl(QStringLiteral("qrc:/qt/qml/QuorvelApp/src/qml/Main.qml")));
         mainWindow = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-        manager = std::make_unique<OverlayWindowManager>(&displays, &overlay, controller.get(), &engine, mainWindow);
+        auto watcher = std::make_unique<FakeCompositorWatcher>(compositorRunning);
+        compositor = watcher.get();
+        manager = std::make_unique<OverlayWindowManager>(&displays, &overlay, controller.get(), &engine, mainWindow,
+                                                         nullptr, std::move(watcher));
     }
 
     ~Rig() { manager.reset(); }
@@ -70,6 +75,7 @@ struct Rig
     std::unique_ptr<AppController> controller;
     QQmlApplicationEngine engine;
     QQuickWindow *mainWindow = nullptr;
+    FakeCompositorWatcher *compositor = nullptr; // owned by the manager
     std::unique_ptr<OverlayWindowManager> manager;
 };
 
@@ -220,6 +226,98 @@ private slots:
         QVERIFY(secondaryGuard.isNull());
         QVERIFY(hudGuard.isNull());
         QVERIFY(rig.mainWindow);   // the root window belongs to the engine
+    }
+
+    // Under a window manager only a transient link keeps the heads-up window above the control window; the link is
+    // made before the first show and again each time the control window comes back (the manager drops it).
+    void hudIsKeptAboveTheControlWindow()
+    {
+        Rig rig;
+        QQuickWindow *hud = rig.manager->hudWindow();
+        QCOMPARE(hud->transientParent(), rig.mainWindow);
+        const QPair<const QWindow *, const QWindow *> link { hud, rig.mainWindow };
+        QCOMPARE(rig.style.keptAbove(), QList({ link }));
+
+        rig.mainWindow->hide();
+        rig.mainWindow->show();
+        QCOMPARE(rig.style.keptAbove(), QList({ link, link }));
+    }
+
+    // None of the windows takes the keyboard when it is shown, whatever shows it.
+    void everyWindowShowsWithoutTakingTheKeyboard()
+    {
+        Rig rig;
+        QList<QWindow *> windows { rig.mainWindow, rig.manager->hudWindow(), rig.manager->secondaryWindow(RightId) };
+        for (QWindow *window : std::as_const(windows)) {
+            QVERIFY(window);
+            QVERIFY2(window->property("_q_showWithoutActivating").toBool(), qPrintable(window->objectName()));
+        }
+    }
+
+    // The selection ends with Esc, so the heads-up window takes the keyboard for it; it goes back when the overlay
+    // lets input through again.
+    void regionSelectionTakesTheKeyboardForItsDuration()
+    {
+        Rig rig;
+        rig.settings.setFirstRunDone(true);
+        rig.controller->refreshClickThroughState();
+        rig.style.clearKeyboardCalls();
+
+        rig.controller->captureRegion();
+        QVERIFY(rig.style.keyboardCalls().contains(QStringLiteral("take hudWindow")));
+        rig.controller->cancelRegionCapture();
+        QCOMPARE(rig.style.keyboardCalls().constLast(), QStringLiteral("return"));
+        QCOMPARE(rig.style.keyboardCalls().count(QStringLiteral("take hudWindow")), 1);
+    }
+
+    // Without a compositing manager the transparent windows would cover every display in black: none is mapped,
+    // whatever would show one, until a compositing manager starts; the user is told once.
+    void windowsStayUnmappedWithoutACompositor()
+    {
+        Rig rig(false);
+        QSignalSpy told(rig.manager.get(), &OverlayWindowManager::compositorMissing);
+        QQuickWindow *hud = rig.manager->hudWindow();
+        QVERIFY(hud);
+        const auto mapped = [&] {
+            QStringList names;
+            for (QWindow *window : QGuiApplication::allWindows()) {
+                if (window->isVisible())
+                    names << window->objectName() + QLatin1Char(' ') + window->property("displayId").toString();
+            }
+            names.sort();
+            return names;
+        };
+        QCOMPARE(mapped(), QStringList());
+        QTRY_COMPARE(told.count(), 1);
+        QVERIFY(!told.first().at(1).toString().isEmpty());
+
+        // Pausing and resuming, a display switched off and on, a screenshot: still nothing on screen.
+        rig.controller->toggleOverlay();
+        rig.controller->toggleOverlay();
+        rig.displays.setDisplayEnabled(RightId, false);
+        rig.displays.setDisplayEnabled(RightId, true);
+        rig.controller->captureFullScreen();
+        QTRY_VERIFY(!rig.controller->captureInProgress());
+        QCOMPARE(mapped(), QStringList());
+
+        rig.compositor->setRunning(true);
+        const QStringList all { QStringLiteral("hudWindow "), QStringLiteral("root "),
+                                QStringLiteral("secondaryOverlay ") + RightId };
+        QCOMPARE(mapped(), all);
+        QCOMPARE(hud->transientParent(), rig.mainWindow);
+
+        rig.compositor->setRunning(false);
+        QCOMPARE(mapped(), QStringList());
+        rig.compositor->setRunning(true);
+        QCOMPARE(mapped(), all);
+        QCoreApplication::processEvents();
+        QCOMPARE(told.count(), 1);
+
+        // Paused when it comes back: the secondary window stays hidden as it should.
+        rig.compositor->setRunning(false);
+        rig.controller->setOverlayEnabled(false);
+        rig.compositor->setRunning(true);
+        QCOMPARE(mapped(), QStringList({ QStringLiteral("hudWindow "), QStringLiteral("root ") }));
     }
 
     void withoutARootWindowNothingIsPlaced()

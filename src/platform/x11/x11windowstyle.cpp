@@ -8,6 +8,7 @@
 #include <xcb/shape.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -119,6 +120,100 @@ void X11WindowStyleBackend::shapeFrame(xcb_window_t window, bool clickThrough, x
     else
         xcb_shape_mask(m_connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, frame, 0, 0, XCB_NONE);
     xcb_flush(m_connection);
+}
+
+void X11WindowStyleBackend::keepAbove(QWindow *window, QWindow *below)
+{
+    if (!window || !below || window == below)
+        return;
+    // Qt writes WM_TRANSIENT_FOR only when it shows the window; a window already shown gets it written here, which
+    // also renews a link the window manager dropped while the other window was unmapped.
+    window->setTransientParent(below);
+    if (!m_connection || !window->handle() || !window->isVisible())
+        return;
+    const xcb_window_t parent = xcb_window_t(below->winId());
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), XCB_ATOM_WM_TRANSIENT_FOR,
+                        XCB_ATOM_WINDOW, 32, 1, &parent);
+    xcb_flush(m_connection);
+}
+
+void X11WindowStyleBackend::takeKeyboard(QWindow *window)
+{
+    if (!window)
+        return;
+    rememberKeyboardOwner();
+    window->requestActivate();
+}
+
+void X11WindowStyleBackend::rememberKeyboardOwner()
+{
+    const xcb_window_t active = activeWindow();
+    // Ours, or nothing: keep the window remembered before, which gets the keyboard back.
+    if (active != XCB_NONE && !isOurWindow(active))
+        m_keyboardOwner = active;
+}
+
+void X11WindowStyleBackend::returnKeyboard()
+{
+    if (!m_connection || m_keyboardOwner == XCB_NONE)
+        return;
+    const xcb_window_t active = activeWindow();
+    // Only take it from one of ours: the user may have clicked into another application meanwhile.
+    if (active == XCB_NONE || !isOurWindow(active) || active == m_keyboardOwner)
+        return;
+    xcb_client_message_event_t message {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = m_keyboardOwner;
+    message.type = atom("_NET_ACTIVE_WINDOW");
+    message.data.data32[0] = 2; // a pager or tool asks, so the window manager does not refuse it as focus stealing
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    message.data.data32[2] = active;
+    xcb_send_event(m_connection, 0, m_root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(m_connection);
+}
+
+xcb_atom_t X11WindowStyleBackend::atom(const char *name)
+{
+    if (!m_connection)
+        return XCB_NONE;
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    if (!reply)
+        return XCB_NONE;
+    const xcb_atom_t result = reply->atom;
+    std::free(reply);
+    return result;
+}
+
+xcb_window_t X11WindowStyleBackend::activeWindow()
+{
+    if (!m_connection)
+        return XCB_NONE;
+    if (m_activeWindowAtom == XCB_NONE)
+        m_activeWindowAtom = atom("_NET_ACTIVE_WINDOW");
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, m_root, m_activeWindowAtom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    if (!reply)
+        return XCB_NONE;
+    xcb_window_t result = XCB_NONE;
+    if (reply->format == 32 && xcb_get_property_value_length(reply) >= int(sizeof(xcb_window_t)))
+        result = *static_cast<const xcb_window_t *>(xcb_get_property_value(reply));
+    std::free(reply);
+    return result;
+}
+
+bool X11WindowStyleBackend::isOurWindow(xcb_window_t id)
+{
+    const auto windows = QGuiApplication::allWindows();
+    for (QWindow *window : windows) {
+        // Only windows that exist on the server: asking the others for their id would create them.
+        if (window->handle() && xcb_window_t(window->winId()) == id)
+            return true;
+    }
+    return false;
 }
 
 bool X11WindowStyleBackend::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)

@@ -21,14 +21,23 @@ public:
 
     bool available() const override { return true; }
     void setClickThrough(QWindow *window, bool enabled) override;
+    void keepAbove(QWindow *window, QWindow *below) override;
+    void takeKeyboard(QWindow *window) override;
+    void rememberKeyboardOwner() override;
+    void returnKeyboard() override;
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
+    xcb_atom_t atom(const char *name);
+    xcb_window_t activeWindow();
+    static bool isOurWindow(xcb_window_t id);
     void shapeFrame(xcb_window_t window, bool clickThrough, xcb_window_t knownParent = XCB_NONE);
 
     xcb_connection_t *m_connection = nullptr;
     xcb_window_t m_root = XCB_NONE;
     bool m_shapeAvailable = false;
     QHash<xcb_window_t, bool> m_clickThrough; // the windows styled here and their state
+    xcb_atom_t m_activeWindowAtom = XCB_NONE;
+    xcb_window_t m_keyboardOwner = XCB_NONE; // the last window not of ours seen with the keyboard
 };

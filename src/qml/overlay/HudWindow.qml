@@ -17,6 +17,10 @@ Window {
     onVisibleChanged: if (!visible) opacity = 0
     onFrameSwapped: if (opacity < 1) opacity = 1
     flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool
+    // Shown without taking the keyboard from the presenter's application (Qt reads this property at every show).
+    readonly property bool _q_showWithoutActivating: true
+    // Set by the window manager: false while no compositing manager runs, and the window then stays unmapped.
+    property bool compositorRunning: true
 
     readonly property bool uiVisible: !appController.captureInProgress && !appController.regionSelecting
     property bool controlsRevealByHover: false
