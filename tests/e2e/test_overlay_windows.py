@@ -157,20 +157,33 @@ def click_through(probe, x, y):
     return probe.wait_press() == (x, y, 1)
 
 
+def click_badge_until(predicate, message, timeout=30):
+    """Clicks the mode badge until the predicate holds. The heads-up window takes the mouse only once the controller
+    has seen the pointer over the badge, and the window manager settles newly mapped windows in its own time: a
+    click in that moment passes to the window below. Each click gets a few seconds to show before the next."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        xdotool("mousemove", *BADGE_POINT)
+        time.sleep(0.3)  # a few ticks of the controller's cursor poll
+        xdotool("click", 1)
+        try:
+            wait_until(predicate, timeout=3, message=message)
+            return
+        except AssertionError:
+            pass
+    raise AssertionError(f"{message} did not hold within {timeout}s of clicks on the badge")
+
+
 def test_badge_pauses_and_pausing_hides_the_secondary_window():
     right = Probe((2220, 300, 600, 400), "#2040c0")
     try:
         with Quorvel(settings=SETTINGS_DONE) as q:
             q.start()
             wait_until(lambda: len(full_screen_windows(q.proc.pid)) == 3, timeout=10, message="overlay windows")
-            xdotool("mousemove", *BADGE_POINT)
-            time.sleep(0.3)  # the controller makes the heads-up window take the mouse over the badge
-            xdotool("click", 1)
-            wait_until(lambda: full_screen_windows(q.proc.pid) == [LEFT_GEOMETRY, LEFT_GEOMETRY], timeout=5,
-                       message="secondary window hidden while paused")
-            xdotool("click", 1)
-            wait_until(lambda: len(full_screen_windows(q.proc.pid)) == 3, timeout=5,
-                       message="secondary window back after resuming")
+            click_badge_until(lambda: full_screen_windows(q.proc.pid) == [LEFT_GEOMETRY, LEFT_GEOMETRY],
+                              "secondary window hidden while paused")
+            click_badge_until(lambda: len(full_screen_windows(q.proc.pid)) == 3,
+                              "secondary window back after resuming")
             # shown again, the secondary window still lets clicks through
             time.sleep(0.3)
             assert click_through(right, 2520, 500), "a click on the resumed secondary display was swallowed"
