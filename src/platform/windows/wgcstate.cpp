@@ -301,9 +301,13 @@ bool WgcState::storeFrame(const ScreenFramePtr &frame)
 
 bool WgcState::waitForFrame(std::unique_lock<std::mutex> &lock, QString *error)
 {
-    if (!(m_frameReady && m_pendingTexture))
+    if (!(m_frameReady && m_pendingTexture)) {
+        // A producer that grabs on request grabs now, when the frame is due.
+        if (m_producer && m_session)
+            m_producer->requestFrame();
         m_frameCv.wait_for(
             lock, std::chrono::milliseconds(FrameWaitMs), [this] { return m_frameReady && m_pendingTexture; });
+    }
     m_frameReady = false;
     if (!m_pendingTexture) {
         if (error)
