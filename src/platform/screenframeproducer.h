@@ -41,7 +41,7 @@ struct ScreenMonitor {
 // Delivers images of one monitor from a thread of its own, the way a compositor's capture session does: a small
 // pool of buffers, a handler called for every new image. Everything but the handler runs on the owning thread.
 // A producer either delivers by itself or grabs one image per request (so it grabs exactly at the rate the
-// recording takes frames, and the image is taken at the moment the frame is due).
+// recording takes frames).
 class ScreenFrameProducer {
 public:
     using FrameHandler = std::function<void(const ScreenFramePtr &frame)>;

@@ -130,7 +130,8 @@ private slots:
         }
         QCOMPARE(delivered, 10);
         const WgcState::Counters counters = threadWgcState().counters();
-        QCOMPARE(counters.received, 10u);
+        QVERIFY2(counters.received == 10 || counters.received == 11, // the next frame may be waiting already
+            qPrintable(QString::number(counters.received)));
         QCOMPARE(counters.droppedBeforeWorker, 0u);
         stopCapture();
     }

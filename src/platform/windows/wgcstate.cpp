@@ -241,6 +241,8 @@ bool WgcState::init(const ScreenMonitor &monitor, QString *error)
         return false;
     }
     m_session = true;
+    // The first frame is grabbed while the encoder starts.
+    producer->requestFrame();
     return true;
 }
 
@@ -302,11 +304,12 @@ bool WgcState::storeFrame(const ScreenFramePtr &frame)
 bool WgcState::waitForFrame(std::unique_lock<std::mutex> &lock, QString *error)
 {
     if (!(m_frameReady && m_pendingTexture)) {
-        // A producer that grabs on request grabs now, when the frame is due.
+        // A producer that grabs on request grabs now (normally the frame was asked for when the last one was
+        // taken, and is here already).
         if (m_producer && m_session)
             m_producer->requestFrame();
-        m_frameCv.wait_for(
-            lock, std::chrono::milliseconds(FrameWaitMs), [this] { return m_frameReady && m_pendingTexture; });
+        m_frameCv.wait_for(lock, std::chrono::milliseconds(m_hadFrame ? FrameWaitMs : FirstFrameWaitMs),
+            [this] { return m_frameReady && m_pendingTexture; });
     }
     m_frameReady = false;
     if (!m_pendingTexture) {
@@ -362,7 +365,12 @@ bool WgcState::copyD3DFrame(const D3DFrameConsumer &consumer, QString *error)
     m_pendingTexture.reset();
     m_pendingDesc = TextureDesc();
     m_lastEncoderTexture = texture;
+    m_hadFrame = true;
     lock.unlock();
+    // The next frame is grabbed now, while the tick encodes this one, so the next tick finds it waiting: one
+    // grab per frame, and a busy X server delays no tick.
+    if (m_producer)
+        m_producer->requestFrame();
     return consumer(texture, size);
 }
 
@@ -437,5 +445,6 @@ void WgcState::reset()
     m_nextPoolSlot = 0;
     m_counters = Counters();
     m_repeatedFrames = 0;
+    m_hadFrame = false;
     m_frameReady = false;
 }

@@ -47,6 +47,8 @@ class WgcState {
 public:
     static constexpr int PoolSize = 8;
     static constexpr int FrameWaitMs = 500;
+    // The first frame of a capture may take longer on a busy machine; a recording must not fail for that.
+    static constexpr int FirstFrameWaitMs = 5000;
 
     struct TextureDesc {
         QSize size;
@@ -112,6 +114,7 @@ private:
     int m_nextPoolSlot = 0;
     Counters m_counters;
     quint64 m_repeatedFrames = 0;
+    bool m_hadFrame = false; // a frame was taken since the capture started
     bool m_frameReady = false;
     bool m_stopping = false;
 };
