@@ -163,7 +163,6 @@ bool X11ScreenFrameProducer::start(const ScreenMonitor &monitor, FrameHandler ha
         std::lock_guard<std::mutex> lock(m_requestMutex);
         m_requested = false;
     }
-    m_grabs = 0;
     m_running = true;
     m_thread = std::thread([this] { run(); });
     return true;
@@ -250,7 +249,6 @@ void X11ScreenFrameProducer::run()
                 continue;
             std::atomic_thread_fence(std::memory_order_acquire);
             turn = index + 1;
-            ++m_grabs;
             if (grab(m_buffers[index], m_segments[index])) {
                 m_handler(m_buffers[index]);
             } else if (++m_grabFailures <= 3) {

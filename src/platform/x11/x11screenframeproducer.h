@@ -25,7 +25,6 @@ public:
     void requestFrame() override;
 
     bool usesSharedMemory() const { return m_useShm; }
-    quint64 grabCount() const { return m_grabs; }
 
 private:
     bool connectQuery(QString *error);
@@ -45,7 +44,6 @@ private:
     std::mutex m_requestMutex;
     std::condition_variable m_requestCv;
     bool m_requested = false; // guarded by m_requestMutex
-    std::atomic<quint64> m_grabs { 0 };
     std::thread m_thread;
     quint64 m_grabFailures = 0;
 };
