@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 
 #include <algorithm>
@@ -110,6 +111,95 @@ QList<double> timeScrot(const QRect &area, const QString &file, const QStringLis
             return {};
         times << timer.nsecsElapsed() / 1e6;
     }
+    return times;
+}
+
+struct Spread {
+    double min = 0, median = 0, max = 0;
+};
+
+Spread spread(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    if (values.isEmpty())
+        return {};
+    const qsizetype n = values.size();
+    const double median = n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2.0;
+    return { values.first(), median, values.last() };
+}
+
+// Names of the finished captures in a folder (working files are hidden and renamed into place when complete).
+QStringList captures(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// As a user sees it: the real program runs with its own home, the screenshot hotkey goes in through XTEST
+// (xdotool, as a keyboard would), and the time runs until the new file is in the folder. Empty on failure.
+QList<double> timeHotkeyToFile(int rounds, QString *error)
+{
+    QList<double> times;
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../quorvel");
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (!QFileInfo(program).isExecutable() || xdotool.isEmpty()) {
+        *error = QStringLiteral("needs %1 and xdotool").arg(program);
+        return times;
+    }
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("captures"));
+    QDir().mkpath(folder);
+    QDir().mkpath(home.filePath(QStringLiteral("config/OndrelStudio")));
+    QDir().mkpath(home.filePath(QStringLiteral("runtime")));
+    QFile::setPermissions(
+        home.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile settings(home.filePath(QStringLiteral("config/OndrelStudio/Quorvel.conf")));
+    settings.open(QIODevice::WriteOnly);
+    settings.write("[capture]\nsaveFolder=" + QFile::encodeName(folder) + "\ncopyToClipboard=false\nimageFormat=PNG\n");
+    settings.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess quorvel;
+    quorvel.setProcessEnvironment(env);
+    quorvel.start(program, {});
+    const QString log = home.filePath(QStringLiteral("data/OndrelStudio/Quorvel/quorvel.log"));
+    const auto started = [&] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains("Quorvel started.");
+    };
+    if (!QTest::qWaitFor(started, 30000)) {
+        *error = QStringLiteral("the program did not start");
+        return times;
+    }
+    // One press that is not timed: the windows have drawn and the capture path is warm, as for a user who has
+    // had the program running for a while.
+    for (int i = 0; i <= rounds; ++i) {
+        const QStringList before = captures(folder);
+        QElapsedTimer timer;
+        timer.start();
+        QProcess::startDetached(xdotool, { QStringLiteral("key"), QStringLiteral("ctrl+shift+s") });
+        bool done = false;
+        while (!done && timer.elapsed() < 20000) {
+            done = captures(folder).size() > before.size();
+            if (!done)
+                QThread::usleep(500);
+        }
+        if (!done) {
+            *error = QStringLiteral("no file within 20 s of the hotkey");
+            times.clear();
+            break;
+        }
+        if (i > 0)
+            times << timer.nsecsElapsed() / 1e6;
+        QTest::qWait(300); // the status message and the windows shown again settle before the next press
+    }
+    quorvel.terminate();
+    if (!quorvel.waitForFinished(10000))
+        quorvel.kill();
     return times;
 }
 
@@ -220,5 +310,25 @@ int main(int argc, char *argv[])
                     qPrintable(ratioText), static_cast<long long>(size / 1024), qPrintable(goal));
     }
     std::printf("ratio = quorvel / scrot (below 1 is faster); scrot times include starting the program\n");
+
+    // The whole road a user waits for, min / median / max.
+    desktop.hide();
+    QString error;
+    const QList<double> hotkey = timeHotkeyToFile(qMax(3, rounds), &error);
+    const QList<double> scrotRuns
+        = timeScrot(screen->geometry(), dir.filePath(QStringLiteral("scrot-user.png")), {}, qMax(3, rounds));
+    std::printf("\nhotkey to PNG file on disk (min / median / max ms, %d rounds)\n", int(qMax(3, rounds)));
+    if (hotkey.isEmpty()) {
+        std::printf("%-34s %s\n", "Quorvel (running, Ctrl+Shift+S)", qPrintable(error));
+    } else {
+        const Spread a = spread(hotkey);
+        std::printf("%-34s %8.1f / %8.1f / %8.1f  (includes the 120 ms wait while the overlay hides and xdotool)\n",
+            "Quorvel (running, Ctrl+Shift+S)", a.min, a.median, a.max);
+    }
+    if (!scrotRuns.isEmpty()) {
+        const Spread b = spread(scrotRuns);
+        std::printf("%-34s %8.1f / %8.1f / %8.1f  (process start to file)\n", "scrot (started for each shot)", b.min,
+            b.median, b.max);
+    }
     return allMet ? 0 : 2;
 }

@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QTimer>
 
+#include <limits>
+
 namespace {
 
 QString utcNow() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs); }
@@ -32,6 +34,30 @@ qint64 RecordingWorker::clockMs() const
     return m_recordingClock.elapsed();
 }
 
+void RecordingWorker::restartClock()
+{
+    m_recordingClock.start();
+    if (m_backends.clockMs)
+        m_clockOrigin = m_backends.clockMs();
+}
+
+qint64 RecordingWorker::frameIndexAt(qint64 tMs) const { return qint64(m_fps) * tMs / 1000; }
+
+// The first whole millisecond of the frame time, so that a tick on time computes exactly that frame's index.
+qint64 RecordingWorker::frameTimeMs(qint64 index) const { return (index * 1000 + m_fps - 1) / m_fps; }
+
+void RecordingWorker::scheduleNextTick()
+{
+    if (!m_frameTimer || !m_pacing)
+        return;
+    const qint64 now = clockMs();
+    // Late ticks do not catch up in a burst: a frame time already past is taken at once, the ones before it are
+    // counted as dropped by that tick.
+    const qint64 next = qMax(m_lastFrameIndex + 1, frameIndexAt(now));
+    m_nextTickMs = frameTimeMs(next);
+    m_frameTimer->start(int(qBound<qint64>(0, m_nextTickMs - now, qint64(std::numeric_limits<int>::max()))));
+}
+
 void RecordingWorker::start(const QString &outputPath, const QString &metadataPath, const QString &recordingId,
     const QRect &captureRect, int fps, int quality)
 {
@@ -50,9 +76,8 @@ void RecordingWorker::start(const QString &outputPath, const QString &metadataPa
     m_captureTimeTotal = m_captureTimeMax = m_writeTimeTotal = m_writeTimeMax = 0;
     m_cursorLinesSinceFlush = 0;
     m_busy = false;
-    m_recordingClock.start();
-    if (m_backends.clockMs)
-        m_clockOrigin = m_backends.clockMs();
+    m_pacing = false;
+    restartClock();
 
     if (!m_metadataPath.isEmpty()) {
         QDir().mkpath(QFileInfo(m_metadataPath).absolutePath());
@@ -97,9 +122,13 @@ void RecordingWorker::start(const QString &outputPath, const QString &metadataPa
     }
     m_frameTimer = new QTimer(this);
     m_frameTimer->setTimerType(Qt::PreciseTimer);
-    m_frameTimer->setInterval(33);
+    m_frameTimer->setSingleShot(true);
     connect(m_frameTimer, &QTimer::timeout, this, &RecordingWorker::captureFrame);
-    m_frameTimer->start();
+    // The timeline starts with the first frame, not with the encoder's (slow) start: the video's time stamps and
+    // the cursor track's times are the same numbers.
+    restartClock();
+    m_pacing = true;
+    scheduleNextTick();
     emit started();
 }
 
@@ -114,14 +143,18 @@ void RecordingWorker::abandonStart(const QString &error)
 
 void RecordingWorker::pause()
 {
-    if (m_frameTimer)
-        m_frameTimer->stop();
+    if (!m_frameTimer)
+        return;
+    m_pacing = false;
+    m_frameTimer->stop();
 }
 
 void RecordingWorker::resume()
 {
-    if (m_frameTimer)
-        m_frameTimer->start();
+    if (!m_frameTimer)
+        return;
+    m_pacing = true;
+    scheduleNextTick();
 }
 
 void RecordingWorker::captureFrame()
@@ -132,10 +165,15 @@ void RecordingWorker::captureFrame()
         ++m_dropped;
         return;
     }
+    // The timeline starts with the first frame, however late its tick came: the video starts with its first
+    // frame, and the cursor track must say the same times.
+    if (m_lastFrameIndex < 0)
+        restartClock();
     const qint64 t = clockMs();
-    const qint64 index = qint64(m_fps) * t / 1000;
+    const qint64 index = frameIndexAt(t);
     if (index <= m_lastFrameIndex) {
-        ++m_dropped;
+        // Woken before the next frame time: no frame time is lost, the timer is set for it again.
+        scheduleNextTick();
         return;
     }
     if (m_lastFrameIndex >= 0 && index - m_lastFrameIndex > 1)
@@ -156,6 +194,7 @@ void RecordingWorker::captureFrame()
         },
         &sourceError);
     m_busy = false;
+    scheduleNextTick();
     if (!ok) {
         QString error = writerError;
         if (error.isEmpty())
@@ -196,8 +235,12 @@ void RecordingWorker::writeCursorSample(qint64 tMs)
     record.insert(QStringLiteral("buttons"), buttons);
     record.insert(QStringLiteral("recordingId"), m_recordingId);
     if (havePosition) {
-        record.insert(QStringLiteral("relativeX"), position.x() - m_captureRect.left());
-        record.insert(QStringLiteral("relativeY"), position.y() - m_captureRect.top());
+        // Measured from the monitor being recorded: with a scale factor the capture rectangle's origin is scaled
+        // and no longer the monitor's corner.
+        const QRect captured = threadWgcState().captureRect();
+        const QPoint origin = captured.isValid() ? captured.topLeft() : m_captureRect.topLeft();
+        record.insert(QStringLiteral("relativeX"), position.x() - origin.x());
+        record.insert(QStringLiteral("relativeY"), position.y() - origin.y());
     }
     record.insert(QStringLiteral("tMs"), tMs);
     record.insert(QStringLiteral("type"), QStringLiteral("cursor"));
@@ -215,6 +258,7 @@ void RecordingWorker::writeCursorSample(qint64 tMs)
 
 void RecordingWorker::stop()
 {
+    m_pacing = false;
     if (m_frameTimer) {
         m_frameTimer->stop();
         m_frameTimer->deleteLater();

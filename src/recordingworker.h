@@ -7,14 +7,17 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
-class QTimer;
 class WindowsRecorder;
 
 // The real-time half of one recording, on a thread of its own: paces frames on the recording clock, writes the
 // cursor track beside the video and hands each captured frame to the H.264 writer.
+// Ticks follow the frame clock: frame n is due at n / fps seconds of the recording clock, which starts with the
+// first frame, so the video's first frame and the cursor track's first record are both at 0 ms, and each record
+// carries the time stamp of its frame.
 class RecordingWorker : public QObject {
     Q_OBJECT
 
@@ -26,6 +29,8 @@ public:
     quint64 capturedFrames() const { return m_captured; }
     quint64 writtenFrames() const { return m_written; }
     quint64 droppedFrames() const { return m_dropped; }
+    // Recording-clock time the frame timer is set for; -1 while it is not running.
+    qint64 nextTickMs() const { return m_frameTimer && m_frameTimer->isActive() ? m_nextTickMs : -1; }
 
 public slots:
     void start(const QString &outputPath, const QString &metadataPath, const QString &recordingId,
@@ -48,6 +53,11 @@ private:
     void logStats();
     void abandonStart(const QString &error);
     qint64 clockMs() const;
+    void restartClock();
+    // Arms the frame timer for the next frame time that has no frame yet.
+    void scheduleNextTick();
+    qint64 frameIndexAt(qint64 tMs) const;
+    qint64 frameTimeMs(qint64 index) const;
 
     RecordingBackends m_backends;
     std::unique_ptr<PointerSource> m_pointer;
@@ -72,4 +82,6 @@ private:
     qint64 m_writeTimeMax = 0;
     int m_cursorLinesSinceFlush = 0;
     bool m_busy = false;
+    qint64 m_nextTickMs = -1;
+    bool m_pacing = false; // the frame timer is to keep ticking (started and not paused)
 };

@@ -40,6 +40,8 @@ struct ScreenMonitor {
 
 // Delivers images of one monitor from a thread of its own, the way a compositor's capture session does: a small
 // pool of buffers, a handler called for every new image. Everything but the handler runs on the owning thread.
+// A producer either delivers by itself or grabs one image per request (so it grabs exactly at the rate the
+// recording takes frames).
 class ScreenFrameProducer {
 public:
     using FrameHandler = std::function<void(const ScreenFramePtr &frame)>;
@@ -54,4 +56,7 @@ public:
     virtual bool start(const ScreenMonitor &monitor, FrameHandler handler, QString *error) = 0;
     // Stops delivering; no handler runs after it returns. Harmless when not started.
     virtual void stop() = 0;
+    // Asks for one new image soon; requests made before it is delivered count once. Producers that deliver by
+    // themselves ignore it. Callable from any thread.
+    virtual void requestFrame() { }
 };

@@ -101,6 +101,8 @@ public:
     }
     bool begin(const VideoSinkSettings &settings, QString *error) override
     {
+        if (m_sink->onBegin)
+            m_sink->onBegin();
         std::lock_guard<std::mutex> lock(m_sink->mutex);
         ++m_sink->begins;
         m_sink->settings = settings;

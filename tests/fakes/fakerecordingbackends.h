@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -51,6 +52,7 @@ struct FakeSink {
     int holdFrames = 0; // keep this many of the latest frames, as an encoder that still needs them
     int writeDelayMs = 0; // a slow encoder: each write takes this long
     std::atomic<bool> finishBlocked { false }; // finish() waits while set
+    std::function<void()> onBegin; // runs inside begin(), e.g. to move a fake clock as a slow encoder start does
 
     VideoSinkSettings settings;
     QStringList appliedOptions;

@@ -2,12 +2,14 @@
 //   quorvel_record --folder DIR [--seconds S] [--quality Q] [--screen N] [--pause-at S --resume-at S]
 //                  [--quit-at S] [--log]
 // --quit-at quits the application while it records, as the tray's quit does; without it the recording is
-// stopped after --seconds. Prints "RESULT saved PATH" or "RESULT failed" and one "STATE n" line per change.
+// stopped after --seconds. All times count from the start of the recording. Prints "RESULT saved PATH" or
+// "RESULT failed" and one "STATE n" line per change.
 #include "applog.h"
 #include "recordingmanager.h"
 #include "settingsmanager.h"
 
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -70,20 +72,26 @@ int main(int argc, char *argv[])
             exitCode = success ? 0 : 1;
             QCoreApplication::quit();
         });
+        // Every time counts from the moment the worker reports that it records, so a slow start (a busy machine)
+        // shifts them all alike. The pause and the resume print that time in ms: "PAUSE t", "RESUME t".
+        QElapsedTimer recordingClock;
         const auto at = [&](const QCommandLineOption &option, auto action) {
             if (parser.isSet(option))
                 QTimer::singleShot(int(parser.value(option).toDouble() * 1000), &app, action);
         };
-        at(pauseAt, [&] { recorder.togglePause(); });
-        at(resumeAt, [&] { recorder.togglePause(); });
-        at(quitAt, [] { QCoreApplication::quit(); });
-        // The length counts from the moment the worker reports that it records.
+        const auto toggle = [&](const char *label) {
+            std::printf("%s %lld\n", label, static_cast<long long>(recordingClock.elapsed()));
+            std::fflush(stdout);
+            recorder.togglePause();
+        };
         QObject::connect(&recorder, &RecordingManager::stateChanged, &app, [&](RecordingManager::State state) {
-            static bool armed = false;
-            if (state == RecordingManager::Recording && !armed) {
-                armed = true;
-                QTimer::singleShot(int(parser.value(seconds).toDouble() * 1000), &app, [&] { recorder.stop(); });
-            }
+            if (state != RecordingManager::Recording || recordingClock.isValid())
+                return;
+            recordingClock.start();
+            QTimer::singleShot(int(parser.value(seconds).toDouble() * 1000), &app, [&] { recorder.stop(); });
+            at(pauseAt, [&] { toggle("PAUSE"); });
+            at(resumeAt, [&] { toggle("RESUME"); });
+            at(quitAt, [] { QCoreApplication::quit(); });
         });
         recorder.start(screen);
         app.exec();

@@ -2,6 +2,7 @@
 // start failures and the stop report, over a scripted screen, a fake encoder and a clock moved by hand.
 #include "fakerecordingbackends.h"
 #include "logcapture.h"
+#include "platform/windows/wgcstate.h"
 #include "recordingworker.h"
 
 #include <QJsonDocument>
@@ -64,10 +65,11 @@ private slots:
         QTest::addColumn<QList<qint64>>("ticks");
         QTest::addColumn<int>("captured");
         QTest::addColumn<int>("dropped");
-        QTest::newRow("first tick at 33 ms is frame 0") << QList<qint64> { 33 } << 1 << 0;
-        QTest::newRow("200 ms late: five frame times skipped") << QList<qint64> { 33, 233 } << 2 << 5;
-        QTest::newRow("a tick inside the same frame time") << QList<qint64> { 10, 33 } << 1 << 1;
-        QTest::newRow("punctual ticks") << QList<qint64> { 33, 66, 99, 132 } << 4 << 0;
+        QTest::newRow("first tick is frame 0") << QList<qint64> { 0 } << 1 << 0;
+        QTest::newRow("200 ms late: five frame times skipped") << QList<qint64> { 0, 200 } << 2 << 5;
+        // An early wake-up loses no frame time: the timer is set for the frame time again.
+        QTest::newRow("a tick inside the same frame time") << QList<qint64> { 0, 10 } << 1 << 0;
+        QTest::newRow("punctual ticks") << QList<qint64> { 0, 34, 67, 100 } << 4 << 0;
     }
     void pacing()
     {
@@ -81,9 +83,126 @@ private slots:
         QCOMPARE(int(worker->capturedFrames()), captured);
         QCOMPARE(int(worker->writtenFrames()), captured);
         QCOMPARE(int(worker->droppedFrames()), dropped);
-        // Each frame carries the clock time of its tick (in 100 ns units after the writer).
+        // Each frame carries the clock time of its tick (in 100 ns units after the writer); the clock starts
+        // with the first frame.
         QCOMPARE(fakes.sink->times.size(), captured);
-        QCOMPARE(fakes.sink->times.first(), ticks.first() * 10000);
+        QCOMPARE(fakes.sink->times.first(), qint64(0));
+    }
+
+    // The frame timer follows the frame clock: frame n is due at n / 30 s. Each tick here comes when the timer
+    // is due plus a lateness; a fixed 33 ms timer would land on a taken frame time about once in a hundred ticks.
+    void ticksFollowTheFrameClock_data()
+    {
+        QTest::addColumn<QList<int>>("lateness"); // ms after the due time, per tick; -1: an early wake-up
+        QTest::addColumn<int>("captured");
+        QTest::addColumn<int>("dropped");
+        QList<int> punctual(300, 0);
+        QTest::newRow("300 punctual ticks") << punctual << 300 << 0;
+        QList<int> jitter;
+        for (int i = 0; i < 300; ++i)
+            jitter.append(i * 7 % 32);
+        QTest::newRow("late within the frame time") << jitter << 300 << 0;
+        QTest::newRow("one tick 100 ms late, no burst after it") << QList<int> { 0, 0, 100, 0, 0 } << 5 << 3;
+        QTest::newRow("early wake-ups") << QList<int> { 0, -1, 0, -1, -1, 0 } << 3 << 0;
+    }
+    void ticksFollowTheFrameClock()
+    {
+        QFETCH(QList<int>, lateness);
+        QFETCH(int, captured);
+        QFETCH(int, dropped);
+        auto worker = startedWorker(trackPath());
+        QVERIFY(worker);
+        QCOMPARE(worker->nextTickMs(), 0); // the first frame at once, at 0 ms
+        QList<qint64> frameSlots;
+        for (int late : lateness) {
+            const qint64 due = worker->nextTickMs();
+            QVERIFY(due >= 0);
+            fakes.clock->nowMs = 1000 + due + late;
+            fakes.screen->deliver();
+            const quint64 before = worker->capturedFrames();
+            worker->captureFrame();
+            if (worker->capturedFrames() > before)
+                frameSlots.append(fakes.sink->times.last() * 30 / 10000000);
+            if (late < 0)
+                QCOMPARE(worker->nextTickMs(), due); // still waiting for the same frame time
+            else // the first millisecond of the frame time after the one just taken, even after a late tick
+                QCOMPARE(worker->nextTickMs(), ((frameSlots.last() + 1) * 1000 + 29) / 30);
+        }
+        QCOMPARE(int(worker->capturedFrames()), captured);
+        QCOMPARE(int(worker->droppedFrames()), dropped);
+        // The frames fill consecutive frame frameSlots apart from the dropped ones.
+        QCOMPARE(int(frameSlots.last() - frameSlots.first() + 1), captured + dropped);
+        worker->pause();
+        QCOMPARE(worker->nextTickMs(), -1);
+    }
+
+    // The cursor track and the video share one time base: the first frame and the first record are at 0 ms, however
+    // long the encoder took to start, and every record carries its frame's time stamp.
+    void trackAndVideoShareTheTimeBase_data()
+    {
+        QTest::addColumn<int>("encoderStartMs");
+        QTest::newRow("instant encoder start") << 0;
+        QTest::newRow("slow encoder start") << 300;
+    }
+    void trackAndVideoShareTheTimeBase()
+    {
+        QFETCH(int, encoderStartMs);
+        const auto clock = fakes.clock;
+        fakes.sink->onBegin = [clock, encoderStartMs] { clock->nowMs += encoderStartMs; };
+        auto worker = startedWorker(trackPath());
+        QVERIFY(worker);
+        const qint64 origin = 1000 + encoderStartMs;
+        for (qint64 t : { 0, 34, 67, 250 }) {
+            fakes.clock->nowMs = origin + t;
+            fakes.screen->deliver();
+            worker->captureFrame();
+        }
+        worker->stop();
+        const QList<QJsonObject> records = trackRecords();
+        QCOMPARE(records.size(), 5);
+        QCOMPARE(fakes.sink->times.size(), 4);
+        QCOMPARE(fakes.sink->times.first(), 0);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(records.at(i + 1).value(QStringLiteral("tMs")).toInteger() * 10000, fakes.sink->times.at(i));
+    }
+
+    // Relative positions are measured from the monitor being recorded. With a scale factor Qt keeps a screen's
+    // origin in device pixels while the capture rectangle scales it, so the rectangle's corner is not the
+    // monitor's.
+    void relativePositionsOnScaledDisplays_data()
+    {
+        QTest::addColumn<QRect>("logicalGeometry");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<QPoint>("relative");
+        QTest::newRow("right monitor, scale 1")
+            << QRect(1920, 0, 1920, 1080) << 1.0 << QPoint(2000, 40) << QPoint(80, 40);
+        QTest::newRow("right monitor, scale 1.5")
+            << QRect(1920, 0, 1280, 720) << 1.5 << QPoint(2000, 40) << QPoint(80, 40);
+        QTest::newRow("right monitor, scale 2") << QRect(1920, 0, 960, 540) << 2.0 << QPoint(2000, 40) << QPoint(80, 40);
+        QTest::newRow("left monitor, scale 2")
+            << QRect(0, 0, 960, 540) << 2.0 << QPoint(300, 200) << QPoint(300, 200);
+    }
+    void relativePositionsOnScaledDisplays()
+    {
+        QFETCH(QRect, logicalGeometry);
+        QFETCH(double, ratio);
+        QFETCH(QPoint, pointer);
+        QFETCH(QPoint, relative);
+        fakes.screen->monitors = { { 1, QRect(0, 0, 1920, 1080) }, { 2, QRect(1920, 0, 1920, 1080) } };
+        fakes.pointer->position = pointer;
+        auto worker = std::make_unique<RecordingWorker>(fakes.backends());
+        QSignalSpy started(worker.get(), &RecordingWorker::started);
+        worker->start(videoPath(), trackPath(), QStringLiteral("rec-id"),
+            captureRectForGeometry(logicalGeometry, ratio), 30, 1);
+        QCOMPARE(started.count(), 1);
+        tickAt(worker.get(), 0);
+        worker->stop();
+        const QJsonObject sample = trackRecords().value(1);
+        QCOMPARE(sample.value(QStringLiteral("x")).toInt(), pointer.x());
+        const QPoint measured(
+            sample.value(QStringLiteral("relativeX")).toInt(), sample.value(QStringLiteral("relativeY")).toInt());
+        QCOMPARE(measured, relative);
     }
 
     // The clock keeps running through a pause: the paused frame times count as dropped and the timeline keeps
@@ -92,19 +211,23 @@ private slots:
     {
         auto worker = startedWorker(trackPath());
         QVERIFY(worker);
-        tickAt(worker.get(), 33);
-        tickAt(worker.get(), 66);
+        tickAt(worker.get(), 0);
+        tickAt(worker.get(), 34);
         worker->pause();
         const quint64 droppedBefore = worker->droppedFrames();
-        QTest::qWait(150); // a running frame timer would tick here (same clock: counted as dropped)
-        QCOMPARE(worker->droppedFrames(), droppedBefore);
-        tickAt(worker.get(), 10066);
+        fakes.clock->nowMs = 1000 + 100;
+        fakes.screen->deliver();
+        QTest::qWait(150); // a running frame timer would take the frame waiting here
+        QCOMPARE(worker->capturedFrames(), 2u);
+        tickAt(worker.get(), 10034);
         QCOMPARE(worker->droppedFrames(), droppedBefore + 299);
+        fakes.clock->nowMs = 1000 + 10100;
+        fakes.screen->deliver();
         worker->resume();
-        QTRY_VERIFY(worker->droppedFrames() > droppedBefore + 299);
+        QTRY_COMPARE(worker->capturedFrames(), 4u);
         worker->stop();
         const QList<QJsonObject> records = trackRecords();
-        QCOMPARE(records.size(), 4);
+        QCOMPARE(records.size(), 5);
         QCOMPARE(records.at(3).value(QStringLiteral("tMs")).toInteger()
                 - records.at(2).value(QStringLiteral("tMs")).toInteger(),
             10000);
@@ -128,16 +251,16 @@ private slots:
         QCOMPARE(header.value(QStringLiteral("coordinateSpace")).toString(), QStringLiteral("global-screen"));
         QVERIFY(header.value(QStringLiteral("createdAtUtc")).toString().endsWith(QLatin1Char('Z')));
 
-        tickAt(worker.get(), 33);
+        tickAt(worker.get(), 0);
         {
             std::lock_guard<std::mutex> lock(fakes.pointer->mutex);
             fakes.pointer->available = false;
             fakes.pointer->buttons = 2;
         }
-        tickAt(worker.get(), 66);
+        tickAt(worker.get(), 34);
         // Samples are flushed once per 30 lines, so a crash loses at most 29.
         QCOMPARE(trackRecords().size(), 1);
-        for (int i = 3; i <= 30; ++i)
+        for (int i = 2; i < 30; ++i)
             tickAt(worker.get(), i * 34);
         records = trackRecords();
         QCOMPARE(records.size(), 31);
@@ -145,10 +268,11 @@ private slots:
         QCOMPARE(sample.keys(),
             (QStringList { "buttons", "recordingId", "relativeX", "relativeY", "tMs", "type", "x", "y" }));
         QCOMPARE(sample.value(QStringLiteral("x")).toInt(), 150);
-        QCOMPARE(sample.value(QStringLiteral("relativeX")).toInt(), 50);
-        QCOMPARE(sample.value(QStringLiteral("relativeY")).toInt(), 50);
+        // From the corner of the monitor recorded (the one at 0, 0), not of the rectangle asked for.
+        QCOMPARE(sample.value(QStringLiteral("relativeX")).toInt(), 150);
+        QCOMPARE(sample.value(QStringLiteral("relativeY")).toInt(), 70);
         QCOMPARE(sample.value(QStringLiteral("buttons")).toInt(), 5);
-        QCOMPARE(sample.value(QStringLiteral("tMs")).toInteger(), 33);
+        QCOMPARE(sample.value(QStringLiteral("tMs")).toInteger(), 0);
         QCOMPARE(sample.value(QStringLiteral("recordingId")).toString(), QStringLiteral("rec-id"));
         QCOMPARE(records.at(2).keys(), (QStringList { "buttons", "recordingId", "tMs", "type" }));
         QCOMPARE(records.at(2).value(QStringLiteral("buttons")).toInt(), 2);
@@ -162,7 +286,7 @@ private slots:
     {
         auto worker = startedWorker(QString());
         QVERIFY(worker);
-        tickAt(worker.get(), 33);
+        tickAt(worker.get(), 0);
         QCOMPARE(worker->writtenFrames(), 1u);
         worker->stop();
         QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("meta"))));
@@ -212,7 +336,7 @@ private slots:
         worker->start(videoPath(), trackPath(), QStringLiteral("other"), captureRect, 30, 1);
         QCOMPARE(startFailed.count(), 1);
         QCOMPARE(startFailed.first().first().toString(), QStringLiteral("Recorder already started."));
-        tickAt(worker.get(), 33);
+        tickAt(worker.get(), 0);
         QCOMPARE(worker->writtenFrames(), 1u);
     }
 
@@ -224,13 +348,13 @@ private slots:
         QSignalSpy failed(worker.get(), &RecordingWorker::failed);
         fakes.clock->nowMs = 1033;
         worker->captureFrame(); // no frame comes
-        fakes.clock->nowMs = 1066;
+        fakes.clock->nowMs = 1100;
         worker->captureFrame();
         QCOMPARE(failed.count(), 2);
         QCOMPARE(failed.at(0).first().toString(), QStringLiteral("Windows Graphics Capture did not produce a frame."));
         fakes.sink->failWriteAt = 1;
-        tickAt(worker.get(), 100);
         tickAt(worker.get(), 140);
+        tickAt(worker.get(), 180);
         QCOMPARE(failed.count(), 3);
         QCOMPARE(failed.at(2).first().toString(), fakes.sink->writeError);
         QCOMPARE(worker->writtenFrames(), 1u);
@@ -250,8 +374,8 @@ private slots:
         auto worker = startedWorker(trackPath());
         QVERIFY(worker);
         QSignalSpy stopped(worker.get(), &RecordingWorker::stopped);
-        tickAt(worker.get(), 33);
-        tickAt(worker.get(), 233);
+        tickAt(worker.get(), 0);
+        tickAt(worker.get(), 200);
         worker->stop();
         worker.reset();
         QCOMPARE(stopped.count(), 1);

@@ -290,6 +290,107 @@ private slots:
         QCOMPARE(decodeErrors(path), QString());
     }
 
+    // Every preset keeps to its peak: content that stays still for six seconds and then changes everywhere in
+    // every frame gets, over its changing seconds, at most one and a half times the mean bitrate plus the
+    // two-second buffer. (An average-bitrate encoder without a cap spends the bits saved on the still part there.)
+    void ffmpegSinkCapsEveryPreset_data()
+    {
+        QTest::addColumn<int>("quality");
+        QTest::newRow("small file") << 0;
+        QTest::newRow("balanced") << 1;
+        QTest::newRow("high quality") << 2;
+    }
+    void ffmpegSinkCapsEveryPreset()
+    {
+        QFETCH(int, quality);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("burst.mp4"));
+        const QSize size(320, 180);
+        const int stillFrames = 180;
+        const int movingFrames = 90;
+        int bitrate = 0;
+        {
+            WindowsRecorder recorder(std::make_unique<FfmpegVideoSink>());
+            QVERIFY2(recorder.start(path, size, 30, quality), qPrintable(recorder.lastError()));
+            bitrate = recorder.bitrate();
+            const ScreenFramePtr still = frameOf(size, 0);
+            for (int i = 0; i < stillFrames + movingFrames; ++i)
+                QVERIFY2(recorder.writeD3DFrame(i < stillFrames ? still : frameOf(size, i), size, i * 1000 / 30),
+                    qPrintable(recorder.lastError()));
+            QVERIFY2(recorder.finalize(), qPrintable(recorder.lastError()));
+        }
+        QProcess probe;
+        probe.start(QStringLiteral("ffprobe"),
+            { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                QStringLiteral("-show_entries"), QStringLiteral("packet=size"), QStringLiteral("-of"),
+                QStringLiteral("csv=p=0"), path });
+        QVERIFY(probe.waitForFinished(30000));
+        const QList<QByteArray> sizes = probe.readAllStandardOutput().split('\n');
+        qint64 movingBytes = 0;
+        int packets = 0;
+        for (const QByteArray &line : sizes) {
+            if (line.trimmed().isEmpty())
+                continue;
+            if (packets++ >= stillFrames)
+                movingBytes += line.trimmed().toLongLong();
+        }
+        QCOMPARE(packets, stillFrames + movingFrames);
+        const double seconds = movingFrames / 30.0;
+        const qint64 capBytes = qint64((bitrate * 1.5 * seconds + bitrate * 2.0) / 8.0);
+        QVERIFY2(movingBytes <= capBytes,
+            qPrintable(QStringLiteral("%1 bytes over the cap of %2").arg(movingBytes).arg(capBytes)));
+    }
+
+    // Each frame is in the frame slot its time stamp falls in, counted from the first frame, so the cursor
+    // track's times match the video's; a frame late within its slot does not push the next one on.
+    void ffmpegSinkKeepsFrameTimes_data()
+    {
+        QTest::addColumn<QList<int>>("timesMs");
+        QTest::addColumn<QStringList>("frameSlots");
+        QTest::newRow("from 0") << QList<int> { 0, 34, 67, 100 } << QStringList { "0", "1", "2", "3" };
+        QTest::newRow("first frame at 150 ms") << QList<int> { 150, 184, 217 } << QStringList { "0", "1", "2" };
+        QTest::newRow("late within its frame time") << QList<int> { 0, 50, 67, 100 } << QStringList { "0", "1", "2", "3" };
+        QTest::newRow("a gap of five frames") << QList<int> { 0, 34, 234 } << QStringList { "0", "1", "7" };
+        QTest::newRow("two in one slot") << QList<int> { 0, 10, 34 } << QStringList { "0", "1", "2" };
+    }
+    void ffmpegSinkKeepsFrameTimes()
+    {
+        QFETCH(QList<int>, timesMs);
+        QFETCH(QStringList, frameSlots);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("times.mp4"));
+        const QSize size(320, 180);
+        {
+            WindowsRecorder recorder(std::make_unique<FfmpegVideoSink>());
+            QVERIFY2(recorder.start(path, size, 30, 1), qPrintable(recorder.lastError()));
+            for (int i = 0; i < timesMs.size(); ++i)
+                QVERIFY2(
+                    recorder.writeD3DFrame(frameOf(size, i), size, timesMs.at(i)), qPrintable(recorder.lastError()));
+            QVERIFY2(recorder.finalize(), qPrintable(recorder.lastError()));
+        }
+        QProcess probe;
+        probe.start(QStringLiteral("ffprobe"),
+            { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                QStringLiteral("-show_entries"), QStringLiteral("packet=pts"), QStringLiteral("-of"),
+                QStringLiteral("csv=p=0"), path });
+        QVERIFY(probe.waitForFinished(30000));
+        QStringList pts = QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        // The stream's time base is the frame rate's or a multiple of it: express the times in frame frameSlots.
+        QProcess base;
+        base.start(QStringLiteral("ffprobe"),
+            { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                QStringLiteral("-show_entries"), QStringLiteral("stream=time_base"), QStringLiteral("-of"),
+                QStringLiteral("csv=p=0"), path });
+        QVERIFY(base.waitForFinished(30000));
+        const QStringList timeBase = QString::fromUtf8(base.readAllStandardOutput()).trimmed().split(QLatin1Char('/'));
+        QCOMPARE(timeBase.size(), 2);
+        const qint64 ticksPerSlot = timeBase.at(1).toLongLong() / (30 * timeBase.at(0).toLongLong());
+        for (QString &value : pts)
+            value = QString::number(value.trimmed().toLongLong() / ticksPerSlot);
+        std::sort(pts.begin(), pts.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+        QCOMPARE(pts, frameSlots);
+    }
+
     // A file that cannot grow (a full disk) fails the write, and what was written before still plays.
     void ffmpegSinkCutsBackOnAFullDisk()
     {

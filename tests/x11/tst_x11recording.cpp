@@ -92,10 +92,12 @@ private slots:
                      &error),
             qPrintable(error));
         QCOMPARE(producer.usesSharedMemory(), sharedMemory);
-        QTRY_VERIFY_WITH_TIMEOUT(frames >= 10, 5000);
+        // It grabs only when asked.
+        QTRY_VERIFY_WITH_TIMEOUT((producer.requestFrame(), frames >= 10), 5000);
         // Wait for the window's pixels (the compositor may take a moment).
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
+                producer.requestFrame();
                 std::lock_guard<std::mutex> lock(mutex);
                 return pixelAt(last, 250, 200) == qRgb(200, 30, 40);
             }(),
@@ -114,7 +116,9 @@ private slots:
         QVERIFY2(prepareD3DCapture(QRect(1920, 0, 1920, 1080), &frameSize, &error), qPrintable(error));
         QCOMPARE(frameSize, QSize(1920, 1080));
         int delivered = 0;
-        for (int i = 0; i < 5; ++i)
+        // Frames taken at the recording's rate: one grab per frame taken, none grabbed to be thrown away.
+        for (int i = 0; i < 10; ++i) {
+            QThread::msleep(33); // the frame clock of a recording, not a wait for anything
             QVERIFY2(captureD3DFrame(
                          QRect(1920, 0, 1920, 1080),
                          [&](const ScreenFramePtr &texture, const QSize &size) {
@@ -123,8 +127,12 @@ private slots:
                          },
                          &error),
                 qPrintable(error));
-        QCOMPARE(delivered, 5);
-        QVERIFY(threadWgcState().counters().received >= 5);
+        }
+        QCOMPARE(delivered, 10);
+        const WgcState::Counters counters = threadWgcState().counters();
+        QVERIFY2(counters.received == 10 || counters.received == 11, // the next frame may be waiting already
+            qPrintable(QString::number(counters.received)));
+        QCOMPARE(counters.droppedBeforeWorker, 0u);
         stopCapture();
     }
 

@@ -108,11 +108,11 @@ bool FfmpegVideoSink::begin(const VideoSinkSettings &settings, QString *error)
     m_codec->gop_size = m_keyframeSpacing > 0 ? m_keyframeSpacing : settings.keyframeSpacing;
     const int bitrate = m_bitrate > 0 ? m_bitrate : settings.bitrate;
     m_codec->bit_rate = bitrate;
-    if (m_rateControl == 1) {
-        // Peak-constrained: the rate may rise to one and a half times the mean over a two-second buffer.
-        m_codec->rc_max_rate = qint64(bitrate) * 3 / 2;
-        m_codec->rc_buffer_size = int(qMin<qint64>(qint64(bitrate) * 2, INT_MAX));
-    }
+    // Every rate control mode is capped: the rate may rise to one and a half times the mean over a two-second
+    // buffer. Without a buffer model x264's average-bitrate mode overshoots far on moving content (2.6 times the
+    // mean of the small-file preset over a minute), which is what the unconstrained mode would be.
+    m_codec->rc_max_rate = qint64(bitrate) * 3 / 2;
+    m_codec->rc_buffer_size = int(qMin<qint64>(qint64(bitrate) * 2, INT_MAX));
     if (m_noReordering)
         m_codec->max_b_frames = 0;
     m_codec->color_primaries = AVCOL_PRI_BT709;
@@ -184,12 +184,10 @@ bool FfmpegVideoSink::writeFrame(const ScreenFramePtr &frame, qint64 time100ns, 
     if (!frame || frame->size != m_settings.frameSize)
         return fail(QStringLiteral("Invalid D3D frame."), error);
 
-    // Constant frame rate: each frame takes the frame slot of its time, later slots for frames that come early.
-    // The first frame opens the timeline.
-    qint64 pts = qint64(std::llround(double(time100ns) * m_settings.fps / 1e7));
-    if (m_firstPts < 0)
-        m_firstPts = pts;
-    pts -= m_firstPts;
+    // Constant frame rate: each frame takes the frame slot its time falls in (the slot the recording's frame
+    // clock gave it, so a frame late within its slot does not push the next one on), a later slot when it comes
+    // early. The file starts with the first frame, which the recording's clock puts at 0.
+    qint64 pts = qMax<qint64>(0, time100ns) * m_settings.fps / 10000000;
     if (pts <= m_lastPts)
         pts = m_lastPts + 1;
 

@@ -69,7 +69,6 @@ private:
     bool m_encoding = false; // the encoder thread is busy with a frame it took from the queue
     bool m_ending = false;
     std::thread m_encoder;
-    qint64 m_firstPts = -1;
     qint64 m_lastPts = -1;
     qint64 m_lastGoodSize = 0;
     VideoSinkStatistics m_stats;

@@ -241,7 +241,18 @@ bool WgcState::init(const ScreenMonitor &monitor, QString *error)
         return false;
     }
     m_session = true;
+    // The first frame is grabbed while the encoder starts.
+    std::lock_guard<std::mutex> lock(m_frameMutex);
+    requestFrameLocked();
     return true;
+}
+
+void WgcState::requestFrameLocked()
+{
+    if (m_frameRequested || !m_producer || !m_session)
+        return;
+    m_frameRequested = true;
+    m_producer->requestFrame();
 }
 
 void WgcState::onFrameArrived(const ScreenFramePtr &frame)
@@ -295,15 +306,20 @@ bool WgcState::storeFrame(const ScreenFramePtr &frame)
     }
     m_pendingTexture = frame;
     m_pendingDesc = desc;
+    m_frameRequested = false;
     ++m_counters.received;
     return true;
 }
 
 bool WgcState::waitForFrame(std::unique_lock<std::mutex> &lock, QString *error)
 {
-    if (!(m_frameReady && m_pendingTexture))
-        m_frameCv.wait_for(
-            lock, std::chrono::milliseconds(FrameWaitMs), [this] { return m_frameReady && m_pendingTexture; });
+    if (!(m_frameReady && m_pendingTexture)) {
+        // Normally the frame was asked for when the last one was taken, and is here already.
+        requestFrameLocked();
+        if (!m_frameCv.wait_for(lock, std::chrono::milliseconds(m_hadFrame ? FrameWaitMs : FirstFrameWaitMs),
+                [this] { return m_frameReady && m_pendingTexture; }))
+            m_frameRequested = false; // lost (a failed grab): the next tick asks again
+    }
     m_frameReady = false;
     if (!m_pendingTexture) {
         if (error)
@@ -358,6 +374,10 @@ bool WgcState::copyD3DFrame(const D3DFrameConsumer &consumer, QString *error)
     m_pendingTexture.reset();
     m_pendingDesc = TextureDesc();
     m_lastEncoderTexture = texture;
+    m_hadFrame = true;
+    // The next frame is grabbed now, while the tick encodes this one, so the next tick finds it waiting: one
+    // grab per frame, and a busy X server delays no tick.
+    requestFrameLocked();
     lock.unlock();
     return consumer(texture, size);
 }
@@ -433,5 +453,7 @@ void WgcState::reset()
     m_nextPoolSlot = 0;
     m_counters = Counters();
     m_repeatedFrames = 0;
+    m_hadFrame = false;
+    m_frameRequested = false;
     m_frameReady = false;
 }

@@ -47,6 +47,8 @@ class WgcState {
 public:
     static constexpr int PoolSize = 8;
     static constexpr int FrameWaitMs = 500;
+    // The first frame of a capture may take longer on a busy machine; a recording must not fail for that.
+    static constexpr int FirstFrameWaitMs = 5000;
 
     struct TextureDesc {
         QSize size;
@@ -77,6 +79,9 @@ public:
     void onFrameArrived(const ScreenFramePtr &frame);
     bool readFrame(const FrameReadConsumer &consumer, QString *error);
     QImage grab(QString *error);
+    // Asks the producer for the next frame unless one is on its way already (an extra one would be dropped).
+    // Called with frameMutex held.
+    void requestFrameLocked();
 
     // Finds the monitor nearest to the rectangle and makes sure its capture runs.
     bool ensureCapture(const QRect &captureRect, QRect *monitorRect, QString *error);
@@ -112,6 +117,8 @@ private:
     int m_nextPoolSlot = 0;
     Counters m_counters;
     quint64 m_repeatedFrames = 0;
+    bool m_hadFrame = false; // a frame was taken since the capture started
+    bool m_frameRequested = false; // a frame was asked of the producer and has not come yet
     bool m_frameReady = false;
     bool m_stopping = false;
 };

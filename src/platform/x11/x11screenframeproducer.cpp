@@ -9,7 +9,6 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -160,14 +159,31 @@ bool X11ScreenFrameProducer::start(const ScreenMonitor &monitor, FrameHandler ha
     }
     xcb_flush(m_capture);
     qInfo() << "X11ScreenFrameProducer: capturing" << monitor.rect << (m_useShm ? "with MIT-SHM" : "with GetImage");
+    {
+        std::lock_guard<std::mutex> lock(m_requestMutex);
+        m_requested = false;
+    }
     m_running = true;
     m_thread = std::thread([this] { run(); });
     return true;
 }
 
+void X11ScreenFrameProducer::requestFrame()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_requestMutex);
+        m_requested = true;
+    }
+    m_requestCv.notify_one();
+}
+
 void X11ScreenFrameProducer::stop()
 {
-    m_running = false;
+    {
+        std::lock_guard<std::mutex> lock(m_requestMutex);
+        m_running = false;
+    }
+    m_requestCv.notify_one();
     if (m_thread.joinable())
         m_thread.join();
     if (m_capture) {
@@ -216,12 +232,17 @@ bool X11ScreenFrameProducer::grab(const ScreenFramePtr &buffer, quint32 segment)
 
 void X11ScreenFrameProducer::run()
 {
-    using Clock = std::chrono::steady_clock;
-    auto next = Clock::now();
     int turn = 0;
-    while (m_running) {
-        next += std::chrono::milliseconds(GrabIntervalMs);
-        // A buffer is free when only the pool holds it; a held one is still pending or being copied.
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(m_requestMutex);
+            m_requestCv.wait(lock, [this] { return m_requested || !m_running; });
+            if (!m_running)
+                return;
+            m_requested = false;
+        }
+        // A buffer is free when only the pool holds it; a held one is still pending or being copied. With both
+        // held the request is left unanswered: the frame already pending serves it.
         for (int i = 0; i < 2; ++i) {
             const int index = (turn + i) % 2;
             if (m_buffers[index].use_count() != 1)
@@ -236,12 +257,9 @@ void X11ScreenFrameProducer::run()
             if (xcb_connection_has_error(m_capture)) {
                 qWarning("X11ScreenFrameProducer: lost the connection to the X server");
                 m_running = false;
+                return;
             }
             break;
         }
-        const auto now = Clock::now();
-        if (next < now)
-            next = now; // late: do not try to catch up with a burst
-        std::this_thread::sleep_until(next);
     }
 }

@@ -3,12 +3,15 @@
 #include "platform/screenframeproducer.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 struct xcb_connection_t;
 
 // Grabs one monitor of the X screen on a thread with its own connection: MIT-SHM into two shared-memory buffers,
-// or plain GetImage into two memory buffers when the server has no SHM. About 60 grabs a second.
+// or plain GetImage into two memory buffers when the server has no SHM. It grabs once per request, so a
+// recording costs one grab per frame it takes (the frame source asks for the next one as it takes one).
 class X11ScreenFrameProducer : public ScreenFrameProducer {
 public:
     // Shared memory is used when the server offers it, unless told not to (tests of the plain path).
@@ -19,9 +22,9 @@ public:
     QList<ScreenMonitor> monitors() override;
     bool start(const ScreenMonitor &monitor, FrameHandler handler, QString *error) override;
     void stop() override;
+    void requestFrame() override;
 
     bool usesSharedMemory() const { return m_useShm; }
-    static constexpr int GrabIntervalMs = 16;
 
 private:
     bool connectQuery(QString *error);
@@ -38,6 +41,9 @@ private:
     bool m_allowShm = true;
     bool m_useShm = false;
     std::atomic<bool> m_running { false };
+    std::mutex m_requestMutex;
+    std::condition_variable m_requestCv;
+    bool m_requested = false; // guarded by m_requestMutex
     std::thread m_thread;
     quint64 m_grabFailures = 0;
 };
