@@ -41,6 +41,14 @@ class Grab:
         return tuple(self.pixels[i:i + 3])
 
 
+def root_pixel(x, y):
+    """One pixel of the root window, grabbed on its own: much quicker than a whole grab, for short-lived pictures."""
+    import subprocess
+    data = subprocess.run(["import", "-window", "root", "-crop", f"1x1+{x}+{y}", "+repage", "-depth", "8", "ppm:-"],
+                          check=True, capture_output=True).stdout
+    return tuple(data[-3:])
+
+
 def near(colour, expected, tolerance=40):
     return all(abs(a - b) <= tolerance for a, b in zip(colour, expected))
 
@@ -252,7 +260,7 @@ def test_click_ripples_take_the_colour_of_their_button():
             xdotool("mousemove", x, y)
             settle()
             def ripple_shown():
-                dot = Grab().at(x - 3, y - 3)
+                dot = root_pixel(x - 3, y - 3)
                 return dot[channel] > 150 and all(dot[c] < 120 for c in range(3) if c != channel)
 
             # The ripple starts at the press and lasts 1.5 s: grab from the press on, releasing the button after a
