@@ -140,8 +140,7 @@ protected:
     }
 };
 
-struct PhaseResult
-{
+struct PhaseResult {
     std::vector<double> program, xserver, compositor, total, framesPerSecond;
     QMap<QString, std::vector<double>> perWindow;
 };
@@ -180,8 +179,8 @@ int main(int argc, char **argv)
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
     QDir(home.path()).mkpath(QStringLiteral("runtime"));
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                                        | QFileDevice::ExeOwner);
+    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("QUORVEL_FRAME_STATS"), QStringLiteral("1"));
@@ -204,8 +203,7 @@ int main(int argc, char **argv)
     const qint64 pid = quorvel.processId();
     const double tick = double(sysconf(_SC_CLK_TCK));
 
-    struct Phase
-    {
+    struct Phase {
         const char *name;
         const char *tool;
         bool moving;

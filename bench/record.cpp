@@ -74,7 +74,7 @@ double processCpuSeconds(pid_t pid)
 
 // Runs a program to its end; its own CPU time and peak memory come from wait4, the X server's from /proc.
 bool spawnAndWait(QList<QByteArray> arguments, const QList<QByteArray> &extraEnvironment, Run *run,
-    QByteArray *standardOutput = nullptr, const QString &outputFile = QString())
+                  QByteArray *standardOutput = nullptr, const QString &outputFile = QString())
 {
     std::vector<char *> argv;
     for (QByteArray &argument : arguments)
@@ -93,7 +93,7 @@ bool spawnAndWait(QList<QByteArray> arguments, const QList<QByteArray> &extraEnv
     posix_spawn_file_actions_init(&actions);
     if (standardOutput)
         posix_spawn_file_actions_addopen(&actions, 1, QFile::encodeName(outputFile).constData(),
-            O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const pid_t server = serverPid();
     const double serverStart = processCpuSeconds(server);
     pid_t child = 0;
@@ -122,9 +122,9 @@ void measureFile(const QString &path, Run *run)
 {
     QProcess probe;
     probe.start(QStringLiteral("ffprobe"),
-        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
-            QStringLiteral("-show_entries"), QStringLiteral("stream=time_base:packet=pts"), QStringLiteral("-of"),
-            QStringLiteral("default=nw=1"), path });
+                { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                  QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("stream=time_base:packet=pts"),
+                  QStringLiteral("-of"), QStringLiteral("default=nw=1"), path });
     probe.waitForFinished(120000);
     qint64 num = 1;
     qint64 den = 30;
@@ -160,12 +160,12 @@ Run recordWithQuorvel(const QString &tool, const QString &folder, int seconds, i
     QDir().mkpath(home + QStringLiteral("/run"));
     QFile::setPermissions(home + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QByteArray out;
-    const bool exited = spawnAndWait({ QFile::encodeName(tool), "--folder", QFile::encodeName(folder), "--seconds",
-                                         QByteArray::number(seconds), "--quality", QByteArray::number(quality),
-                                         "--log" },
+    const bool exited = spawnAndWait(
+        { QFile::encodeName(tool), "--folder", QFile::encodeName(folder), "--seconds", QByteArray::number(seconds),
+          "--quality", QByteArray::number(quality), "--log" },
         { "HOME=" + QFile::encodeName(home), "XDG_CONFIG_HOME=" + QFile::encodeName(home + QStringLiteral("/config")),
-            "XDG_DATA_HOME=" + QFile::encodeName(home + QStringLiteral("/data")),
-            "XDG_RUNTIME_DIR=" + QFile::encodeName(home + QStringLiteral("/run")), "QT_QPA_PLATFORM=xcb" },
+          "XDG_DATA_HOME=" + QFile::encodeName(home + QStringLiteral("/data")),
+          "XDG_RUNTIME_DIR=" + QFile::encodeName(home + QStringLiteral("/run")), "QT_QPA_PLATFORM=xcb" },
         &run, &out, QDir(folder).filePath(QStringLiteral("stdout.txt")));
     QString path;
     for (const QByteArray &line : out.split('\n'))
@@ -194,12 +194,43 @@ Run recordWithFfmpeg(const QString &folder, int seconds)
     const QString output = QDir(folder).filePath(QStringLiteral("ffmpeg.mp4"));
     const QString progress = QDir(folder).filePath(QStringLiteral("progress.txt"));
     const QByteArray display = qgetenv("DISPLAY");
-    run.ok = spawnAndWait({ "ffmpeg", "-y", "-v", "error", "-nostats", "-progress", QFile::encodeName(progress), "-f",
-                              "x11grab", "-framerate", "30", "-video_size", "1920x1080", "-i", display, "-t",
-                              QByteArray::number(seconds), "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt",
-                              "yuv420p", "-profile:v", "main", "-b:v", "3500k", "-maxrate", "5250k", "-bufsize",
-                              "7000k", "-bf", "0", "-g", "60", QFile::encodeName(output) },
-        {}, &run);
+    run.ok = spawnAndWait({ "ffmpeg",
+                            "-y",
+                            "-v",
+                            "error",
+                            "-nostats",
+                            "-progress",
+                            QFile::encodeName(progress),
+                            "-f",
+                            "x11grab",
+                            "-framerate",
+                            "30",
+                            "-video_size",
+                            "1920x1080",
+                            "-i",
+                            display,
+                            "-t",
+                            QByteArray::number(seconds),
+                            "-c:v",
+                            "libx264",
+                            "-preset",
+                            "veryfast",
+                            "-pix_fmt",
+                            "yuv420p",
+                            "-profile:v",
+                            "main",
+                            "-b:v",
+                            "3500k",
+                            "-maxrate",
+                            "5250k",
+                            "-bufsize",
+                            "7000k",
+                            "-bf",
+                            "0",
+                            "-g",
+                            "60",
+                            QFile::encodeName(output) },
+                          {}, &run);
     if (run.ok)
         measureFile(output, &run);
     QFile progressFile(progress);
@@ -213,17 +244,17 @@ Run recordWithFfmpeg(const QString &folder, int seconds)
             drop = line.mid(12).trimmed();
     }
     // ffmpeg fills a constant-rate file by repeating frames: its slots are never empty, the repeats are counted.
-    run.note
-        = QStringLiteral("ffmpeg: duplicated %1 dropped %2").arg(QString::fromLatin1(dup), QString::fromLatin1(drop));
+    run.note =
+        QStringLiteral("ffmpeg: duplicated %1 dropped %2").arg(QString::fromLatin1(dup), QString::fromLatin1(drop));
     return run;
 }
 
 void printRun(int round, const Run &r)
 {
     std::printf("%5d  %-30s %4s %7.1f %7lld %7lld %7.2f%% %9.3f %9.3f %9.3f %8.1f %8.2f  %s\n", round,
-        qPrintable(r.name), r.ok ? "ok" : "FAIL", r.seconds, r.frames, r.missing, r.missingPercent(),
-        r.processCpu / qMax(1.0, r.seconds), r.serverCpu / qMax(1.0, r.seconds), r.cpuPerSecond(), r.residentMb,
-        r.megabitsPerSecond, qPrintable(r.note));
+                qPrintable(r.name), r.ok ? "ok" : "FAIL", r.seconds, r.frames, r.missing, r.missingPercent(),
+                r.processCpu / qMax(1.0, r.seconds), r.serverCpu / qMax(1.0, r.seconds), r.cpuPerSecond(), r.residentMb,
+                r.megabitsPerSecond, qPrintable(r.note));
 }
 
 struct Spread {
@@ -269,7 +300,7 @@ int main(int argc, char *argv[])
     }
     QProcess content;
     content.start(tools + QStringLiteral("quorvel_movingcontent"),
-        { QStringLiteral("--geometry"), QStringLiteral("0,0,1920,1080") });
+                  { QStringLiteral("--geometry"), QStringLiteral("0,0,1920,1080") });
     if (!content.waitForStarted(5000))
         std::fprintf(stderr, "record: no moving content; the screen is still\n");
     QThread::msleep(1000);
@@ -278,9 +309,9 @@ int main(int argc, char *argv[])
     QList<Run> ours;
     QList<Run> theirs;
     std::printf("%d s of 1920x1080 at 30 fps, moving content, %ld cores, %d rounds (first recorder alternating)\n",
-        seconds, sysconf(_SC_NPROCESSORS_ONLN), rounds);
+                seconds, sysconf(_SC_NPROCESSORS_ONLN), rounds);
     std::printf("%5s  %-30s %4s %7s %7s %7s %8s %9s %9s %9s %8s %8s\n", "round", "", "", "span s", "frames", "missing",
-        "missing", "cpu/s", "cpu/s X", "cpu/s sum", "RSS MB", "Mbit/s");
+                "missing", "cpu/s", "cpu/s X", "cpu/s sum", "RSS MB", "Mbit/s");
     for (int round = 1; round <= rounds; ++round) {
         const QString folder = work.filePath(QStringLiteral("round%1").arg(round));
         const bool oursFirst = round % 2 == 1;
@@ -308,10 +339,14 @@ int main(int argc, char *argv[])
         std::snprintf(right, sizeof right, format, b.min, b.median, b.max);
         std::printf("%-30s %-26s %-26s\n", label, left, right);
     };
-    row("CPU s per recorded s (+X)", [](const Run &r) { return r.cpuPerSecond(); }, "%.3f / %.3f / %.3f");
-    row("resident MB", [](const Run &r) { return r.residentMb; }, "%.1f / %.1f / %.1f");
-    row("missing slots %", [](const Run &r) { return r.missingPercent(); }, "%.2f / %.2f / %.2f");
-    row("Mbit/s", [](const Run &r) { return r.megabitsPerSecond; }, "%.2f / %.2f / %.2f");
+    row(
+        "CPU s per recorded s (+X)", [](const Run &r) { return r.cpuPerSecond(); }, "%.3f / %.3f / %.3f");
+    row(
+        "resident MB", [](const Run &r) { return r.residentMb; }, "%.1f / %.1f / %.1f");
+    row(
+        "missing slots %", [](const Run &r) { return r.missingPercent(); }, "%.2f / %.2f / %.2f");
+    row(
+        "Mbit/s", [](const Run &r) { return r.megabitsPerSecond; }, "%.2f / %.2f / %.2f");
 
     const Spread ourCpu = of(ours, [](const Run &r) { return r.cpuPerSecond(); });
     const Spread theirCpu = of(theirs, [](const Run &r) { return r.cpuPerSecond(); });
@@ -323,7 +358,8 @@ int main(int argc, char *argv[])
         allOk = allOk && r.ok;
     std::printf("goal CPU <= ffmpeg's (medians): %s; goal memory <= ffmpeg's (medians): %s; goal missing slots "
                 "<= 0.5 %% (max): %s%s\n",
-        ourCpu.median <= theirCpu.median ? "met" : "missed", ourMemory.median <= theirMemory.median ? "met" : "missed",
-        ourMissing.max <= 0.5 ? "met" : "missed", allOk ? "" : "; some runs FAILED");
+                ourCpu.median <= theirCpu.median ? "met" : "missed",
+                ourMemory.median <= theirMemory.median ? "met" : "missed", ourMissing.max <= 0.5 ? "met" : "missed",
+                allOk ? "" : "; some runs FAILED");
     return allOk ? 0 : 1;
 }

@@ -205,7 +205,10 @@ void frameFigures()
     QList<double> undo;
     QList<double> idleFrame;
     for (int run = 0; run < kRuns; ++run) {
-        idleFrame << frames.time([&] { window.contentItem()->update(); window.update(); });
+        idleFrame << frames.time([&] {
+            window.contentItem()->update();
+            window.update();
+        });
         QRandomGenerator random(11 + run);
         for (int i = 0; i < 10; ++i)
             commit << frames.time([&] { addStroke(model, random, 200); });
@@ -252,7 +255,8 @@ void livePreview()
                 property var displays: []
                 function displayIdForScreen(name) { return "" }
             }
-        })", QUrl());
+        })",
+                     QUrl());
     QObject *objects = standIns.create();
     if (!objects) {
         std::printf("live preview: stand-ins failed: %s\n", qPrintable(standIns.errorString()));
@@ -264,7 +268,8 @@ void livePreview()
                                              objects->property("appController").value<QObject *>());
     engine.rootContext()->setContextProperty(QStringLiteral("displayManager"),
                                              objects->property("displayManager").value<QObject *>());
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/QuorvelApp/src/qml/overlay/DrawingInputLayer.qml")));
+    QQmlComponent component(&engine,
+                            QUrl(QStringLiteral("qrc:/qt/qml/QuorvelApp/src/qml/overlay/DrawingInputLayer.qml")));
     QQuickWindow window;
     window.resize(kSize);
     auto *layer = qobject_cast<QQuickItem *>(component.create());

@@ -17,8 +17,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,8 +40,7 @@ protected:
         p.fillRect(QRect(0, 0, r.width(), 32), QColor(30, 30, 34));
         p.setPen(Qt::white);
         p.drawText(QRect(12, 0, 400, 32), Qt::AlignVCenter, QStringLiteral("Activities    Files    Browser"));
-        p.drawText(QRect(r.width() - 200, 0, 188, 32), Qt::AlignVCenter | Qt::AlignRight,
-                   QStringLiteral("Wed 10:42"));
+        p.drawText(QRect(r.width() - 200, 0, 188, 32), Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("Wed 10:42"));
 
         const QRect browser(120, 80, 1180, 820);
         p.fillRect(browser.translated(6, 6), QColor(0, 0, 0, 60));
@@ -99,14 +98,12 @@ QList<double> timeScrot(const QRect &area, const QString &file, const QStringLis
         QProcess process;
         QElapsedTimer timer;
         timer.start();
-        process.start(scrot,
-                      QStringList { QStringLiteral("-o"), QStringLiteral("-a"),
-                                    QStringLiteral("%1,%2,%3,%4")
-                                        .arg(area.x())
-                                        .arg(area.y())
-                                        .arg(area.width())
-                                        .arg(area.height()) }
-                          + extra + QStringList { file });
+        process.start(
+            scrot,
+            QStringList {
+                QStringLiteral("-o"), QStringLiteral("-a"),
+                QStringLiteral("%1,%2,%3,%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height()) }
+                + extra + QStringList { file });
         if (!process.waitForFinished(30000) || process.exitCode() != 0)
             return {};
         times << timer.nsecsElapsed() / 1e6;
@@ -150,8 +147,8 @@ QList<double> timeHotkeyToFile(int rounds, QString *error)
     QDir().mkpath(folder);
     QDir().mkpath(home.filePath(QStringLiteral("config/OndrelStudio")));
     QDir().mkpath(home.filePath(QStringLiteral("runtime")));
-    QFile::setPermissions(
-        home.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile settings(home.filePath(QStringLiteral("config/OndrelStudio/Quorvel.conf")));
     settings.open(QIODevice::WriteOnly);
     settings.write("[capture]\nsaveFolder=" + QFile::encodeName(folder) + "\ncopyToClipboard=false\nimageFormat=PNG\n");
@@ -304,8 +301,7 @@ int main(int argc, char *argv[])
         }
         allMet = allMet && met;
         const QString scrotText = scrotTimes.isEmpty() ? QStringLiteral("-") : QString::number(theirs, 'f', 1);
-        const QString ratioText
-            = scrotTimes.isEmpty() ? QStringLiteral("-") : QString::number(ours / theirs, 'f', 2);
+        const QString ratioText = scrotTimes.isEmpty() ? QStringLiteral("-") : QString::number(ours / theirs, 'f', 2);
         std::printf("%-6s %10.1f %10s %10s %8lld  %s\n", qPrintable(format), ours, qPrintable(scrotText),
                     qPrintable(ratioText), static_cast<long long>(size / 1024), qPrintable(goal));
     }
@@ -315,20 +311,20 @@ int main(int argc, char *argv[])
     desktop.hide();
     QString error;
     const QList<double> hotkey = timeHotkeyToFile(qMax(3, rounds), &error);
-    const QList<double> scrotRuns
-        = timeScrot(screen->geometry(), dir.filePath(QStringLiteral("scrot-user.png")), {}, qMax(3, rounds));
+    const QList<double> scrotRuns = timeScrot(screen->geometry(), dir.filePath(QStringLiteral("scrot-user.png")), {},
+                                              qMax(3, rounds));
     std::printf("\nhotkey to PNG file on disk (min / median / max ms, %d rounds)\n", int(qMax(3, rounds)));
     if (hotkey.isEmpty()) {
         std::printf("%-34s %s\n", "Quorvel (running, Ctrl+Shift+S)", qPrintable(error));
     } else {
         const Spread a = spread(hotkey);
         std::printf("%-34s %8.1f / %8.1f / %8.1f  (includes the 120 ms wait while the overlay hides and xdotool)\n",
-            "Quorvel (running, Ctrl+Shift+S)", a.min, a.median, a.max);
+                    "Quorvel (running, Ctrl+Shift+S)", a.min, a.median, a.max);
     }
     if (!scrotRuns.isEmpty()) {
         const Spread b = spread(scrotRuns);
         std::printf("%-34s %8.1f / %8.1f / %8.1f  (process start to file)\n", "scrot (started for each shot)", b.min,
-            b.median, b.max);
+                    b.median, b.max);
     }
     return allMet ? 0 : 2;
 }

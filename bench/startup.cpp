@@ -56,8 +56,7 @@ void printRange(const char *what, std::vector<double> values, const char *unit, 
                 values.back(), unit, qPrintable(beside));
 }
 
-struct Sample
-{
+struct Sample {
     double startMs = -1;
     double residentMiB = -1;
 };
@@ -114,8 +113,8 @@ int main(int argc, char **argv)
     env.insert("XDG_DATA_HOME", home.path() + "/data");
     env.insert("XDG_CACHE_HOME", home.path() + "/cache");
     QDir(home.path()).mkpath("runtime");
-    QFile::setPermissions(home.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                        | QFileDevice::ExeOwner);
+    QFile::setPermissions(home.path() + "/runtime",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     env.insert("XDG_RUNTIME_DIR", home.path() + "/runtime");
     env.insert("QT_QPA_PLATFORM", "xcb");
     const QString log = home.path() + "/data/OndrelStudio/Quorvel/quorvel.log";

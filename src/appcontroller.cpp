@@ -73,8 +73,7 @@ AppController::AppController(SettingsManager *settings, OverlayManager *overlay,
             if (m_currentTool != QLatin1String("spotlight"))
                 setTool(m_settings->defaultDrawingTool());
         });
-        connect(m_settings, &SettingsManager::showToolbarWhileDrawingChanged, this,
-                &AppController::syncToolbarForTool);
+        connect(m_settings, &SettingsManager::showToolbarWhileDrawingChanged, this, &AppController::syncToolbarForTool);
     }
 
     if (m_recording) {

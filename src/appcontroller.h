@@ -2,9 +2,9 @@
 
 #include <QList>
 #include <QObject>
-#include <QRect>
 #include <QPointF>
 #include <QPointer>
+#include <QRect>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -40,19 +40,23 @@ class AppController : public QObject
     Q_PROPERTY(QPointF mousePosition READ mousePosition NOTIFY mousePositionChanged FINAL)
     Q_PROPERTY(QRectF toolbarRect READ toolbarRect WRITE setToolbarRect NOTIFY toolbarRectChanged FINAL)
     Q_PROPERTY(QRectF helpButtonRect READ helpButtonRect WRITE setHelpButtonRect NOTIFY helpButtonRectChanged FINAL)
-    Q_PROPERTY(QRectF shortcutCardRect READ shortcutCardRect WRITE setShortcutCardRect NOTIFY shortcutCardRectChanged FINAL)
+    Q_PROPERTY(
+        QRectF shortcutCardRect READ shortcutCardRect WRITE setShortcutCardRect NOTIFY shortcutCardRectChanged FINAL)
     Q_PROPERTY(QRectF statusBarRect READ statusBarRect WRITE setStatusBarRect NOTIFY statusBarRectChanged FINAL)
-    Q_PROPERTY(QRectF controlsRevealRect READ controlsRevealRect WRITE setControlsRevealRect NOTIFY controlsRevealRectChanged FINAL)
+    Q_PROPERTY(QRectF controlsRevealRect READ controlsRevealRect WRITE setControlsRevealRect NOTIFY
+                   controlsRevealRectChanged FINAL)
     Q_PROPERTY(QRectF toastRect READ toastRect WRITE setToastRect NOTIFY toastRectChanged FINAL)
     Q_PROPERTY(QRectF modalRect READ modalRect WRITE setModalRect NOTIFY modalRectChanged FINAL)
-    Q_PROPERTY(QString currentPenColor READ currentPenColor WRITE setCurrentPenColor NOTIFY currentPenColorChanged FINAL)
+    Q_PROPERTY(
+        QString currentPenColor READ currentPenColor WRITE setCurrentPenColor NOTIFY currentPenColorChanged FINAL)
     Q_PROPERTY(QString lastKeystroke READ lastKeystroke NOTIFY keystrokeChanged FINAL)
     Q_PROPERTY(bool toolbarVisible READ toolbarVisible WRITE setToolbarVisible NOTIFY toolbarVisibleChanged FINAL)
     Q_PROPERTY(QString activeDisplayId READ activeDisplayId NOTIFY activeDisplayIdChanged FINAL)
     Q_PROPERTY(bool toolbarDragging READ toolbarDragging NOTIFY toolbarDraggingChanged FINAL)
     Q_PROPERTY(bool toolbarMoving READ toolbarMoving NOTIFY toolbarMovingChanged FINAL)
     Q_PROPERTY(QRectF toolbarMoveVisualRect READ toolbarMoveVisualRect NOTIFY toolbarMoveVisualRectChanged FINAL)
-    Q_PROPERTY(QString toolbarDragTargetDisplayId READ toolbarDragTargetDisplayId NOTIFY toolbarDragTargetDisplayIdChanged FINAL)
+    Q_PROPERTY(QString toolbarDragTargetDisplayId READ toolbarDragTargetDisplayId NOTIFY
+                   toolbarDragTargetDisplayIdChanged FINAL)
     Q_PROPERTY(bool toolbarDragTargetEnabled READ toolbarDragTargetEnabled NOTIFY toolbarDragTargetEnabledChanged FINAL)
     Q_PROPERTY(QPointF dragCursorPos READ dragCursorPos NOTIFY dragCursorPosChanged FINAL)
     Q_PROPERTY(QString linuxSessionType READ linuxSessionType CONSTANT FINAL)
@@ -75,8 +79,7 @@ class AppController : public QObject
 public:
     // The live pointer comes from the platform's pointer backend; a null backend reads Qt's cursor.
     AppController(SettingsManager *settings, OverlayManager *overlay, DrawingModel *drawing, CaptureManager *capture,
-                  TrayManager *tray, DisplayManager *displays, RecordingManager *recording,
-                  QObject *parent = nullptr);
+                  TrayManager *tray, DisplayManager *displays, RecordingManager *recording, QObject *parent = nullptr);
     // Same, with the pointer backend given (tests pass a fake).
     AppController(SettingsManager *settings, OverlayManager *overlay, DrawingModel *drawing, CaptureManager *capture,
                   TrayManager *tray, DisplayManager *displays, RecordingManager *recording,

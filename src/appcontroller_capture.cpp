@@ -131,8 +131,9 @@ void AppController::captureFullScreen()
     QTimer::singleShot(CaptureDelayMs, this, [this, screen, annotations, toolbarWasVisible] {
         QString savedPath;
         QString error;
-        const bool ok = m_capture && m_capture->captureScreen(screen.data(), annotations.isNull() ? nullptr : &annotations,
-                                                              &savedPath, &error);
+        const bool ok = m_capture
+            && m_capture->captureScreen(screen.data(), annotations.isNull() ? nullptr : &annotations, &savedPath,
+                                        &error);
         if (!m_capture)
             error = tr("Capture is not available.");
         showWindowsExcludedFromCapture();

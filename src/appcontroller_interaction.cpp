@@ -130,10 +130,10 @@ void AppController::updateClickThrough()
         && m_currentTool != QLatin1String("cursor") && !m_toolbarDragging && !m_toolbarMoving;
     m_overlay->setClickThrough(!drawing);
 
-    const bool hudInteractive = (m_settings && !m_settings->firstRunDone()) || m_regionSelecting
-        || m_settingsVisible || m_modalActive || m_toolbarDragging || m_toolbarMoving
-        || m_controlsRevealRect.contains(cursor) || isOverToolbar(cursor) || m_statusBarRect.contains(cursor)
-        || m_helpButtonRect.contains(cursor) || m_shortcutCardRect.contains(cursor) || m_modalRect.contains(cursor);
+    const bool hudInteractive = (m_settings && !m_settings->firstRunDone()) || m_regionSelecting || m_settingsVisible
+        || m_modalActive || m_toolbarDragging || m_toolbarMoving || m_controlsRevealRect.contains(cursor)
+        || isOverToolbar(cursor) || m_statusBarRect.contains(cursor) || m_helpButtonRect.contains(cursor)
+        || m_shortcutCardRect.contains(cursor) || m_modalRect.contains(cursor);
 
     // No restacking here: the heads-up window is transient for the control window, which keeps it above the other
     // overlay windows under a window manager (a raise per poll did not, and cost round trips to the X server).
@@ -144,8 +144,8 @@ bool AppController::isOverToolbar(const QPointF &point) const
 {
     const bool toolbarReportedNow = m_toolbarRect.width() > 0 && m_toolbarRect.height() > 0;
     if (m_toolbarVisible && toolbarReportedNow) {
-        const QRectF grown
-            = m_toolbarRect.adjusted(-ToolbarMarginPx, -ToolbarMarginPx, ToolbarMarginPx, ToolbarMarginPx);
+        const QRectF grown = m_toolbarRect.adjusted(-ToolbarMarginPx, -ToolbarMarginPx, ToolbarMarginPx,
+                                                    ToolbarMarginPx);
         if (grown.contains(point))
             return true;
     }

@@ -209,12 +209,9 @@ QString CaptureManager::uniqueCapturePath(const QString &folder, const QString &
         folder, CapturePaths::stamp(currentDateTime()), extension,
         [&](const QString &path, QString *reason) {
             switch (AtomicFile::writeNew(path, writeImage, reason)) {
-            case AtomicFile::NewFileResult::Written:
-                return CapturePaths::Claim::Claimed;
-            case AtomicFile::NewFileResult::Taken:
-                return CapturePaths::Claim::Taken;
-            case AtomicFile::NewFileResult::Failed:
-                break;
+            case AtomicFile::NewFileResult::Written: return CapturePaths::Claim::Claimed;
+            case AtomicFile::NewFileResult::Taken: return CapturePaths::Claim::Taken;
+            case AtomicFile::NewFileResult::Failed: break;
             }
             return CapturePaths::Claim::Failed;
         },

@@ -27,7 +27,6 @@ public:
                              QString *savedPath = nullptr, QString *error = nullptr);
     bool webpSupported() const { return m_webpSupported; }
 
-
 signals:
     void captureCompleted(bool success, const QString &path, const QString &message);
 

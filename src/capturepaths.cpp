@@ -50,10 +50,8 @@ QString claimFreeName(const QString &folder, const QString &stamp, const QString
         const QString path = dir.filePath(numberedName(stamp, number, extension));
         QString reason;
         switch (claim(path, &reason)) {
-        case Claim::Claimed:
-            return path;
-        case Claim::Taken:
-            continue;
+        case Claim::Claimed: return path;
+        case Claim::Taken: continue;
         case Claim::Failed:
             if (error)
                 *error = reason;

@@ -24,8 +24,7 @@ class DisplayManager : public QObject
 
 public:
     // What the display model needs to know of one connected screen.
-    struct ScreenInfo
-    {
+    struct ScreenInfo {
         QString id;
         QString displayName;
         QString systemName;

@@ -13,12 +13,11 @@ QVariantMap DrawingModel::strokeToVariant(const Stroke &stroke)
     points.reserve(stroke.points.size());
     for (const QPointF &p : stroke.points)
         points.append(QVariantMap { { QStringLiteral("x"), p.x() }, { QStringLiteral("y"), p.y() } });
-    return QVariantMap { { QStringLiteral("tool"), stroke.tool },
-                         { QStringLiteral("width"), stroke.width },
-                         { QStringLiteral("color"), stroke.color },
-                         { QStringLiteral("displayId"), stroke.displayId },
-                         { QStringLiteral("smoothing"), stroke.smoothing },
-                         { QStringLiteral("points"), points } };
+    return QVariantMap {
+        { QStringLiteral("tool"), stroke.tool },           { QStringLiteral("width"), stroke.width },
+        { QStringLiteral("color"), stroke.color },         { QStringLiteral("displayId"), stroke.displayId },
+        { QStringLiteral("smoothing"), stroke.smoothing }, { QStringLiteral("points"), points }
+    };
 }
 
 QVariantList DrawingModel::strokes() const

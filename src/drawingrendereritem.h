@@ -6,9 +6,9 @@
 #include <QImage>
 #include <QPointer>
 #include <QQuickPaintedItem>
-#include <QtQml/qqmlregistration.h>
 #include <QTransform>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 // Paints the committed strokes of one display (or of every display, when mirrored) in an overlay window.
 // Finished strokes are kept in a cached layer: a commit paints only the new stroke onto it; an undo clears the
@@ -22,10 +22,12 @@ class DrawingRendererItem : public QQuickPaintedItem
     Q_PROPERTY(DrawingModel *drawingModel READ drawingModel WRITE setDrawingModel NOTIFY drawingModelChanged FINAL)
     Q_PROPERTY(QVariantList strokes READ strokes WRITE setStrokes NOTIFY strokesChanged FINAL)
     Q_PROPERTY(QString displayId READ displayId WRITE setDisplayId NOTIFY displayIdChanged FINAL)
-    Q_PROPERTY(bool mirrorAnnotations READ mirrorAnnotations WRITE setMirrorAnnotations NOTIFY mirrorAnnotationsChanged FINAL)
+    Q_PROPERTY(
+        bool mirrorAnnotations READ mirrorAnnotations WRITE setMirrorAnnotations NOTIFY mirrorAnnotationsChanged FINAL)
     Q_PROPERTY(QColor defaultColor READ defaultColor WRITE setDefaultColor NOTIFY defaultColorChanged FINAL)
     Q_PROPERTY(int defaultWidth READ defaultWidth WRITE setDefaultWidth NOTIFY defaultWidthChanged FINAL)
-    Q_PROPERTY(int defaultSmoothing READ defaultSmoothing WRITE setDefaultSmoothing NOTIFY defaultSmoothingChanged FINAL)
+    Q_PROPERTY(
+        int defaultSmoothing READ defaultSmoothing WRITE setDefaultSmoothing NOTIFY defaultSmoothingChanged FINAL)
 
 public:
     explicit DrawingRendererItem(QQuickItem *parent = nullptr);
@@ -107,7 +109,7 @@ private:
     // strokes puts them back instead of painting anything. Kept within a memory budget, newest first.
     struct Underlay {
         qsizetype index; // of the stroke in m_layerStrokes
-        QRect rect;      // device pixels
+        QRect rect; // device pixels
         QImage pixels;
     };
     QList<Underlay> m_underlays;

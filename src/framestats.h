@@ -30,8 +30,7 @@ public:
 private:
     void logIfChanged();
 
-    struct Counter
-    {
+    struct Counter {
         QPointer<QQuickWindow> window;
         QString name;
         std::shared_ptr<std::atomic<qint64>> frames;

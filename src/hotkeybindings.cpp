@@ -11,11 +11,21 @@ struct HotkeyDefault {
 };
 
 constexpr HotkeyDefault kHotkeyDefaults[] = {
-    { "toggleOverlay", "F5" },     { "openSettings", "F6" },        { "cursor", "Alt+1" },
-    { "spotlight", "Alt+2" },      { "pen", "Alt+3" },              { "arrow", "Alt+4" },
-    { "rectangle", "Alt+5" },      { "circle", "Alt+6" },           { "highlighter", "Alt+7" },
-    { "exitToCursor", "Esc" },     { "undo", "Ctrl+Z" },            { "redo", "Ctrl+Shift+Z" },
-    { "clear", "Ctrl+Shift+K" },   { "captureRegion", "Ctrl+Shift+A" }, { "captureFullScreen", "Ctrl+Shift+S" },
+    { "toggleOverlay", "F5" },
+    { "openSettings", "F6" },
+    { "cursor", "Alt+1" },
+    { "spotlight", "Alt+2" },
+    { "pen", "Alt+3" },
+    { "arrow", "Alt+4" },
+    { "rectangle", "Alt+5" },
+    { "circle", "Alt+6" },
+    { "highlighter", "Alt+7" },
+    { "exitToCursor", "Esc" },
+    { "undo", "Ctrl+Z" },
+    { "redo", "Ctrl+Shift+Z" },
+    { "clear", "Ctrl+Shift+K" },
+    { "captureRegion", "Ctrl+Shift+A" },
+    { "captureFullScreen", "Ctrl+Shift+S" },
     { "quit", "Ctrl+Shift+Q" },
 };
 

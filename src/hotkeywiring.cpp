@@ -5,8 +5,8 @@
 #include "platform/windows/windowshotkey.h"
 #include "settingsmanager.h"
 
-void wireHotkeys(WindowsHotkey *hotkeys, SettingsManager *settings, AppController *controller,
-                 DrawingModel *drawing, QObject *context)
+void wireHotkeys(WindowsHotkey *hotkeys, SettingsManager *settings, AppController *controller, DrawingModel *drawing,
+                 QObject *context)
 {
     // All five keystroke settings go together, whichever one changed.
     auto applyKeystrokeFilter = [hotkeys, settings] {

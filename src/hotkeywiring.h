@@ -9,5 +9,5 @@ class WindowsHotkey;
 // Hands the hotkey service the current keystroke filter, overlay-shortcut gate and bindings, keeps it following
 // them, and sends each of its requests to the one action it names. The following lives as long as `context`; each
 // request as long as its receiver. Starting the service is left to the caller.
-void wireHotkeys(WindowsHotkey *hotkeys, SettingsManager *settings, AppController *controller,
-                 DrawingModel *drawing, QObject *context);
+void wireHotkeys(WindowsHotkey *hotkeys, SettingsManager *settings, AppController *controller, DrawingModel *drawing,
+                 QObject *context);

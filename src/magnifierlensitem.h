@@ -2,8 +2,8 @@
 
 #include <QPixmap>
 #include <QQuickPaintedItem>
-#include <QtQml/qqmlregistration.h>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // The entry point: prepares the process, guards against a second copy, creates the application objects in
 // their fixed order, wires them, publishes them to QML, loads the root window and runs the event loop.
-#include "applog.h"
 #include "appcontroller.h"
+#include "applog.h"
 #include "capturemanager.h"
 #include "displaymanager.h"
 #include "drawingmodel.h"
@@ -9,15 +9,15 @@
 #include "hotkeywiring.h"
 #include "overlaymanager.h"
 #include "overlaywindowmanager.h"
+#include "platform/quitsignals.h"
+#include "platform/singleinstance.h"
 #include "platform/windows/winacrylic.h"
 #include "platform/windows/windowshotkey.h"
-#include "platform/quitsignals.h"
-#include "renderbackendmanager.h"
 #include "recordingmanager.h"
-#include "traymanager.h"
-#include "platform/singleinstance.h"
+#include "renderbackendmanager.h"
 #include "settingsmanager.h"
 #include "translation.h"
+#include "traymanager.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -137,12 +137,15 @@ int main(int argc, char *argv[])
 
     // On the way out every overlay window disappears first, then a running recording is asked to finish its
     // file before the objects go.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&] {
-        overlayWindowManager->hideAllWindows();
-        const RecordingManager::State state = recordingManager.state();
-        if (state != RecordingManager::Idle && state != RecordingManager::Failed)
-            recordingManager.stop();
-    }, Qt::DirectConnection);
+    QObject::connect(
+        &app, &QCoreApplication::aboutToQuit, &app,
+        [&] {
+            overlayWindowManager->hideAllWindows();
+            const RecordingManager::State state = recordingManager.state();
+            if (state != RecordingManager::Idle && state != RecordingManager::Failed)
+                recordingManager.stop();
+        },
+        Qt::DirectConnection);
 
     // Termination requests, those caught during start-up too, take the ordinary quit path, so a running
     // recording is finished and every window is hidden before the objects go.

@@ -41,8 +41,7 @@ OverlayWindowManager::OverlayWindowManager(DisplayManager *displays, OverlayMana
     connect(m_displays, &DisplayManager::displaysChanged, this, &OverlayWindowManager::syncSecondaryWindows);
     connect(m_displays, &DisplayManager::displaysChanged, this, &OverlayWindowManager::placeMainWindow);
     connect(m_displays, &DisplayManager::controlDisplayIdChanged, this, &OverlayWindowManager::placeMainWindow);
-    connect(m_displays, &DisplayManager::controlDisplayIdChanged, this,
-            &OverlayWindowManager::syncSecondaryWindows);
+    connect(m_displays, &DisplayManager::controlDisplayIdChanged, this, &OverlayWindowManager::syncSecondaryWindows);
     connect(m_controller, &AppController::overlayEnabledChanged, this,
             [this] { setSecondaryWindowsVisible(m_controller->overlayEnabled()); });
     connect(m_controller, &AppController::toolbarDraggingChanged, this, &OverlayWindowManager::syncSecondaryWindows);
@@ -53,8 +52,7 @@ OverlayWindowManager::OverlayWindowManager(DisplayManager *displays, OverlayMana
             &OverlayWindowManager::syncSecondaryWindows);
     connect(m_controller, &AppController::regionCaptureRequested, this,
             &OverlayWindowManager::onRegionCaptureRequested);
-    connect(m_compositor.get(), &CompositorWatcher::runningChanged, this,
-            &OverlayWindowManager::setCompositorRunning);
+    connect(m_compositor.get(), &CompositorWatcher::runningChanged, this, &OverlayWindowManager::setCompositorRunning);
     // The window manager may drop the heads-up window's link to the control window while the latter is unmapped.
     if (m_mainWindow) {
         connect(m_mainWindow, &QWindow::visibleChanged, this, [this](bool visible) {
@@ -167,8 +165,8 @@ void OverlayWindowManager::syncSecondaryWindows()
 }
 
 QQuickWindow *OverlayWindowManager::createOverlayWindow(const QUrl &url, const char *typeName,
-                                                       const QVariantMap &initialProperties, QScreen *screen,
-                                                       QWindow *transientParent)
+                                                        const QVariantMap &initialProperties, QScreen *screen,
+                                                        QWindow *transientParent)
 {
     QQmlComponent component(m_engine, url, QQmlComponent::PreferSynchronous);
     if (component.isError()) {

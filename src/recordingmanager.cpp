@@ -27,7 +27,10 @@ namespace {
 constexpr int ShutdownWaitMs = 6000;
 constexpr int RestartWaitMs = 6000;
 
-QString utcNow() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs); }
+QString utcNow()
+{
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+}
 
 // Manifests are replaced as a whole, so a crash or a full disk never leaves half of one.
 bool writeJsonAtomically(const QString &path, const QJsonObject &object, QString *error)
@@ -38,12 +41,9 @@ bool writeJsonAtomically(const QString &path, const QJsonObject &object, QString
 CapturePaths::Claim claimResult(AtomicFile::CreateResult result)
 {
     switch (result) {
-    case AtomicFile::CreateResult::Created:
-        return CapturePaths::Claim::Claimed;
-    case AtomicFile::CreateResult::Taken:
-        return CapturePaths::Claim::Taken;
-    case AtomicFile::CreateResult::Failed:
-        break;
+    case AtomicFile::CreateResult::Created: return CapturePaths::Claim::Claimed;
+    case AtomicFile::CreateResult::Taken: return CapturePaths::Claim::Taken;
+    case AtomicFile::CreateResult::Failed: break;
     }
     return CapturePaths::Claim::Failed;
 }
@@ -250,8 +250,8 @@ void RecordingManager::start(QScreen *screen)
     QString pathError;
     m_finalPath = nextRecordingPath(&pathError);
     if (m_finalPath.isEmpty()) {
-        qWarning().noquote() << "RecordingManager: could not write recovery manifest for" << recordingFolder()
-                             << "-" << pathError;
+        qWarning().noquote() << "RecordingManager: could not write recovery manifest for" << recordingFolder() << "-"
+                             << pathError;
         CapturePaths::removeCreatedFolders(m_createdFolders);
         m_createdFolders.clear();
         clearTexts();
@@ -297,10 +297,10 @@ void RecordingManager::start(QScreen *screen)
             onWorkerFailed(error);
     });
     connect(worker, &RecordingWorker::stopped, this,
-        [this, generation](bool success, const QString &path, const QString &error) {
-            if (isCurrent(generation))
-                onWorkerStopped(success, path, error);
-        });
+            [this, generation](bool success, const QString &path, const QString &error) {
+                if (isCurrent(generation))
+                    onWorkerStopped(success, path, error);
+            });
     connect(thread, &QThread::finished, this, [this, generation] {
         if (m_thread && generation == m_generation)
             onThreadFinished(m_thread);
@@ -489,8 +489,8 @@ void RecordingManager::onThreadFinished(QThread *thread)
 
 // Gives the working video its final name. An existing file is never replaced: the next free name is taken, and
 // the cursor track follows the name the video got.
-bool RecordingManager::promoteRecording(
-    const QString &workingPath, QString *finalPath, QString *finalMetadataPath, QString *error)
+bool RecordingManager::promoteRecording(const QString &workingPath, QString *finalPath, QString *finalMetadataPath,
+                                        QString *error)
 {
     if (workingPath.isEmpty() || m_finalPath.isEmpty()) {
         *error = QStringLiteral("Missing recording output path.");
@@ -544,8 +544,8 @@ bool RecordingManager::promoteMetadata(const QString &workingPath, const QString
 void RecordingManager::scanRecoverableRecordings()
 {
     const QDir recovery(QDir(recordingFolder()).filePath(QStringLiteral(".quorvel/recovery")));
-    const QStringList names
-        = recovery.entryList({ QStringLiteral("*.quorvel-recovery.json") }, QDir::Files | QDir::Hidden, QDir::NoSort);
+    const QStringList names = recovery.entryList({ QStringLiteral("*.quorvel-recovery.json") },
+                                                 QDir::Files | QDir::Hidden, QDir::NoSort);
     for (const QString &name : names) {
         const QString manifestPath = recovery.filePath(name);
         QFile file(manifestPath);

@@ -15,7 +15,8 @@ class SettingsManager;
 // Runs recording sessions of one display: the state the interface shows, the recorded seconds, the file names,
 // the recovery manifest that marks every recording until it is saved, and one worker thread per recording.
 // Lives on the GUI thread.
-class RecordingManager : public QObject {
+class RecordingManager : public QObject
+{
     Q_OBJECT
 
 public:

@@ -15,7 +15,10 @@
 
 namespace {
 
-QString utcNow() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs); }
+QString utcNow()
+{
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+}
 
 }
 
@@ -25,7 +28,10 @@ RecordingWorker::RecordingWorker(RecordingBackends backends, QObject *parent)
 {
 }
 
-RecordingWorker::~RecordingWorker() { stop(); }
+RecordingWorker::~RecordingWorker()
+{
+    stop();
+}
 
 qint64 RecordingWorker::clockMs() const
 {
@@ -41,10 +47,16 @@ void RecordingWorker::restartClock()
         m_clockOrigin = m_backends.clockMs();
 }
 
-qint64 RecordingWorker::frameIndexAt(qint64 tMs) const { return qint64(m_fps) * tMs / 1000; }
+qint64 RecordingWorker::frameIndexAt(qint64 tMs) const
+{
+    return qint64(m_fps) * tMs / 1000;
+}
 
 // The first whole millisecond of the frame time, so that a tick on time computes exactly that frame's index.
-qint64 RecordingWorker::frameTimeMs(qint64 index) const { return (index * 1000 + m_fps - 1) / m_fps; }
+qint64 RecordingWorker::frameTimeMs(qint64 index) const
+{
+    return (index * 1000 + m_fps - 1) / m_fps;
+}
 
 void RecordingWorker::scheduleNextTick()
 {
@@ -59,7 +71,7 @@ void RecordingWorker::scheduleNextTick()
 }
 
 void RecordingWorker::start(const QString &outputPath, const QString &metadataPath, const QString &recordingId,
-    const QRect &captureRect, int fps, int quality)
+                            const QRect &captureRect, int fps, int quality)
 {
     if (m_writer) {
         emit startFailed(QStringLiteral("Recorder already started."));
@@ -205,8 +217,8 @@ void RecordingWorker::captureFrame()
     }
 }
 
-bool RecordingWorker::handleCapturedFrame(
-    const ScreenFramePtr &texture, const QSize &size, qint64 tMs, QElapsedTimer &stopwatch, QString *writerError)
+bool RecordingWorker::handleCapturedFrame(const ScreenFramePtr &texture, const QSize &size, qint64 tMs,
+                                          QElapsedTimer &stopwatch, QString *writerError)
 {
     const qint64 captureMs = stopwatch.elapsed();
     m_captureTimeTotal += captureMs;

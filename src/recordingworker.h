@@ -18,7 +18,8 @@ class WindowsRecorder;
 // Ticks follow the frame clock: frame n is due at n / fps seconds of the recording clock, which starts with the
 // first frame, so the video's first frame and the cursor track's first record are both at 0 ms, and each record
 // carries the time stamp of its frame.
-class RecordingWorker : public QObject {
+class RecordingWorker : public QObject
+{
     Q_OBJECT
 
 public:
@@ -34,7 +35,7 @@ public:
 
 public slots:
     void start(const QString &outputPath, const QString &metadataPath, const QString &recordingId,
-        const QRect &captureRect, int fps, int quality);
+               const QRect &captureRect, int fps, int quality);
     void pause();
     void resume();
     void stop();
@@ -48,8 +49,8 @@ signals:
 
 private:
     void writeCursorSample(qint64 tMs);
-    bool handleCapturedFrame(
-        const ScreenFramePtr &texture, const QSize &size, qint64 tMs, QElapsedTimer &stopwatch, QString *writerError);
+    bool handleCapturedFrame(const ScreenFramePtr &texture, const QSize &size, qint64 tMs, QElapsedTimer &stopwatch,
+                             QString *writerError);
     void logStats();
     void abandonStart(const QString &error);
     qint64 clockMs() const;

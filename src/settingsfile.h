@@ -9,15 +9,13 @@
 // later line and still reports no error; the keys it swallowed are missing from what it returns.
 namespace SettingsFile {
 
-struct Line
-{
+struct Line {
     QString key; // as Qt names it: "group/name"; a [General] or [general] section holds top-level keys
     QString value; // the text after "=", trimmed, without the quotes or backslash that ran it on
     int lineNumber = 0;
 };
 
-struct Scan
-{
+struct Scan {
     // Keys whose names Qt reads literally (no %-escapes); others are left out rather than guessed at.
     QList<Line> lines;
     // Line numbers of text that is no section, no key and no comment, which Qt's next write would drop.

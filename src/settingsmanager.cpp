@@ -84,15 +84,9 @@ void SettingsManager::assign(T SettingsManager::*member, T value)
     }
     if constexpr (std::is_same_v<T, QString>) {
         switch (entry.rule) {
-        case SettingEntry::Rule::DrawingTool:
-            value = normalizeDrawingTool(value);
-            break;
-        case SettingEntry::Rule::ImageFormat:
-            value = normalizeImageFormat(value);
-            break;
-        case SettingEntry::Rule::Trimmed:
-            value = value.trimmed();
-            break;
+        case SettingEntry::Rule::DrawingTool: value = normalizeDrawingTool(value); break;
+        case SettingEntry::Rule::ImageFormat: value = normalizeImageFormat(value); break;
+        case SettingEntry::Rule::Trimmed: value = value.trimmed(); break;
         case SettingEntry::Rule::Colour:
             // Ink and ripples drawn in a colour QML cannot read are invisible: keep the colour in use.
             if (!isColour(value)) {
@@ -101,8 +95,7 @@ void SettingsManager::assign(T SettingsManager::*member, T value)
                 return;
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -274,8 +267,9 @@ void SettingsManager::syncAfterWrite(const char *settingName)
 {
     m_settings.sync();
     if (m_settings.status() != QSettings::NoError)
-        qWarning().noquote() << QStringLiteral("SettingsManager: sync failed (%1), status=").arg(QLatin1String(settingName))
-                             << m_settings.status() << "path=" << m_settings.fileName();
+        qWarning().noquote()
+            << QStringLiteral("SettingsManager: sync failed (%1), status=").arg(QLatin1String(settingName))
+            << m_settings.status() << "path=" << m_settings.fileName();
 }
 
 void SettingsManager::applyLaunchAtLogin(bool on)
@@ -606,10 +600,9 @@ void SettingsManager::migrateVisualProfile()
     const bool lookB = m_spotlightRadius == 170 && fuzzyEqual(m_darknessOpacity, 0.82) && m_edgeBlur == 60;
     if (!lookA && !lookB)
         return;
-    for (const SettingEntry::Member member :
-         { SettingEntry::Member(&SettingsManager::m_spotlightRadius),
-           SettingEntry::Member(&SettingsManager::m_darknessOpacity),
-           SettingEntry::Member(&SettingsManager::m_edgeBlur) }) {
+    for (const SettingEntry::Member member : { SettingEntry::Member(&SettingsManager::m_spotlightRadius),
+                                               SettingEntry::Member(&SettingsManager::m_darknessOpacity),
+                                               SettingEntry::Member(&SettingsManager::m_edgeBlur) }) {
         const SettingEntry &entry = entryFor(member);
         applyDefault(entry);
         storeValue(QLatin1String(entry.key), entry.defaultValue);
@@ -666,14 +659,16 @@ QVariantList SettingsManager::availableLanguages() const
 {
     return {
         languageEntry(QStringLiteral("en"), QStringLiteral("English"), QStringLiteral("English"), true),
-        languageEntry(QStringLiteral("zh-CN"), QStringLiteral("简体中文"), QStringLiteral("Chinese (Simplified)"), true),
+        languageEntry(QStringLiteral("zh-CN"), QStringLiteral("简体中文"), QStringLiteral("Chinese (Simplified)"),
+                      true),
         languageEntry(QStringLiteral("ja"), QStringLiteral("日本語"), QStringLiteral("Japanese"), true),
         languageEntry(QStringLiteral("vi"), QStringLiteral("Tiếng Việt"), QStringLiteral("Vietnamese"), true),
         languageEntry(QStringLiteral("ko"), QStringLiteral("한국어"), QStringLiteral("Korean"), true),
         languageEntry(QStringLiteral("fr"), QStringLiteral("Français"), QStringLiteral("French"), true),
         languageEntry(QStringLiteral("es"), QStringLiteral("Español"), QStringLiteral("Spanish"), true),
         languageEntry(QStringLiteral("de"), QStringLiteral("Deutsch"), QStringLiteral("German"), true),
-        languageEntry(QStringLiteral("pt-BR"), QStringLiteral("Português (Brasil)"), QStringLiteral("Portuguese (Brazil)"), true),
+        languageEntry(QStringLiteral("pt-BR"), QStringLiteral("Português (Brasil)"),
+                      QStringLiteral("Portuguese (Brazil)"), true),
         languageEntry(QStringLiteral("ru"), QStringLiteral("Русский"), QStringLiteral("Russian"), true),
         languageEntry(QStringLiteral("ar"), QStringLiteral("العربية"), QStringLiteral("Arabic"), false),
         languageEntry(QStringLiteral("it"), QStringLiteral("Italiano"), QStringLiteral("Italian"), false),

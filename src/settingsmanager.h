@@ -17,55 +17,86 @@ class SettingsManager : public QObject
     Q_PROPERTY(int spotlightRadius READ spotlightRadius WRITE setSpotlightRadius NOTIFY spotlightRadiusChanged FINAL)
     Q_PROPERTY(double darknessOpacity READ darknessOpacity WRITE setDarknessOpacity NOTIFY darknessOpacityChanged FINAL)
     Q_PROPERTY(int edgeBlur READ edgeBlur WRITE setEdgeBlur NOTIFY edgeBlurChanged FINAL)
-    Q_PROPERTY(bool spotlightSmoothTracking READ spotlightSmoothTracking WRITE setSpotlightSmoothTracking NOTIFY spotlightSmoothTrackingChanged FINAL)
-    Q_PROPERTY(double spotlightSmoothingSeconds READ spotlightSmoothingSeconds WRITE setSpotlightSmoothingSeconds NOTIFY spotlightSmoothingSecondsChanged FINAL)
-    Q_PROPERTY(bool hideSpotlightWhileTyping READ hideSpotlightWhileTyping WRITE setHideSpotlightWhileTyping NOTIFY hideSpotlightWhileTypingChanged FINAL)
+    Q_PROPERTY(bool spotlightSmoothTracking READ spotlightSmoothTracking WRITE setSpotlightSmoothTracking NOTIFY
+                   spotlightSmoothTrackingChanged FINAL)
+    Q_PROPERTY(double spotlightSmoothingSeconds READ spotlightSmoothingSeconds WRITE setSpotlightSmoothingSeconds NOTIFY
+                   spotlightSmoothingSecondsChanged FINAL)
+    Q_PROPERTY(bool hideSpotlightWhileTyping READ hideSpotlightWhileTyping WRITE setHideSpotlightWhileTyping NOTIFY
+                   hideSpotlightWhileTypingChanged FINAL)
     Q_PROPERTY(int brushSize READ brushSize WRITE setBrushSize NOTIFY brushSizeChanged FINAL)
     Q_PROPERTY(int strokeSmoothing READ strokeSmoothing WRITE setStrokeSmoothing NOTIFY strokeSmoothingChanged FINAL)
-    Q_PROPERTY(QString defaultDrawingTool READ defaultDrawingTool WRITE setDefaultDrawingTool NOTIFY defaultDrawingToolChanged FINAL)
-    Q_PROPERTY(QString defaultDrawingColor READ defaultDrawingColor WRITE setDefaultDrawingColor NOTIFY defaultDrawingColorChanged FINAL)
-    Q_PROPERTY(bool showToolbarWhileDrawing READ showToolbarWhileDrawing WRITE setShowToolbarWhileDrawing NOTIFY showToolbarWhileDrawingChanged FINAL)
+    Q_PROPERTY(QString defaultDrawingTool READ defaultDrawingTool WRITE setDefaultDrawingTool NOTIFY
+                   defaultDrawingToolChanged FINAL)
+    Q_PROPERTY(QString defaultDrawingColor READ defaultDrawingColor WRITE setDefaultDrawingColor NOTIFY
+                   defaultDrawingColorChanged FINAL)
+    Q_PROPERTY(bool showToolbarWhileDrawing READ showToolbarWhileDrawing WRITE setShowToolbarWhileDrawing NOTIFY
+                   showToolbarWhileDrawingChanged FINAL)
     Q_PROPERTY(bool undoRedoEnabled READ undoRedoEnabled WRITE setUndoRedoEnabled NOTIFY undoRedoEnabledChanged FINAL)
-    Q_PROPERTY(bool pressureSensitive READ pressureSensitive WRITE setPressureSensitive NOTIFY pressureSensitiveChanged FINAL)
+    Q_PROPERTY(
+        bool pressureSensitive READ pressureSensitive WRITE setPressureSensitive NOTIFY pressureSensitiveChanged FINAL)
     Q_PROPERTY(bool clearOnPause READ clearOnPause WRITE setClearOnPause NOTIFY clearOnPauseChanged FINAL)
-    Q_PROPERTY(bool clickRippleEnabled READ clickRippleEnabled WRITE setClickRippleEnabled NOTIFY clickRippleEnabledChanged FINAL)
+    Q_PROPERTY(bool clickRippleEnabled READ clickRippleEnabled WRITE setClickRippleEnabled NOTIFY
+                   clickRippleEnabledChanged FINAL)
     Q_PROPERTY(int rippleSize READ rippleSize WRITE setRippleSize NOTIFY rippleSizeChanged FINAL)
     Q_PROPERTY(int rippleDuration READ rippleDuration WRITE setRippleDuration NOTIFY rippleDurationChanged FINAL)
     Q_PROPERTY(QString leftClickColor READ leftClickColor WRITE setLeftClickColor NOTIFY leftClickColorChanged FINAL)
-    Q_PROPERTY(QString rightClickColor READ rightClickColor WRITE setRightClickColor NOTIFY rightClickColorChanged FINAL)
-    Q_PROPERTY(QString middleClickColor READ middleClickColor WRITE setMiddleClickColor NOTIFY middleClickColorChanged FINAL)
-    Q_PROPERTY(bool showClicksDuringRecording READ showClicksDuringRecording WRITE setShowClicksDuringRecording NOTIFY showClicksDuringRecordingChanged FINAL)
-    Q_PROPERTY(bool keystrokesEnabled READ keystrokesEnabled WRITE setKeystrokesEnabled NOTIFY keystrokesEnabledChanged FINAL)
-    Q_PROPERTY(bool showModifierKeys READ showModifierKeys WRITE setShowModifierKeys NOTIFY showModifierKeysChanged FINAL)
-    Q_PROPERTY(bool showFunctionKeys READ showFunctionKeys WRITE setShowFunctionKeys NOTIFY showFunctionKeysChanged FINAL)
-    Q_PROPERTY(bool showNavigationKeys READ showNavigationKeys WRITE setShowNavigationKeys NOTIFY showNavigationKeysChanged FINAL)
-    Q_PROPERTY(bool showAlphaNumericKeys READ showAlphaNumericKeys WRITE setShowAlphaNumericKeys NOTIFY showAlphaNumericKeysChanged FINAL)
-    Q_PROPERTY(bool muteKeystrokesInPasswordFields READ muteKeystrokesInPasswordFields WRITE setMuteKeystrokesInPasswordFields NOTIFY muteKeystrokesInPasswordFieldsChanged FINAL)
+    Q_PROPERTY(
+        QString rightClickColor READ rightClickColor WRITE setRightClickColor NOTIFY rightClickColorChanged FINAL)
+    Q_PROPERTY(
+        QString middleClickColor READ middleClickColor WRITE setMiddleClickColor NOTIFY middleClickColorChanged FINAL)
+    Q_PROPERTY(bool showClicksDuringRecording READ showClicksDuringRecording WRITE setShowClicksDuringRecording NOTIFY
+                   showClicksDuringRecordingChanged FINAL)
+    Q_PROPERTY(
+        bool keystrokesEnabled READ keystrokesEnabled WRITE setKeystrokesEnabled NOTIFY keystrokesEnabledChanged FINAL)
+    Q_PROPERTY(
+        bool showModifierKeys READ showModifierKeys WRITE setShowModifierKeys NOTIFY showModifierKeysChanged FINAL)
+    Q_PROPERTY(
+        bool showFunctionKeys READ showFunctionKeys WRITE setShowFunctionKeys NOTIFY showFunctionKeysChanged FINAL)
+    Q_PROPERTY(bool showNavigationKeys READ showNavigationKeys WRITE setShowNavigationKeys NOTIFY
+                   showNavigationKeysChanged FINAL)
+    Q_PROPERTY(bool showAlphaNumericKeys READ showAlphaNumericKeys WRITE setShowAlphaNumericKeys NOTIFY
+                   showAlphaNumericKeysChanged FINAL)
+    Q_PROPERTY(bool muteKeystrokesInPasswordFields READ muteKeystrokesInPasswordFields WRITE
+                   setMuteKeystrokesInPasswordFields NOTIFY muteKeystrokesInPasswordFieldsChanged FINAL)
     Q_PROPERTY(int keystrokeFadeMs READ keystrokeFadeMs WRITE setKeystrokeFadeMs NOTIFY keystrokeFadeMsChanged FINAL)
-    Q_PROPERTY(int keystrokePosition READ keystrokePosition WRITE setKeystrokePosition NOTIFY keystrokePositionChanged FINAL)
+    Q_PROPERTY(
+        int keystrokePosition READ keystrokePosition WRITE setKeystrokePosition NOTIFY keystrokePositionChanged FINAL)
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin WRITE setLaunchAtLogin NOTIFY launchAtLoginChanged FINAL)
     Q_PROPERTY(bool startMinimized READ startMinimized WRITE setStartMinimized NOTIFY startMinimizedChanged FINAL)
     Q_PROPERTY(bool showInTaskbar READ showInTaskbar WRITE setShowInTaskbar NOTIFY showInTaskbarChanged FINAL)
     Q_PROPERTY(bool firstRunDone READ firstRunDone WRITE setFirstRunDone NOTIFY firstRunDoneChanged FINAL)
     Q_PROPERTY(bool confirmQuit READ confirmQuit WRITE setConfirmQuit NOTIFY confirmQuitChanged FINAL)
-    Q_PROPERTY(bool overlayControlsAlwaysVisible READ overlayControlsAlwaysVisible WRITE setOverlayControlsAlwaysVisible NOTIFY overlayControlsAlwaysVisibleChanged FINAL)
+    Q_PROPERTY(bool overlayControlsAlwaysVisible READ overlayControlsAlwaysVisible WRITE setOverlayControlsAlwaysVisible
+                   NOTIFY overlayControlsAlwaysVisibleChanged FINAL)
     Q_PROPERTY(double uiScale READ uiScale WRITE setUiScale NOTIFY uiScaleChanged FINAL)
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged FINAL)
     Q_PROPERTY(int linuxTheme READ linuxTheme WRITE setLinuxTheme NOTIFY linuxThemeChanged FINAL)
     Q_PROPERTY(int windowsTheme READ windowsTheme WRITE setWindowsTheme NOTIFY windowsThemeChanged FINAL)
-    Q_PROPERTY(QString captureImageFormat READ captureImageFormat WRITE setCaptureImageFormat NOTIFY captureImageFormatChanged FINAL)
-    Q_PROPERTY(int captureImageQuality READ captureImageQuality WRITE setCaptureImageQuality NOTIFY captureImageQualityChanged FINAL)
-    Q_PROPERTY(QString captureSaveFolder READ captureSaveFolder WRITE setCaptureSaveFolder NOTIFY captureSaveFolderChanged FINAL)
-    Q_PROPERTY(bool captureIncludeAnnotations READ captureIncludeAnnotations WRITE setCaptureIncludeAnnotations NOTIFY captureIncludeAnnotationsChanged FINAL)
-    Q_PROPERTY(bool captureCopyToClipboard READ captureCopyToClipboard WRITE setCaptureCopyToClipboard NOTIFY captureCopyToClipboardChanged FINAL)
-    Q_PROPERTY(bool captureOpenEditor READ captureOpenEditor WRITE setCaptureOpenEditor NOTIFY captureOpenEditorChanged FINAL)
-    Q_PROPERTY(bool captureShutterSound READ captureShutterSound WRITE setCaptureShutterSound NOTIFY captureShutterSoundChanged FINAL)
-    Q_PROPERTY(bool recordOpenFolderAfterStop READ recordOpenFolderAfterStop WRITE setRecordOpenFolderAfterStop NOTIFY recordOpenFolderAfterStopChanged FINAL)
+    Q_PROPERTY(QString captureImageFormat READ captureImageFormat WRITE setCaptureImageFormat NOTIFY
+                   captureImageFormatChanged FINAL)
+    Q_PROPERTY(int captureImageQuality READ captureImageQuality WRITE setCaptureImageQuality NOTIFY
+                   captureImageQualityChanged FINAL)
+    Q_PROPERTY(QString captureSaveFolder READ captureSaveFolder WRITE setCaptureSaveFolder NOTIFY
+                   captureSaveFolderChanged FINAL)
+    Q_PROPERTY(bool captureIncludeAnnotations READ captureIncludeAnnotations WRITE setCaptureIncludeAnnotations NOTIFY
+                   captureIncludeAnnotationsChanged FINAL)
+    Q_PROPERTY(bool captureCopyToClipboard READ captureCopyToClipboard WRITE setCaptureCopyToClipboard NOTIFY
+                   captureCopyToClipboardChanged FINAL)
+    Q_PROPERTY(
+        bool captureOpenEditor READ captureOpenEditor WRITE setCaptureOpenEditor NOTIFY captureOpenEditorChanged FINAL)
+    Q_PROPERTY(bool captureShutterSound READ captureShutterSound WRITE setCaptureShutterSound NOTIFY
+                   captureShutterSoundChanged FINAL)
+    Q_PROPERTY(bool recordOpenFolderAfterStop READ recordOpenFolderAfterStop WRITE setRecordOpenFolderAfterStop NOTIFY
+                   recordOpenFolderAfterStopChanged FINAL)
     Q_PROPERTY(int recordQuality READ recordQuality WRITE setRecordQuality NOTIFY recordQualityChanged FINAL)
-    Q_PROPERTY(double magnifierZoomFactor READ magnifierZoomFactor WRITE setMagnifierZoomFactor NOTIFY magnifierZoomFactorChanged FINAL)
-    Q_PROPERTY(bool singleDisplayMode READ singleDisplayMode WRITE setSingleDisplayMode NOTIFY singleDisplayModeChanged FINAL)
-    Q_PROPERTY(bool spotlightActiveDisplayOnly READ spotlightActiveDisplayOnly WRITE setSpotlightActiveDisplayOnly NOTIFY spotlightActiveDisplayOnlyChanged FINAL)
-    Q_PROPERTY(bool mirrorAnnotationsAcrossDisplays READ mirrorAnnotationsAcrossDisplays WRITE setMirrorAnnotationsAcrossDisplays NOTIFY mirrorAnnotationsAcrossDisplaysChanged FINAL)
+    Q_PROPERTY(double magnifierZoomFactor READ magnifierZoomFactor WRITE setMagnifierZoomFactor NOTIFY
+                   magnifierZoomFactorChanged FINAL)
+    Q_PROPERTY(
+        bool singleDisplayMode READ singleDisplayMode WRITE setSingleDisplayMode NOTIFY singleDisplayModeChanged FINAL)
+    Q_PROPERTY(bool spotlightActiveDisplayOnly READ spotlightActiveDisplayOnly WRITE setSpotlightActiveDisplayOnly
+                   NOTIFY spotlightActiveDisplayOnlyChanged FINAL)
+    Q_PROPERTY(bool mirrorAnnotationsAcrossDisplays READ mirrorAnnotationsAcrossDisplays WRITE
+                   setMirrorAnnotationsAcrossDisplays NOTIFY mirrorAnnotationsAcrossDisplaysChanged FINAL)
     Q_PROPERTY(int hotkeysRevision READ hotkeysRevision NOTIFY hotkeysChanged FINAL)
 
 public:

@@ -9,8 +9,7 @@ class SettingsManager;
 
 // One stored setting: its key, its default and the rules that its setter, the load, the reset and the write
 // apply. The store keeps one row per property (SettingsManager::table()), so each of these is written once.
-struct SettingEntry
-{
+struct SettingEntry {
     enum class Rule {
         None,
         Bounded, // numbers brought into [low, high] by the setter and by the load

@@ -187,8 +187,8 @@ void paintStroke(QPainter *painter, const Stroke &stroke, const PaintRules &rule
     } else if (tool == QLatin1String("highlighter")) {
         QColor translucent = color;
         translucent.setAlphaF(0.38f);
-        painter->setPen(QPen(translucent, qMax(rules.highlighterWidthFactor * width, 14), Qt::SolidLine,
-                             Qt::SquareCap, Qt::MiterJoin));
+        painter->setPen(QPen(translucent, qMax(rules.highlighterWidthFactor * width, 14), Qt::SolidLine, Qt::SquareCap,
+                             Qt::MiterJoin));
         polyline(false);
     } else {
         painter->setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

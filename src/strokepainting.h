@@ -34,8 +34,8 @@ QColor strokeColor(const QString &text, const QColor &fallback);
 
 // What sets the on-screen painter and the capture painter apart.
 struct PaintRules {
-    QColor fallbackColor;     // for a stroke without a colour
-    int fallbackWidth = 6;    // for a stroke width of 0 or less
+    QColor fallbackColor; // for a stroke without a colour
+    int fallbackWidth = 6; // for a stroke width of 0 or less
     int highlighterWidthFactor = 5;
     void (*drawArrow)(QPainter *painter, const QPointF &start, const QPointF &tip) = nullptr;
 };

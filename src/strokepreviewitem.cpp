@@ -4,8 +4,8 @@
 #include "strokepainting.h"
 
 #include <QPainter>
-#include <QSGNode>
 #include <QPen>
+#include <QSGNode>
 #include <cmath>
 
 using namespace StrokePainting;
@@ -43,8 +43,7 @@ StrokePreviewItem::StrokePreviewItem(QQuickItem *parent)
     setOpaquePainting(false);
 }
 
-void StrokePreviewItem::begin(const QPointF &point, const QString &tool, int width, const QString &color,
-                              int smoothing)
+void StrokePreviewItem::begin(const QPointF &point, const QString &tool, int width, const QString &color, int smoothing)
 {
     const bool wasActive = m_active;
     m_stroke = Stroke();
@@ -76,8 +75,8 @@ void StrokePreviewItem::appendPoint(const QPointF &point)
         // covered and what it covers now.
         const qreal head = qMax<qreal>(15.0, 4.0 * effectiveWidth());
         const qreal margin = qMax(effectiveWidth(), head) + 2.0;
-        const QRectF now = QRectF(m_stroke.points.first(), point).normalized().adjusted(-margin, -margin, margin,
-                                                                                       margin);
+        const QRectF now =
+            QRectF(m_stroke.points.first(), point).normalized().adjusted(-margin, -margin, margin, margin);
         update((now | m_shapeRect).toAlignedRect());
         m_shapeRect = now;
     } else {

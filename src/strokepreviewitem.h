@@ -4,8 +4,8 @@
 
 #include <QImage>
 #include <QQuickPaintedItem>
-#include <QtQml/qqmlregistration.h>
 #include <QTransform>
+#include <QtQml/qqmlregistration.h>
 
 // Shows the stroke in progress of one drawing input layer with the painting rules of the committed ink, so a
 // stroke does not change its look at release. Freehand strokes are painted incrementally: the part that later
@@ -23,8 +23,7 @@ public:
     explicit StrokePreviewItem(QQuickItem *parent = nullptr);
 
     // Starts a preview with the values the stroke is committed with.
-    Q_INVOKABLE void begin(const QPointF &point, const QString &tool, int width, const QString &color,
-                           int smoothing);
+    Q_INVOKABLE void begin(const QPointF &point, const QString &tool, int width, const QString &color, int smoothing);
     Q_INVOKABLE void appendPoint(const QPointF &point);
     Q_INVOKABLE void clear();
 

@@ -80,12 +80,9 @@ QString SystemAppearance::resolvePlatformOs(const QString &override, const QStri
 int SystemAppearance::schemeFromPortalValue(uint portalValue, int paletteScheme)
 {
     switch (portalValue) {
-    case 1:
-        return DarkScheme;
-    case 2:
-        return LightScheme;
-    default:
-        return paletteScheme;
+    case 1: return DarkScheme;
+    case 2: return LightScheme;
+    default: return paletteScheme;
     }
 }
 

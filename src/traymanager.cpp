@@ -20,8 +20,7 @@ namespace {
 const char ProductName[] = "Quorvel";
 const char IconResource[] = ":/qt/qml/QuorvelApp/src/assets/icons/spotlight.svg";
 
-struct RowItem
-{
+struct RowItem {
     const char *label;
     const char *shortcut;
     bool toggle;
@@ -180,19 +179,14 @@ void TrayManager::toggleSwitch(int which)
     case DrawingSwitch:
         // The two tool rows are the two faces of one choice between the spotlight and drawing.
         m_controller->setTool(m_controller->currentTool() == QLatin1String("spotlight") ? QStringLiteral("pen")
-                                                                                         : QStringLiteral("spotlight"));
+                                                                                        : QStringLiteral("spotlight"));
         break;
-    case ClickEffectsSwitch:
-        m_settings->setClickRippleEnabled(!m_settings->clickRippleEnabled());
-        break;
-    case KeystrokesSwitch:
-        m_settings->setKeystrokesEnabled(!m_settings->keystrokesEnabled());
-        break;
+    case ClickEffectsSwitch: m_settings->setClickRippleEnabled(!m_settings->clickRippleEnabled()); break;
+    case KeystrokesSwitch: m_settings->setKeystrokesEnabled(!m_settings->keystrokesEnabled()); break;
     case ControlsSwitch:
         m_settings->setOverlayControlsAlwaysVisible(!m_settings->overlayControlsAlwaysVisible());
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

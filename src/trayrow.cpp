@@ -167,8 +167,7 @@ void drawTrayGlyph(QPainter *painter, int glyph, const QRectF &square, const QCo
         painter->drawArc(QRectF(cx - 5, cy - 5, 10, 10), 120 * 16, 300 * 16);
         painter->drawLine(QPointF(cx, cy - 1), QPointF(cx, cy - 3.5));
         break;
-    default:
-        break;
+    default: break;
     }
     painter->restore();
 }

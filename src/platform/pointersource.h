@@ -4,7 +4,8 @@
 
 // The pointer as the cursor track samples it: desktop position and held buttons.
 // (The controller keeps a pointer query of its own; this one lives on the recording thread.)
-class PointerSource {
+class PointerSource
+{
 public:
     // The same values as PointerBackend::Button.
     enum Button { Left = 1, Right = 2, Middle = 4 };

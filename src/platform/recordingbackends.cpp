@@ -9,7 +9,8 @@
 namespace {
 
 // Where the screen cannot be grabbed (offscreen, Wayland) capture reports that it is unavailable.
-class UnavailableFrameProducer : public ScreenFrameProducer {
+class UnavailableFrameProducer : public ScreenFrameProducer
+{
 public:
     bool isSupported(QString *error) override
     {
@@ -23,7 +24,8 @@ public:
     void stop() override { }
 };
 
-class UnavailablePointerSource : public PointerSource {
+class UnavailablePointerSource : public PointerSource
+{
 public:
     bool query(QPoint *, int *buttons) override
     {

@@ -42,7 +42,8 @@ struct ScreenMonitor {
 // pool of buffers, a handler called for every new image. Everything but the handler runs on the owning thread.
 // A producer either delivers by itself or grabs one image per request (so it grabs exactly at the rate the
 // recording takes frames).
-class ScreenFrameProducer {
+class ScreenFrameProducer
+{
 public:
     using FrameHandler = std::function<void(const ScreenFramePtr &frame)>;
 

@@ -25,7 +25,8 @@ struct VideoSinkStatistics {
 
 // An H.264 encoder writing an MP4 file. Used from one thread. Error texts name the failing step:
 // "<step> failed: <reason>".
-class VideoSink {
+class VideoSink
+{
 public:
     virtual ~VideoSink() = default;
 

@@ -10,8 +10,7 @@
 class FakePointer
 {
 public:
-    struct State
-    {
+    struct State {
         QPointF position;
         int buttons = 0;
         int clicks = 0;

@@ -8,7 +8,8 @@
 
 namespace {
 
-class FakeFrameProducer : public ScreenFrameProducer {
+class FakeFrameProducer : public ScreenFrameProducer
+{
 public:
     explicit FakeFrameProducer(std::shared_ptr<FakeScreen> screen)
         : m_screen(std::move(screen))
@@ -82,7 +83,8 @@ private:
     bool m_started = false;
 };
 
-class FakeVideoSink : public VideoSink {
+class FakeVideoSink : public VideoSink
+{
 public:
     explicit FakeVideoSink(std::shared_ptr<FakeSink> sink)
         : m_sink(std::move(sink))
@@ -167,7 +169,8 @@ private:
     bool m_begun = false;
 };
 
-class FakePointerSource : public PointerSource {
+class FakePointerSource : public PointerSource
+{
 public:
     explicit FakePointerSource(std::shared_ptr<FakePointer> pointer)
         : m_pointer(std::move(pointer))

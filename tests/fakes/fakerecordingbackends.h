@@ -45,8 +45,8 @@ struct FakeSink {
     std::mutex mutex;
     QString beginError;
     int failWriteAt = -1; // index of the first write that fails (and every later one)
-    QString writeError
-        = QStringLiteral("av_interleaved_write_frame failed: AVERROR 0xffffffe4: No space left on device");
+    QString writeError = QStringLiteral(
+        "av_interleaved_write_frame failed: AVERROR 0xffffffe4: No space left on device");
     QString finishError;
     QStringList rejectedOptions; // "*" rejects every option
     int holdFrames = 0; // keep this many of the latest frames, as an encoder that still needs them

@@ -30,8 +30,7 @@ public:
     // The last value applied to the window; true (click-through) for a window nothing was applied to.
     bool clickThrough(const QWindow *window) const;
 
-    struct Log
-    {
+    struct Log {
         QList<Call> calls;
         QList<const QWindow *> raises;
         QStringList keyboard;

@@ -11,7 +11,10 @@ LogCapture::LogCapture()
     m_previous = qInstallMessageHandler(&LogCapture::handler);
 }
 
-LogCapture::~LogCapture() { qInstallMessageHandler(m_previous); }
+LogCapture::~LogCapture()
+{
+    qInstallMessageHandler(m_previous);
+}
 
 void LogCapture::handler(QtMsgType, const QMessageLogContext &, const QString &text)
 {
@@ -25,7 +28,10 @@ QStringList LogCapture::messages() const
     return captured;
 }
 
-int LogCapture::count(const QString &prefix) const { return matching(prefix).size(); }
+int LogCapture::count(const QString &prefix) const
+{
+    return matching(prefix).size();
+}
 
 QStringList LogCapture::matching(const QString &prefix) const
 {

@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // Collects the messages of the process while it exists (all threads), so tests can look for log lines.
-class LogCapture {
+class LogCapture
+{
 public:
     LogCapture();
     ~LogCapture();

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 // Shared helpers for the tests. Every test process runs with its own HOME and XDG folders (set by ctest).
 namespace TestSupport {

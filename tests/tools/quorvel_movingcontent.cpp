@@ -10,7 +10,8 @@
 
 #include <csignal>
 
-class MovingContent : public QRasterWindow {
+class MovingContent : public QRasterWindow
+{
 public:
     MovingContent(bool noise, bool still)
         : m_noise(noise)
@@ -44,8 +45,8 @@ protected:
         const int barWidth = 60;
         for (int x = -barWidth * 2; x < width() + barWidth; x += barWidth) {
             const int shifted = x + (m_frame * 4) % (barWidth * 2);
-            painter.fillRect(
-                shifted, 0, barWidth, height(), QColor::fromHsv((x / barWidth * 23 + 360) % 360, 120, 200));
+            painter.fillRect(shifted, 0, barWidth, height(),
+                             QColor::fromHsv((x / barWidth * 23 + 360) % 360, 120, 200));
         }
         const int block = 200;
         const int bx = (m_frame * 9) % qMax(1, width() - block);
@@ -66,8 +67,8 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    const QCommandLineOption geometry(
-        QStringLiteral("geometry"), QStringLiteral("X,Y,W,H"), QStringLiteral("rect"), QStringLiteral("0,0,1920,1080"));
+    const QCommandLineOption geometry(QStringLiteral("geometry"), QStringLiteral("X,Y,W,H"), QStringLiteral("rect"),
+                                      QStringLiteral("0,0,1920,1080"));
     const QCommandLineOption noise(QStringLiteral("noise"), QStringLiteral("Scrolling noise."));
     const QCommandLineOption still(QStringLiteral("still"), QStringLiteral("Do not move."));
     parser.addOptions({ geometry, noise, still });

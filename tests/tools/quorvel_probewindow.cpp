@@ -61,8 +61,9 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    const QCommandLineOption geometry(QStringLiteral("rect"), QStringLiteral("X,Y,W,H (not --geometry: Qt takes that one itself)"), QStringLiteral("rect"),
-                                      QStringLiteral("100,100,400,300"));
+    const QCommandLineOption geometry(QStringLiteral("rect"),
+                                      QStringLiteral("X,Y,W,H (not --geometry: Qt takes that one itself)"),
+                                      QStringLiteral("rect"), QStringLiteral("100,100,400,300"));
     const QCommandLineOption color(QStringLiteral("color"), QStringLiteral("Fill colour."), QStringLiteral("color"),
                                    QStringLiteral("#20c040"));
     parser.addOption(geometry);

@@ -19,7 +19,10 @@
 
 namespace {
 
-void quitOnSignal(int) { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }
+void quitOnSignal(int)
+{
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
 
 }
 
@@ -30,18 +33,18 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("OndrelStudio"));
 
     QCommandLineParser parser;
-    const QCommandLineOption folder(
-        QStringLiteral("folder"), QStringLiteral("Recording folder."), QStringLiteral("dir"));
-    const QCommandLineOption seconds(
-        QStringLiteral("seconds"), QStringLiteral("Length."), QStringLiteral("s"), QStringLiteral("10"));
-    const QCommandLineOption quality(
-        QStringLiteral("quality"), QStringLiteral("Preset 0-2."), QStringLiteral("q"), QStringLiteral("1"));
-    const QCommandLineOption screenIndex(
-        QStringLiteral("screen"), QStringLiteral("Screen index."), QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption folder(QStringLiteral("folder"), QStringLiteral("Recording folder."),
+                                    QStringLiteral("dir"));
+    const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("Length."), QStringLiteral("s"),
+                                     QStringLiteral("10"));
+    const QCommandLineOption quality(QStringLiteral("quality"), QStringLiteral("Preset 0-2."), QStringLiteral("q"),
+                                     QStringLiteral("1"));
+    const QCommandLineOption screenIndex(QStringLiteral("screen"), QStringLiteral("Screen index."), QStringLiteral("n"),
+                                         QStringLiteral("0"));
     const QCommandLineOption pauseAt(QStringLiteral("pause-at"), QStringLiteral("Pause."), QStringLiteral("s"));
     const QCommandLineOption resumeAt(QStringLiteral("resume-at"), QStringLiteral("Resume."), QStringLiteral("s"));
-    const QCommandLineOption quitAt(
-        QStringLiteral("quit-at"), QStringLiteral("Quit while recording."), QStringLiteral("s"));
+    const QCommandLineOption quitAt(QStringLiteral("quit-at"), QStringLiteral("Quit while recording."),
+                                    QStringLiteral("s"));
     const QCommandLineOption log(QStringLiteral("log"), QStringLiteral("Write the application log file."));
     parser.addOptions({ folder, seconds, quality, screenIndex, pauseAt, resumeAt, quitAt, log });
     parser.addHelpOption();

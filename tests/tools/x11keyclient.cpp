@@ -7,9 +7,9 @@
 //                                                     mouse button pressed on it
 // It runs until its standard input closes.
 #include <cstdio>
-#include <initializer_list>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <poll.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -39,9 +39,10 @@ int grab(xcb_connection_t *c, xcb_window_t root, xcb_keysym_t keysym, uint16_t m
     bool refused = false;
     const unsigned lockVariants[] = { 0u, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2, XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2 };
     for (unsigned extra : lockVariants) {
-        xcb_generic_error_t *error = xcb_request_check(c, xcb_grab_key_checked(c, 1, root, uint16_t(mask | extra),
-                                                                               keycodes[0], XCB_GRAB_MODE_ASYNC,
-                                                                               XCB_GRAB_MODE_ASYNC));
+        xcb_generic_error_t *error = xcb_request_check(c,
+                                                       xcb_grab_key_checked(c, 1, root, uint16_t(mask | extra),
+                                                                            keycodes[0], XCB_GRAB_MODE_ASYNC,
+                                                                            XCB_GRAB_MODE_ASYNC));
         refused = refused || error;
         std::free(error);
     }

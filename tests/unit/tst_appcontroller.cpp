@@ -35,8 +35,7 @@ const QString RightId = QStringLiteral("nm_RIGHT_1920x0");
 
 // Every collaborator of the controller, with fakes for the pointer and the window styles. The heads-up window is a
 // plain window registered under "hud".
-struct Rig
-{
+struct Rig {
     explicit Rig(bool withCapture = true, bool pointerReportsActivity = false)
     {
         overlay.registerWindow(QStringLiteral("hud"), &hud);
@@ -71,7 +70,7 @@ struct Rig
 };
 
 // Runs the next modal dialog's answer as soon as it opens.
-template<typename Dialog, typename Answer>
+template <typename Dialog, typename Answer>
 void answerNextDialog(Answer answer)
 {
     auto *timer = new QTimer;
@@ -232,9 +231,12 @@ void TestAppController::defaultToolFollowsTheSetting_data()
 {
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("from cursor") << "cursor" << "arrow";
-    QTest::newRow("from another drawing tool") << "pen" << "arrow";
-    QTest::newRow("spotlight stays") << "spotlight" << "spotlight";
+    QTest::newRow("from cursor") << "cursor"
+                                 << "arrow";
+    QTest::newRow("from another drawing tool") << "pen"
+                                               << "arrow";
+    QTest::newRow("spotlight stays") << "spotlight"
+                                     << "spotlight";
 }
 
 void TestAppController::defaultToolFollowsTheSetting()
@@ -499,45 +501,43 @@ void TestAppController::clickThroughDecision_data()
     QTest::newRow("any other tool text draws") << "laser" << none << "" << QRectF() << away << false << false;
     QTest::newRow("pen, overlay paused") << "pen" << QStringList { "paused" } << "" << QRectF() << away << true
                                          << false;
-    QTest::newRow("pen during a toolbar move") << "pen" << QStringList { "moving" } << "" << QRectF() << away << true
-                                               << true;
-    QTest::newRow("pen during a toolbar drag") << "pen" << QStringList { "dragging" } << "" << QRectF() << away
-                                               << true << true;
+    QTest::newRow("pen during a toolbar move")
+        << "pen" << QStringList { "moving" } << "" << QRectF() << away << true << true;
+    QTest::newRow("pen during a toolbar drag")
+        << "pen" << QStringList { "dragging" } << "" << QRectF() << away << true << true;
     QTest::newRow("first run not done") << "cursor" << QStringList { "firstRun" } << "" << QRectF() << away << true
                                         << true;
-    QTest::newRow("settings shown") << "cursor" << QStringList { "settings" } << "" << QRectF() << away << true
-                                    << true;
+    QTest::newRow("settings shown") << "cursor" << QStringList { "settings" } << "" << QRectF() << away << true << true;
     QTest::newRow("modal card") << "cursor" << QStringList { "modal" } << "" << QRectF() << away << true << true;
 
-    QTest::newRow("6 px left of the toolbar") << "cursor" << none << "toolbarRect" << toolbar << QPointF(694, 40)
-                                              << true << true;
-    QTest::newRow("9 px left of the toolbar") << "cursor" << none << "toolbarRect" << toolbar << QPointF(691, 40)
-                                              << true << false;
-    QTest::newRow("hidden toolbar takes nothing") << "cursor" << QStringList { "toolbarHidden" } << "toolbarRect"
-                                                  << toolbar << QPointF(900, 40) << true << false;
-    QTest::newRow("toast") << "cursor" << none << "toastRect" << QRectF(100, 100, 50, 50) << QPointF(120, 120)
-                           << true << true;
+    QTest::newRow("6 px left of the toolbar")
+        << "cursor" << none << "toolbarRect" << toolbar << QPointF(694, 40) << true << true;
+    QTest::newRow("9 px left of the toolbar")
+        << "cursor" << none << "toolbarRect" << toolbar << QPointF(691, 40) << true << false;
+    QTest::newRow("hidden toolbar takes nothing")
+        << "cursor" << QStringList { "toolbarHidden" } << "toolbarRect" << toolbar << QPointF(900, 40) << true << false;
+    QTest::newRow("toast") << "cursor" << none << "toastRect" << QRectF(100, 100, 50, 50) << QPointF(120, 120) << true
+                           << true;
     QTest::newRow("reveal strip") << "cursor" << none << "controlsRevealRect" << QRectF(0, 0, 1920, 28)
                                   << QPointF(1800, 5) << true << true;
-    QTest::newRow("help button") << "cursor" << none << "helpButtonRect" << QRectF(10, 900, 40, 40)
-                                 << QPointF(30, 930) << true << true;
+    QTest::newRow("help button") << "cursor" << none << "helpButtonRect" << QRectF(10, 900, 40, 40) << QPointF(30, 930)
+                                 << true << true;
     QTest::newRow("shortcut card") << "cursor" << none << "shortcutCardRect" << QRectF(10, 300, 300, 300)
                                    << QPointF(300, 590) << true << true;
-    QTest::newRow("modal rect") << "cursor" << none << "modalRect" << QRectF(500, 500, 100, 100)
-                                << QPointF(550, 550) << true << true;
-    QTest::newRow("status chip bottom-right corner") << "cursor" << none << "statusBarRect"
-                                                     << QRectF(20, 20, 100, 30) << QPointF(120, 50) << true << true;
-    QTest::newRow("status chip of width 0") << "cursor" << none << "statusBarRect" << QRectF(20, 20, 0, 30)
-                                            << QPointF(20, 30) << true << false;
+    QTest::newRow("modal rect") << "cursor" << none << "modalRect" << QRectF(500, 500, 100, 100) << QPointF(550, 550)
+                                << true << true;
+    QTest::newRow("status chip bottom-right corner")
+        << "cursor" << none << "statusBarRect" << QRectF(20, 20, 100, 30) << QPointF(120, 50) << true << true;
+    QTest::newRow("status chip of width 0")
+        << "cursor" << none << "statusBarRect" << QRectF(20, 20, 0, 30) << QPointF(20, 30) << true << false;
 
     // Before the heads-up window has reported its toolbar, the top centre of the control display stands in for it.
-    QTest::newRow("default zone on the control display") << "cursor" << none << "" << QRectF() << QPointF(960, 140)
-                                                         << true << true;
+    QTest::newRow("default zone on the control display")
+        << "cursor" << none << "" << QRectF() << QPointF(960, 140) << true << true;
     QTest::newRow("default zone edge") << "cursor" << none << "" << QRectF() << QPointF(656, 0) << true << true;
-    QTest::newRow("below the default zone") << "cursor" << none << "" << QRectF() << QPointF(960, 147) << true
-                                            << false;
-    QTest::newRow("default zone on another display") << "cursor" << none << "" << QRectF() << QPointF(2880, 100)
-                                                     << true << false;
+    QTest::newRow("below the default zone") << "cursor" << none << "" << QRectF() << QPointF(960, 147) << true << false;
+    QTest::newRow("default zone on another display")
+        << "cursor" << none << "" << QRectF() << QPointF(2880, 100) << true << false;
     QTest::newRow("no default zone once the toolbar was reported")
         << "cursor" << QStringList { "toolbarReportedThenHidden" } << "" << QRectF() << QPointF(960, 100) << true
         << false;
@@ -610,11 +610,16 @@ void TestAppController::toolChangeAloneDecidesClickThrough_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<bool>("clickThrough");
-    QTest::newRow("cursor to pen") << "cursor" << "pen" << false;
-    QTest::newRow("pen to cursor") << "pen" << "cursor" << true;
-    QTest::newRow("highlighter to spotlight") << "highlighter" << "spotlight" << true;
-    QTest::newRow("spotlight to arrow") << "spotlight" << "arrow" << false;
-    QTest::newRow("cursor to spotlight") << "cursor" << "spotlight" << true;
+    QTest::newRow("cursor to pen") << "cursor"
+                                   << "pen" << false;
+    QTest::newRow("pen to cursor") << "pen"
+                                   << "cursor" << true;
+    QTest::newRow("highlighter to spotlight") << "highlighter"
+                                              << "spotlight" << true;
+    QTest::newRow("spotlight to arrow") << "spotlight"
+                                        << "arrow" << false;
+    QTest::newRow("cursor to spotlight") << "cursor"
+                                         << "spotlight" << true;
 }
 
 // Nothing else changes with the tool here (the toolbar stays shown, the pointer rests, no rectangle moves): the tool
@@ -1222,8 +1227,8 @@ void TestAppController::recordingFinishedOpensTheFolder_data()
     QTest::addColumn<bool>("openFolder");
     QTest::addColumn<QStringList>("expected");
     const QString video = QStringLiteral("/tmp/videos/Quorvel-20260101-101010.mp4");
-    QTest::newRow("saved, folder opened") << true << video << true
-                                          << QStringList { "saved " + video, "paused", "open /tmp/videos" };
+    QTest::newRow("saved, folder opened")
+        << true << video << true << QStringList { "saved " + video, "paused", "open /tmp/videos" };
     QTest::newRow("saved, setting off") << true << video << false << QStringList { "saved " + video };
     QTest::newRow("failed") << false << QString() << true << QStringList();
     QTest::newRow("success without path") << true << QString() << true << QStringList();

@@ -20,10 +20,7 @@ class TestAppearance : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        TestSupport::setIdentity();
-    }
+    void initTestCase() { TestSupport::setIdentity(); }
 
     void init()
     {
@@ -36,15 +33,29 @@ private slots:
         QTest::addColumn<QString>("override");
         QTest::addColumn<QString>("kernel");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no override on linux") << QString() << "linux" << "linux";
-        QTest::newRow("no override on windows") << QString() << "winnt" << "windows";
-        QTest::newRow("no override on macos") << QString() << "darwin" << "osx";
-        QTest::newRow("windows preview on linux") << "windows" << "linux" << "windows";
-        QTest::newRow("macos preview on linux") << "macos" << "linux" << "osx";
-        QTest::newRow("linux preview on windows") << "linux" << "winnt" << "linux";
-        QTest::newRow("case and blanks are forgiven") << " Windows " << "linux" << "windows";
-        QTest::newRow("unknown value is ignored") << "amiga" << "linux" << "linux";
-        QTest::newRow("other system") << QString() << "freebsd" << "freebsd";
+        QTest::newRow("no override on linux") << QString() << "linux"
+                                              << "linux";
+        QTest::newRow("no override on windows") << QString() << "winnt"
+                                                << "windows";
+        QTest::newRow("no override on macos") << QString() << "darwin"
+                                              << "osx";
+        QTest::newRow("windows preview on linux") << "windows"
+                                                  << "linux"
+                                                  << "windows";
+        QTest::newRow("macos preview on linux") << "macos"
+                                                << "linux"
+                                                << "osx";
+        QTest::newRow("linux preview on windows") << "linux"
+                                                  << "winnt"
+                                                  << "linux";
+        QTest::newRow("case and blanks are forgiven") << " Windows "
+                                                      << "linux"
+                                                      << "windows";
+        QTest::newRow("unknown value is ignored") << "amiga"
+                                                  << "linux"
+                                                  << "linux";
+        QTest::newRow("other system") << QString() << "freebsd"
+                                      << "freebsd";
     }
 
     void resolvesPlatform()
@@ -62,14 +73,14 @@ private slots:
         QTest::addColumn<uint>("portal");
         QTest::addColumn<int>("palette");
         QTest::addColumn<int>("expected");
-        QTest::newRow("prefers dark on a light palette") << 1u << int(SystemAppearance::LightScheme)
-                                                        << int(SystemAppearance::DarkScheme);
-        QTest::newRow("prefers light on a dark palette") << 2u << int(SystemAppearance::DarkScheme)
-                                                         << int(SystemAppearance::LightScheme);
-        QTest::newRow("no preference takes the palette") << 0u << int(SystemAppearance::DarkScheme)
-                                                         << int(SystemAppearance::DarkScheme);
-        QTest::newRow("unknown value takes the palette") << 7u << int(SystemAppearance::LightScheme)
-                                                         << int(SystemAppearance::LightScheme);
+        QTest::newRow("prefers dark on a light palette")
+            << 1u << int(SystemAppearance::LightScheme) << int(SystemAppearance::DarkScheme);
+        QTest::newRow("prefers light on a dark palette")
+            << 2u << int(SystemAppearance::DarkScheme) << int(SystemAppearance::LightScheme);
+        QTest::newRow("no preference takes the palette")
+            << 0u << int(SystemAppearance::DarkScheme) << int(SystemAppearance::DarkScheme);
+        QTest::newRow("unknown value takes the palette")
+            << 7u << int(SystemAppearance::LightScheme) << int(SystemAppearance::LightScheme);
     }
 
     void portalSchemes()
@@ -99,11 +110,17 @@ private slots:
         QTest::addColumn<QString>("accent");
         QTest::addColumn<QString>("fontFamily");
         QTest::addColumn<QString>("flags");
-        QTest::newRow("windows") << "windows" << "#f4a65a" << "Geist, Segoe UI Variable, Inter, Noto Sans, sans-serif"
+        QTest::newRow("windows") << "windows"
+                                 << "#f4a65a"
+                                 << "Geist, Segoe UI Variable, Inter, Noto Sans, sans-serif"
                                  << "W";
-        QTest::newRow("macos") << "macos" << "#f4a65a" << "SF Pro Text, SF Pro Display, Geist, -apple-system"
+        QTest::newRow("macos") << "macos"
+                               << "#f4a65a"
+                               << "SF Pro Text, SF Pro Display, Geist, -apple-system"
                                << "M";
-        QTest::newRow("linux") << "linux" << "#e95420" << "Geist, Segoe UI Variable, Inter, Noto Sans, sans-serif"
+        QTest::newRow("linux") << "linux"
+                               << "#e95420"
+                               << "Geist, Segoe UI Variable, Inter, Noto Sans, sans-serif"
                                << "L";
     }
 
@@ -156,7 +173,8 @@ private slots:
         engine.rootContext()->setContextProperty(QStringLiteral("appController"), controller.get());
         engine.rootContext()->setContextProperty(QStringLiteral("settingsManager"), &settings);
 
-        QQmlComponent badgeComponent(&engine, QUrl(QStringLiteral("qrc:/qt/qml/QuorvelApp/src/qml/widgets/ModeBadge.qml")));
+        QQmlComponent badgeComponent(&engine,
+                                     QUrl(QStringLiteral("qrc:/qt/qml/QuorvelApp/src/qml/widgets/ModeBadge.qml")));
         std::unique_ptr<QObject> badge(badgeComponent.create());
         QVERIFY2(badge, qPrintable(badgeComponent.errorString()));
 

@@ -47,8 +47,8 @@ private slots:
         QTest::newRow("debug") << int(QtDebugMsg) << QByteArray() << " [debug] hello";
         QTest::newRow("info") << int(QtInfoMsg) << QByteArray() << " [info] hello";
         QTest::newRow("warning") << int(QtWarningMsg) << QByteArray() << " [warning] hello";
-        QTest::newRow("critical with source") << int(QtCriticalMsg) << QByteArray("main.cpp")
-                                              << " [critical] hello (main.cpp:42)";
+        QTest::newRow("critical with source")
+            << int(QtCriticalMsg) << QByteArray("main.cpp") << " [critical] hello (main.cpp:42)";
         QTest::newRow("fatal") << int(QtFatalMsg) << QByteArray() << " [fatal] hello";
         QTest::newRow("unknown type") << 77 << QByteArray() << " [debug] hello";
     }
@@ -87,7 +87,8 @@ private slots:
         QCOMPARE(lines.size(), 2 * perThread);
         for (const QString &line : lines) {
             const QString text = line.section(QStringLiteral("] "), 1);
-            QVERIFY2(text == QString(300, QLatin1Char('a')) || text == QString(300, QLatin1Char('b')), qPrintable(line));
+            QVERIFY2(text == QString(300, QLatin1Char('a')) || text == QString(300, QLatin1Char('b')),
+                     qPrintable(line));
         }
     }
 

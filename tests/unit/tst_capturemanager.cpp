@@ -24,9 +24,9 @@
 #include <cerrno>
 #include <csignal>
 #include <memory>
-#include <unistd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -129,10 +129,10 @@ private slots:
         QTest::newRow("no screen, region") << false << false << true << QRect(0, 0, 5, 5) << "No active display found.";
         QTest::newRow("null grab, whole") << true << true << false << QRect() << "Screen capture failed.";
         QTest::newRow("null grab, region") << true << true << true << QRect(0, 0, 5, 5) << "Screen capture failed.";
-        QTest::newRow("region right of the grab") << true << false << true << QRect(40, 0, 10, 10)
-                                                  << "Selected region is empty.";
-        QTest::newRow("region above the grab") << true << false << true << QRect(5, -20, 10, 20)
-                                               << "Selected region is empty.";
+        QTest::newRow("region right of the grab")
+            << true << false << true << QRect(40, 0, 10, 10) << "Selected region is empty.";
+        QTest::newRow("region above the grab")
+            << true << false << true << QRect(5, -20, 10, 20) << "Selected region is empty.";
         QTest::newRow("zero width") << true << false << true << QRect(5, 5, 0, 10) << "Selected region is empty.";
         QTest::newRow("zero height") << true << false << true << QRect(5, 5, 10, 0) << "Selected region is empty.";
         QTest::newRow("negative width") << true << false << true << QRect(20, 5, -10, 10)
@@ -197,8 +197,9 @@ private slots:
             paths << QFileInfo(path).fileName();
             QCOMPARE(QFileInfo(path).absolutePath(), m_folder);
         }
-        QCOMPARE(paths, QStringList({ "Quorvel-20260102-030405.png", "Quorvel-20260102-030405-2.png",
-                                      "Quorvel-20260102-030405-4.png" }));
+        QCOMPARE(paths,
+                 QStringList({ "Quorvel-20260102-030405.png", "Quorvel-20260102-030405-2.png",
+                               "Quorvel-20260102-030405-4.png" }));
         QVERIFY(QFileInfo(m_folder + QStringLiteral("/Quorvel-20260102-030405-3.png")).isSymLink());
 
         manager.now = manager.now.addSecs(1);
@@ -214,11 +215,15 @@ private slots:
         QTest::addColumn<QByteArray>("readerFormat");
 
         const bool webp = QImageWriter::supportedImageFormats().contains("webp");
-        QTest::newRow("JPEG") << "JPEG" << "jpg" << QByteArray("jpeg");
-        QTest::newRow("jpg with blanks") << "  jpg " << "jpg" << QByteArray("jpeg");
+        QTest::newRow("JPEG") << "JPEG"
+                              << "jpg" << QByteArray("jpeg");
+        QTest::newRow("jpg with blanks") << "  jpg "
+                                         << "jpg" << QByteArray("jpeg");
         QTest::newRow("WebP") << "WebP" << (webp ? "webp" : "png") << QByteArray(webp ? "webp" : "png");
-        QTest::newRow("PNG") << "PNG" << "png" << QByteArray("png");
-        QTest::newRow("unknown") << "gif" << "png" << QByteArray("png");
+        QTest::newRow("PNG") << "PNG"
+                             << "png" << QByteArray("png");
+        QTest::newRow("unknown") << "gif"
+                                 << "png" << QByteArray("png");
     }
 
     void formatDecidesFileTypeAndExtension()
@@ -266,13 +271,20 @@ private slots:
         QTest::addColumn<QString>("expectedFolder"); // "HOME" and "PICTURES" are replaced
 
         // Never the working folder of whatever started the program (the test moves it to a temporary folder).
-        QTest::newRow("empty: pictures subfolder") << "" << "PICTURES/Quorvel";
-        QTest::newRow("tilde slash: below home") << "~/Shots/Today" << "HOME/Shots/Today";
-        QTest::newRow("lone tilde: home") << "~" << "HOME";
-        QTest::newRow("tilde backslash: a name below home") << "~\\Shots" << "HOME/~\\Shots";
-        QTest::newRow("relative: below home") << "rel/shots" << "HOME/rel/shots";
-        QTest::newRow("address: a local folder below home") << "tcp://127.0.0.1:9" << "HOME/tcp:/127.0.0.1:9";
-        QTest::newRow("dot dot: resolved") << "/tmp/../tmp/QuorvelShots" << "/tmp/QuorvelShots";
+        QTest::newRow("empty: pictures subfolder") << ""
+                                                   << "PICTURES/Quorvel";
+        QTest::newRow("tilde slash: below home") << "~/Shots/Today"
+                                                 << "HOME/Shots/Today";
+        QTest::newRow("lone tilde: home") << "~"
+                                          << "HOME";
+        QTest::newRow("tilde backslash: a name below home") << "~\\Shots"
+                                                            << "HOME/~\\Shots";
+        QTest::newRow("relative: below home") << "rel/shots"
+                                              << "HOME/rel/shots";
+        QTest::newRow("address: a local folder below home") << "tcp://127.0.0.1:9"
+                                                            << "HOME/tcp:/127.0.0.1:9";
+        QTest::newRow("dot dot: resolved") << "/tmp/../tmp/QuorvelShots"
+                                           << "/tmp/QuorvelShots";
     }
 
     void captureFolderRules()
@@ -309,8 +321,8 @@ private slots:
 
     void withoutSettingsStoreFallbacksApply()
     {
-        const QString folder
-            = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/Quorvel");
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
+            + QStringLiteral("/Quorvel");
         auto clean = qScopeGuard([&] { QDir(folder).removeRecursively(); });
         FixtureCaptureManager manager(nullptr);
         QString path;
@@ -338,8 +350,7 @@ private slots:
         QImage annotations(annotationSize, QImage::Format_ARGB32_Premultiplied);
         annotations.fill(Qt::transparent);
         annotations.setDevicePixelRatio(2); // the caller's ratio never moves the strokes
-        QPainter(&annotations).fillRect(QRectF(redInAnnotation.topLeft() / 2.0, redInAnnotation.size() / 2.0),
-                                        Qt::red);
+        QPainter(&annotations).fillRect(QRectF(redInAnnotation.topLeft() / 2.0, redInAnnotation.size() / 2.0), Qt::red);
 
         m_settings->setCaptureCopyToClipboard(true);
         FixtureCaptureManager manager(m_settings.get());
@@ -429,8 +440,7 @@ private slots:
 
         m_settings->setCaptureCopyToClipboard(true);
         QVERIFY(manager.captureScreen(screen()));
-        QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-                 coordinateImage(40, 30));
+        QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), coordinateImage(40, 30));
     }
 
     void uncreatableFolderFailsAndLeavesNothing_data()

@@ -16,9 +16,12 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("extension");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("first") << 1 << "png" << "Quorvel-20260102-030405.png";
-        QTest::newRow("second") << 2 << "mp4" << "Quorvel-20260102-030405-2.mp4";
-        QTest::newRow("many") << 1234 << "jpg" << "Quorvel-20260102-030405-1234.jpg";
+        QTest::newRow("first") << 1 << "png"
+                               << "Quorvel-20260102-030405.png";
+        QTest::newRow("second") << 2 << "mp4"
+                                << "Quorvel-20260102-030405-2.mp4";
+        QTest::newRow("many") << 1234 << "jpg"
+                              << "Quorvel-20260102-030405-1234.jpg";
     }
 
     void numberedName()
@@ -34,15 +37,24 @@ private slots:
     {
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("expected"); // "HOME" is replaced
-        QTest::newRow("empty: the default") << "  " << "/default/Quorvel";
-        QTest::newRow("absolute") << " /srv/shots/ " << "/srv/shots";
-        QTest::newRow("lone tilde") << "~" << "HOME";
-        QTest::newRow("tilde slash") << "~/clips" << "HOME/clips";
-        QTest::newRow("other user's tilde: a name below home") << "~bob/x" << "HOME/~bob/x";
-        QTest::newRow("relative") << "clips" << "HOME/clips";
-        QTest::newRow("address") << "tcp://127.0.0.1:9" << "HOME/tcp:/127.0.0.1:9";
-        QTest::newRow("file address") << "file:///etc" << "HOME/file:/etc";
-        QTest::newRow("dot dot") << "/srv/a/../b" << "/srv/b";
+        QTest::newRow("empty: the default") << "  "
+                                            << "/default/Quorvel";
+        QTest::newRow("absolute") << " /srv/shots/ "
+                                  << "/srv/shots";
+        QTest::newRow("lone tilde") << "~"
+                                    << "HOME";
+        QTest::newRow("tilde slash") << "~/clips"
+                                     << "HOME/clips";
+        QTest::newRow("other user's tilde: a name below home") << "~bob/x"
+                                                               << "HOME/~bob/x";
+        QTest::newRow("relative") << "clips"
+                                  << "HOME/clips";
+        QTest::newRow("address") << "tcp://127.0.0.1:9"
+                                 << "HOME/tcp:/127.0.0.1:9";
+        QTest::newRow("file address") << "file:///etc"
+                                      << "HOME/file:/etc";
+        QTest::newRow("dot dot") << "/srv/a/../b"
+                                 << "/srv/b";
     }
 
     void resolveFolder()
@@ -59,10 +71,12 @@ private slots:
         QTest::addColumn<QStringList>("taken");
         QTest::addColumn<QString>("failAt");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("first free") << QStringList() << "" << "Quorvel-S.png";
+        QTest::newRow("first free") << QStringList() << ""
+                                    << "Quorvel-S.png";
         QTest::newRow("skips taken names") << QStringList { "Quorvel-S.png", "Quorvel-S-2.png" } << ""
                                            << "Quorvel-S-3.png";
-        QTest::newRow("failure is not skipped") << QStringList { "Quorvel-S.png" } << "Quorvel-S-2.png" << "";
+        QTest::newRow("failure is not skipped") << QStringList { "Quorvel-S.png" } << "Quorvel-S-2.png"
+                                                << "";
     }
 
     void claimFreeName()

@@ -10,8 +10,7 @@ namespace {
 
 using ScreenInfo = DisplayManager::ScreenInfo;
 
-ScreenInfo screen(const QString &id, bool primary, const QRect &geometry = QRect(0, 0, 1920, 1080),
-                  qreal ratio = 1.0)
+ScreenInfo screen(const QString &id, bool primary, const QRect &geometry = QRect(0, 0, 1920, 1080), qreal ratio = 1.0)
 {
     ScreenInfo info;
     info.id = id;
@@ -24,8 +23,7 @@ ScreenInfo screen(const QString &id, bool primary, const QRect &geometry = QRect
 }
 
 // The connected screens as the test sets them; the display model reads them at every refresh.
-struct Desk
-{
+struct Desk {
     QList<ScreenInfo> screens;
     DisplayManager::ScreenSource source()
     {
@@ -93,16 +91,30 @@ void TestDisplayManager::displayId_data()
     QTest::addColumn<QPoint>("pos");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("serial wins, trimmed") << " ABC123 " << "Dell" << "U2720Q" << "DP-1" << QPoint(5, 6)
-                                          << "sn_ABC123";
-    QTest::newRow("blank serial falls to model") << "   " << " Dell " << " U2720Q " << "DP-1" << QPoint(0, 0)
-                                                 << "mdl_Dell_U2720Q_0x0";
-    QTest::newRow("model without maker") << "" << "" << "M" << "DP-1" << QPoint(1920, -1080) << "mdl__M_1920x-1080";
-    QTest::newRow("percent signs stay literal") << "" << "A%2" << "B%1" << "X" << QPoint(3, 4) << "mdl_A%2_B%1_3x4";
-    QTest::newRow("name kept untrimmed") << "" << "Maker" << "  " << " DP-2 " << QPoint(1920, 0)
-                                         << "nm_ DP-2 _1920x0";
-    QTest::newRow("windows style name") << "" << "" << "" << "\\\\.\\DISPLAY3" << QPoint(0, 0)
-                                        << "nm_\\\\.\\DISPLAY3_0x0";
+    QTest::newRow("serial wins, trimmed") << " ABC123 "
+                                          << "Dell"
+                                          << "U2720Q"
+                                          << "DP-1" << QPoint(5, 6) << "sn_ABC123";
+    QTest::newRow("blank serial falls to model") << "   "
+                                                 << " Dell "
+                                                 << " U2720Q "
+                                                 << "DP-1" << QPoint(0, 0) << "mdl_Dell_U2720Q_0x0";
+    QTest::newRow("model without maker") << ""
+                                         << ""
+                                         << "M"
+                                         << "DP-1" << QPoint(1920, -1080) << "mdl__M_1920x-1080";
+    QTest::newRow("percent signs stay literal") << ""
+                                                << "A%2"
+                                                << "B%1"
+                                                << "X" << QPoint(3, 4) << "mdl_A%2_B%1_3x4";
+    QTest::newRow("name kept untrimmed") << ""
+                                         << "Maker"
+                                         << "  "
+                                         << " DP-2 " << QPoint(1920, 0) << "nm_ DP-2 _1920x0";
+    QTest::newRow("windows style name") << ""
+                                        << ""
+                                        << ""
+                                        << "\\\\.\\DISPLAY3" << QPoint(0, 0) << "nm_\\\\.\\DISPLAY3_0x0";
 }
 
 void TestDisplayManager::displayId()
@@ -123,14 +135,38 @@ void TestDisplayManager::displayName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("maker and model") << " Dell " << " U2720Q " << "DP-1" << "Dell U2720Q";
-    QTest::newRow("model alone") << "" << "U2720Q" << "DP-1" << "U2720Q";
-    QTest::newRow("windows display name") << "" << "" << "\\\\.\\DISPLAY2" << "Display 2";
-    QTest::newRow("display in any case") << "" << "" << "//./display 7" << "Display 7";
-    QTest::newRow("display without number") << "" << "" << "DISPLAY" << "Display ?";
-    QTest::newRow("only separators") << "" << "" << "\\./" << "\\./";
-    QTest::newRow("runs of white space") << "" << "" << "  HDMI\t\t1 " << "HDMI 1";
-    QTest::newRow("x11 output name") << "" << "" << "LEFT" << "LEFT";
+    QTest::newRow("maker and model") << " Dell "
+                                     << " U2720Q "
+                                     << "DP-1"
+                                     << "Dell U2720Q";
+    QTest::newRow("model alone") << ""
+                                 << "U2720Q"
+                                 << "DP-1"
+                                 << "U2720Q";
+    QTest::newRow("windows display name") << ""
+                                          << ""
+                                          << "\\\\.\\DISPLAY2"
+                                          << "Display 2";
+    QTest::newRow("display in any case") << ""
+                                         << ""
+                                         << "//./display 7"
+                                         << "Display 7";
+    QTest::newRow("display without number") << ""
+                                            << ""
+                                            << "DISPLAY"
+                                            << "Display ?";
+    QTest::newRow("only separators") << ""
+                                     << ""
+                                     << "\\./"
+                                     << "\\./";
+    QTest::newRow("runs of white space") << ""
+                                         << ""
+                                         << "  HDMI\t\t1 "
+                                         << "HDMI 1";
+    QTest::newRow("x11 output name") << ""
+                                     << ""
+                                     << "LEFT"
+                                     << "LEFT";
 }
 
 void TestDisplayManager::displayName()
@@ -268,8 +304,10 @@ void TestDisplayManager::disablingTheControlDisplayHandsItOn_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("expected");
     // Screens A (primary), B, C; enabled in the stored order C, B, A.
-    QTest::newRow("to the primary display") << "B" << "A";
-    QTest::newRow("primary disabled: first other enabled in stored order") << "A" << "C";
+    QTest::newRow("to the primary display") << "B"
+                                            << "A";
+    QTest::newRow("primary disabled: first other enabled in stored order") << "A"
+                                                                           << "C";
 }
 
 void TestDisplayManager::disablingTheControlDisplayHandsItOn()

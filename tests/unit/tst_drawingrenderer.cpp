@@ -530,11 +530,9 @@ private slots:
         }
         QVERIFY(inked > 100);
         // Antialiased edges where pieces meet may differ by a shade; no edge may be hard, no overlap darker.
-        QVERIFY2(differing * 200 <= inked,
-                 qPrintable(QStringLiteral("%1 of %2 pixels differ, worst by %3")
-                                .arg(differing)
-                                .arg(inked)
-                                .arg(worst)));
+        QVERIFY2(
+            differing * 200 <= inked,
+            qPrintable(QStringLiteral("%1 of %2 pixels differ, worst by %3").arg(differing).arg(inked).arg(worst)));
         preview.clear();
         QVERIFY(!preview.isActive());
         QVERIFY(!preview.hasMask());
@@ -544,8 +542,9 @@ private slots:
     {
         DrawingRendererItem item;
         QVariantMap pen { { QStringLiteral("points"),
-                            QVariantList { QVariantMap { { QStringLiteral("x"), 20 }, { QStringLiteral("y"), 100 } },
-                                           QVariantMap { { QStringLiteral("x"), 200 }, { QStringLiteral("y"), 100 } } } },
+                            QVariantList {
+                                QVariantMap { { QStringLiteral("x"), 20 }, { QStringLiteral("y"), 100 } },
+                                QVariantMap { { QStringLiteral("x"), 200 }, { QStringLiteral("y"), 100 } } } },
                           { QStringLiteral("width"), 6 } };
         QVariantMap noPoints { { QStringLiteral("tool"), QStringLiteral("pen") }, { QStringLiteral("width"), 40 } };
         item.setStrokes({ pen, noPoints });

@@ -8,7 +8,8 @@
 
 #include <thread>
 
-class TestFrameSource : public QObject {
+class TestFrameSource : public QObject
+{
     Q_OBJECT
 
 private:
@@ -175,8 +176,8 @@ private slots:
             QRect(0, 0, 4, 2),
             [&](const ScreenFramePtr &texture, const QSize &size) {
                 for (int row = 0; row < size.height(); ++row)
-                    copied.append(
-                        reinterpret_cast<const char *>(texture->bits + row * texture->bytesPerLine), size.width() * 4);
+                    copied.append(reinterpret_cast<const char *>(texture->bits + row * texture->bytesPerLine),
+                                  size.width() * 4);
                 return true;
             },
             nullptr));
@@ -220,7 +221,7 @@ private slots:
         QString error;
         QCOMPARE(tick(&error), -1);
         QCOMPARE(error,
-            QStringLiteral("Windows Graphics Capture frame size 320x180 is smaller than recorder size 640x360."));
+                 QStringLiteral("Windows Graphics Capture frame size 320x180 is smaller than recorder size 640x360."));
         QCOMPARE(threadWgcState().counters().copiedForEncoder, 0u);
     }
 
@@ -257,7 +258,7 @@ private slots:
         QCOMPARE(log->count(QStringLiteral("WindowsCapture: allocated encoder D3D texture")), 8);
         QCOMPARE(log->count(QStringLiteral("WindowsCapture: encoder texture pool is busy; allocated temporary D3D "
                                            "texture")),
-            3);
+                 3);
         // Once the encoder lets go, the pool serves again without new buffers.
         held.clear();
         for (int i = 0; i < 10; ++i)

@@ -29,8 +29,7 @@ using Chord = QList<int>; // modifiers, then the key tapped
 
 // Everything the hotkeys act on, with fakes for the keyboard, the pointer and the window styles. No capture
 // service, so a full-screen capture request shows up as one status change and grabs nothing.
-struct Rig
-{
+struct Rig {
     explicit Rig(bool keystrokes = false)
     {
         settings.setKeystrokesEnabled(keystrokes);
@@ -44,8 +43,7 @@ struct Rig
         controller->setQuitHandler([this] { ++quits; });
         QObject::connect(controller.get(), &AppController::regionCaptureRequested, &context,
                          [this] { ++regionRequests; });
-        QObject::connect(controller.get(), &AppController::captureStatusChanged, &context,
-                         [this] { ++statusChanges; });
+        QObject::connect(controller.get(), &AppController::captureStatusChanged, &context, [this] { ++statusChanges; });
         auto fake = std::make_unique<FakeGlobalKeyboard>();
         keyboard = fake.get();
         hotkeys = std::make_unique<WindowsHotkey>(std::move(fake));

@@ -82,7 +82,8 @@ std::unique_ptr<Host> makeHost(const QByteArray &platform)
     context->setContextProperty(QStringLiteral("appController"), host->controller);
     context->setContextProperty(QStringLiteral("displayManager"),
                                 host->standIns->property("displayManager").value<QObject *>());
-    QQmlComponent component(host->engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/QuorvelApp/src/qml/overlay/HudWindow.qml")));
+    QQmlComponent component(host->engine.get(),
+                            QUrl(QStringLiteral("qrc:/qt/qml/QuorvelApp/src/qml/overlay/HudWindow.qml")));
     host->window.reset(qobject_cast<QQuickWindow *>(component.create()));
     if (!host->window)
         qWarning() << component.errorString();
@@ -100,7 +101,7 @@ private slots:
     {
         TestSupport::setIdentity();
         TestSupport::clearStore();
-        }
+    }
 
     void init() { TestSupport::clearStore(); }
 
@@ -156,8 +157,7 @@ private slots:
         QMetaObject::invokeMethod(region, "committed", Q_ARG(double, 10.5), Q_ARG(double, 20), Q_ARG(double, 300),
                                   Q_ARG(double, 200.25));
         QVERIFY(!region->isVisible());
-        QCOMPARE(host->controller->property("committedRegion").toList(),
-                 QVariantList({ 10.5, 20.0, 300.0, 200.25 }));
+        QCOMPARE(host->controller->property("committedRegion").toList(), QVariantList({ 10.5, 20.0, 300.0, 200.25 }));
         QMetaObject::invokeMethod(host->controller, "regionCaptureRequested");
         QMetaObject::invokeMethod(region, "cancelled");
         QVERIFY(!region->isVisible());

@@ -163,15 +163,14 @@ void TestOverlayManager::keyboardGoesBackWhenEveryWindowLetsInputThrough_data()
     // Steps: "all:0" sets the global value to false, "A:1" gives window A the value true, and so on.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("drawing tool, then the cursor") << QStringList { "all:0", "all:1" }
-                                                   << QStringList { "remember", "return" };
-    QTest::newRow("pointer over the controls and off") << QStringList { "hud:0", "hud:1" }
-                                                       << QStringList { "remember", "return" };
+    QTest::newRow("drawing tool, then the cursor")
+        << QStringList { "all:0", "all:1" } << QStringList { "remember", "return" };
+    QTest::newRow("pointer over the controls and off")
+        << QStringList { "hud:0", "hud:1" } << QStringList { "remember", "return" };
     // While a drawing tool is out the control window keeps the keyboard for its shortcuts ("[", "]", "C").
-    QTest::newRow("controls left while drawing") << QStringList { "all:0", "hud:1", "hud:0" }
-                                                 << QStringList { "remember" };
-    QTest::newRow("one of two windows lets go") << QStringList { "A:0", "hud:0", "A:1" }
-                                                << QStringList { "remember" };
+    QTest::newRow("controls left while drawing")
+        << QStringList { "all:0", "hud:1", "hud:0" } << QStringList { "remember" };
+    QTest::newRow("one of two windows lets go") << QStringList { "A:0", "hud:0", "A:1" } << QStringList { "remember" };
     QTest::newRow("both let go") << QStringList { "A:0", "hud:0", "A:1", "hud:1" }
                                  << QStringList { "remember", "return" };
     QTest::newRow("controls taken, then the drawing tool put away")

@@ -38,8 +38,7 @@ const QRect DesktopGeometry(0, 0, 3840, 1080);
 
 // The program's objects as start-up wires them, with fakes for the pointer and the window styles, and the real
 // root document loaded into the engine.
-struct Rig
-{
+struct Rig {
     explicit Rig(bool compositorRunning = true)
     {
         pointer.moveTo(QPointF(100, 100));
@@ -225,7 +224,7 @@ private slots:
         QVERIFY(!rig.overlay.window(RightId));
         QVERIFY(secondaryGuard.isNull());
         QVERIFY(hudGuard.isNull());
-        QVERIFY(rig.mainWindow);   // the root window belongs to the engine
+        QVERIFY(rig.mainWindow); // the root window belongs to the engine
     }
 
     // Under a window manager only a transient link keeps the heads-up window above the control window; the link is

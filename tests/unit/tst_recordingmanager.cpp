@@ -55,7 +55,8 @@ QList<int> states(const QSignalSpy &spy)
 
 }
 
-class TestRecordingManager : public QObject {
+class TestRecordingManager : public QObject
+{
     Q_OBJECT
 
 private:
@@ -178,18 +179,18 @@ private slots:
 
         const QByteArray manifestText = readBytes(manifestPath);
         const QSize screen = QGuiApplication::primaryScreen()->size();
-        const QByteArray expectedStart
-            = QStringLiteral("{\n    \"captureRect\": {\n        \"height\": %1,\n        \"width\": %2,\n"
-                             "        \"x\": 0,\n        \"y\": 0\n    },\n    \"createdAtUtc\": \"")
-                  .arg(screen.height())
-                  .arg(screen.width())
-                  .toUtf8();
+        const QByteArray expectedStart =
+            QStringLiteral("{\n    \"captureRect\": {\n        \"height\": %1,\n        \"width\": %2,\n"
+                           "        \"x\": 0,\n        \"y\": 0\n    },\n    \"createdAtUtc\": \"")
+                .arg(screen.height())
+                .arg(screen.width())
+                .toUtf8();
         QVERIFY2(manifestText.startsWith(expectedStart), manifestText.constData());
         QVERIFY(manifestText.endsWith("}\n"));
         const QJsonObject manifest = readJson(manifestPath);
         QCOMPARE(manifest.keys(),
-            (QStringList { "captureRect", "createdAtUtc", "finalMetadataPath", "finalPath", "fps", "qualityPreset",
-                "recordingId", "status", "version", "workingMetadataPath", "workingPath" }));
+                 (QStringList { "captureRect", "createdAtUtc", "finalMetadataPath", "finalPath", "fps", "qualityPreset",
+                                "recordingId", "status", "version", "workingMetadataPath", "workingPath" }));
         QCOMPARE(manifest.value(QStringLiteral("status")).toString(), QStringLiteral("recording"));
         QCOMPARE(manifest.value(QStringLiteral("qualityPreset")).toInt(), 2);
         QCOMPARE(manifest.value(QStringLiteral("fps")).toInt(), 30);
@@ -207,8 +208,8 @@ private slots:
         QCOMPARE(finished.first().at(0).toBool(), true);
         QCOMPARE(finished.first().at(1).toString(), finalPath);
         QCOMPARE(filesUnder(folder()),
-            (QStringList { QStringLiteral(".quorvel/metadata/") + QFileInfo(finalMetadata).fileName(),
-                QFileInfo(finalPath).fileName() }));
+                 (QStringList { QStringLiteral(".quorvel/metadata/") + QFileInfo(finalMetadata).fileName(),
+                                QFileInfo(finalPath).fileName() }));
         QVERIFY(QFileInfo(dir->filePath(QStringLiteral("videos/.quorvel/recovery"))).isDir());
         QCOMPARE(fakes.sink->settings.path, RecordingManager::workingPathFor(finalPath));
         QCOMPARE(log->count(QStringLiteral("RecordingManager: metadata saved")), 1);
@@ -230,7 +231,7 @@ private slots:
         QVERIFY2(name.endsWith(QStringLiteral("-2")), qPrintable(name));
         QCOMPARE(QFileInfo(manager->workingPath()).fileName(), QStringLiteral(".%1.recording.mp4").arg(name));
         QCOMPARE(QFileInfo(manager->manifestPath()).fileName(),
-            QStringLiteral(".%1.recording.mp4.quorvel-recovery.json").arg(name));
+                 QStringLiteral(".%1.recording.mp4.quorvel-recovery.json").arg(name));
         QVERIFY(waitForState(manager.get(), RecordingManager::Recording));
     }
 
@@ -357,8 +358,8 @@ private slots:
 
     void finishFailureMarksTheManifest()
     {
-        fakes.sink->finishError
-            = QStringLiteral("av_write_trailer failed: AVERROR 0xffffffe4: No space left on device");
+        fakes.sink->finishError = QStringLiteral(
+            "av_write_trailer failed: AVERROR 0xffffffe4: No space left on device");
         auto manager = makeManager();
         QSignalSpy finished(manager.get(), &RecordingManager::finished);
         manager->start(nullptr);
@@ -400,11 +401,14 @@ private slots:
             file.write(text);
         };
         writeManifest(QStringLiteral(".Quorvel-A.recording.mp4.quorvel-recovery.json"),
-            QJsonDocument(QJsonObject { { "workingPath", alive }, { "finalPath", "F" }, { "recordingId", "id-a" },
-                              { "workingMetadataPath", "M" }, { "status", "recording" } })
-                .toJson());
+                      QJsonDocument(QJsonObject { { "workingPath", alive },
+                                                  { "finalPath", "F" },
+                                                  { "recordingId", "id-a" },
+                                                  { "workingMetadataPath", "M" },
+                                                  { "status", "recording" } })
+                          .toJson());
         writeManifest(QStringLiteral("b.quorvel-recovery.json"),
-            QJsonDocument(QJsonObject { { "workingPath", folder() + "/gone.mp4" } }).toJson());
+                      QJsonDocument(QJsonObject { { "workingPath", folder() + "/gone.mp4" } }).toJson());
         writeManifest(QStringLiteral("c.quorvel-recovery.json"), "not json");
         writeManifest(QStringLiteral("d.json"), "{}");
         const QStringList before = filesUnder(folder());
@@ -412,14 +416,14 @@ private slots:
         const QStringList found = log->matching(QStringLiteral("RecordingManager: recoverable recording found"));
         QCOMPARE(found.size(), 1);
         QCOMPARE(found.first(),
-            QStringLiteral("RecordingManager: recoverable recording found workingPath \"%1\" finalPath "
-                           "\"F\" recordingId \"id-a\" workingMetadataPath \"M\" manifest \"%2\"")
-                .arg(alive, recovery.filePath(QStringLiteral(".Quorvel-A.recording.mp4.quorvel-recovery.json"))));
+                 QStringLiteral("RecordingManager: recoverable recording found workingPath \"%1\" finalPath "
+                                "\"F\" recordingId \"id-a\" workingMetadataPath \"M\" manifest \"%2\"")
+                     .arg(alive, recovery.filePath(QStringLiteral(".Quorvel-A.recording.mp4.quorvel-recovery.json"))));
         QCOMPARE(filesUnder(folder()), before);
         QCOMPARE(readJson(recovery.filePath(QStringLiteral(".Quorvel-A.recording.mp4.quorvel-recovery.json")))
                      .value("status")
                      .toString(),
-            QStringLiteral("recording"));
+                 QStringLiteral("recording"));
     }
 
     // Quitting while recording finishes the file and saves it under its final name, also when the worker is
@@ -482,8 +486,8 @@ private slots:
         QCOMPARE(manager->state(), RecordingManager::Failed);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.first().at(0).toBool(), false);
-        const QStringList warnings
-            = log->matching(QStringLiteral("RecordingManager: could not write recovery manifest for"));
+        const QStringList warnings = log->matching(
+            QStringLiteral("RecordingManager: could not write recovery manifest for"));
         QCOMPARE(warnings.size(), 1);
         QVERIFY2(warnings.first().contains(qt_error_string(ENOSPC)), qPrintable(warnings.first()));
         QCOMPARE(fakes.screen->starts, 0);
@@ -508,8 +512,8 @@ private slots:
 
         QVERIFY(!RecordingManager::markNeedsRecovery(manifestPath, QStringLiteral("disk full")));
         QCOMPARE(readBytes(manifestPath), before);
-        const QStringList warnings
-            = log->matching(QStringLiteral("RecordingManager: could not update recovery manifest"));
+        const QStringList warnings = log->matching(
+            QStringLiteral("RecordingManager: could not update recovery manifest"));
         QCOMPARE(warnings.size(), 1);
         QVERIFY2(warnings.first().contains(qt_error_string(ENOSPC)), qPrintable(warnings.first()));
         QCOMPARE(QDir(QFileInfo(manifestPath).path()).entryList(QDir::Files | QDir::Hidden).size(), 1);

@@ -10,7 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestRecordingWorker : public QObject {
+class TestRecordingWorker : public QObject
+{
     Q_OBJECT
 
 private:
@@ -179,9 +180,9 @@ private slots:
             << QRect(1920, 0, 1920, 1080) << 1.0 << QPoint(2000, 40) << QPoint(80, 40);
         QTest::newRow("right monitor, scale 1.5")
             << QRect(1920, 0, 1280, 720) << 1.5 << QPoint(2000, 40) << QPoint(80, 40);
-        QTest::newRow("right monitor, scale 2") << QRect(1920, 0, 960, 540) << 2.0 << QPoint(2000, 40) << QPoint(80, 40);
-        QTest::newRow("left monitor, scale 2")
-            << QRect(0, 0, 960, 540) << 2.0 << QPoint(300, 200) << QPoint(300, 200);
+        QTest::newRow("right monitor, scale 2")
+            << QRect(1920, 0, 960, 540) << 2.0 << QPoint(2000, 40) << QPoint(80, 40);
+        QTest::newRow("left monitor, scale 2") << QRect(0, 0, 960, 540) << 2.0 << QPoint(300, 200) << QPoint(300, 200);
     }
     void relativePositionsOnScaledDisplays()
     {
@@ -194,14 +195,14 @@ private slots:
         auto worker = std::make_unique<RecordingWorker>(fakes.backends());
         QSignalSpy started(worker.get(), &RecordingWorker::started);
         worker->start(videoPath(), trackPath(), QStringLiteral("rec-id"),
-            captureRectForGeometry(logicalGeometry, ratio), 30, 1);
+                      captureRectForGeometry(logicalGeometry, ratio), 30, 1);
         QCOMPARE(started.count(), 1);
         tickAt(worker.get(), 0);
         worker->stop();
         const QJsonObject sample = trackRecords().value(1);
         QCOMPARE(sample.value(QStringLiteral("x")).toInt(), pointer.x());
-        const QPoint measured(
-            sample.value(QStringLiteral("relativeX")).toInt(), sample.value(QStringLiteral("relativeY")).toInt());
+        const QPoint measured(sample.value(QStringLiteral("relativeX")).toInt(),
+                              sample.value(QStringLiteral("relativeY")).toInt());
         QCOMPARE(measured, relative);
     }
 
@@ -229,8 +230,8 @@ private slots:
         const QList<QJsonObject> records = trackRecords();
         QCOMPARE(records.size(), 5);
         QCOMPARE(records.at(3).value(QStringLiteral("tMs")).toInteger()
-                - records.at(2).value(QStringLiteral("tMs")).toInteger(),
-            10000);
+                     - records.at(2).value(QStringLiteral("tMs")).toInteger(),
+                 10000);
     }
 
     void cursorTrack()
@@ -266,7 +267,7 @@ private slots:
         QCOMPARE(records.size(), 31);
         const QJsonObject sample = records.at(1);
         QCOMPARE(sample.keys(),
-            (QStringList { "buttons", "recordingId", "relativeX", "relativeY", "tMs", "type", "x", "y" }));
+                 (QStringList { "buttons", "recordingId", "relativeX", "relativeY", "tMs", "type", "x", "y" }));
         QCOMPARE(sample.value(QStringLiteral("x")).toInt(), 150);
         // From the corner of the monitor recorded (the one at 0, 0), not of the rectangle asked for.
         QCOMPARE(sample.value(QStringLiteral("relativeX")).toInt(), 150);

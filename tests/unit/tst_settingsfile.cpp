@@ -51,7 +51,8 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("language");
         QTest::newRow("comments") << Commented << "de";
-        QTest::newRow("hand-written [general]") << QByteArray("[general]\nlanguage=fr\n; comment\nuiScale=1.3\n") << "fr";
+        QTest::newRow("hand-written [general]")
+            << QByteArray("[general]\nlanguage=fr\n; comment\nuiScale=1.3\n") << "fr";
         QTest::newRow("no visual profile marker") << QByteArray("# just one key\n[drawing]\nbrushSize=3\n") << "en";
         QTest::newRow("legacy look already marked")
             << QByteArray("[spotlight]\nradius=160\ndarknessOpacity=0.78\nedgeBlur=51\nvisualProfile=4\n") << "en";
@@ -163,10 +164,18 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("property");
         QTest::addColumn<QString>("defaultColour");
-        QTest::newRow("ink") << "drawing/defaultColor" << "defaultDrawingColor" << "#F4C24A";
-        QTest::newRow("left click") << "effects/leftClickColor" << "leftClickColor" << "#F4A65A";
-        QTest::newRow("right click") << "effects/rightClickColor" << "rightClickColor" << "#5DA8F0";
-        QTest::newRow("middle click") << "effects/middleClickColor" << "middleClickColor" << "#5EC27A";
+        QTest::newRow("ink") << "drawing/defaultColor"
+                             << "defaultDrawingColor"
+                             << "#F4C24A";
+        QTest::newRow("left click") << "effects/leftClickColor"
+                                    << "leftClickColor"
+                                    << "#F4A65A";
+        QTest::newRow("right click") << "effects/rightClickColor"
+                                     << "rightClickColor"
+                                     << "#5DA8F0";
+        QTest::newRow("middle click") << "effects/middleClickColor"
+                                      << "middleClickColor"
+                                      << "#5EC27A";
     }
 
     void aColourThatIsNotAColourFallsBackToItsDefault()
@@ -182,7 +191,8 @@ private slots:
 
         // A setter keeps the colour in use rather than take one nothing can draw with.
         QVERIFY(settings.setProperty(property.toLatin1(), QStringLiteral("#123456")));
-        const QMetaProperty meta = settings.metaObject()->property(settings.metaObject()->indexOfProperty(property.toLatin1()));
+        const QMetaProperty meta = settings.metaObject()->property(
+            settings.metaObject()->indexOfProperty(property.toLatin1()));
         QSignalSpy changed(&settings, meta.notifySignal());
         for (const QString &bad : { QStringLiteral("not-a-colour"), QString(), QStringLiteral("#12345") })
             QVERIFY(settings.setProperty(property.toLatin1(), bad));

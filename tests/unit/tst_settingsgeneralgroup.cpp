@@ -70,7 +70,8 @@ private slots:
         }
         const QString text = readFile();
         QCOMPARE(text.count(QStringLiteral("[%General]")), 1);
-        QVERIFY2(!text.contains(QStringLiteral("[General]")) && !text.contains(QStringLiteral("[general]")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("[General]")) && !text.contains(QStringLiteral("[general]")),
+                 qPrintable(text));
 
         // Read back by a fresh reader, as at the next start.
         QTemporaryDir again;

@@ -58,7 +58,8 @@ private slots:
         settings.setBrushSize(7);
         settings.settings()->sync();
         QSettings s;
-        QCOMPARE(s.allKeys(), (QStringList { QStringLiteral("drawing/brushSize"), QStringLiteral("spotlight/visualProfile") }));
+        QCOMPARE(s.allKeys(),
+                 (QStringList { QStringLiteral("drawing/brushSize"), QStringLiteral("spotlight/visualProfile") }));
         QCOMPARE(s.value("spotlight/visualProfile").toInt(), 4);
     }
 
@@ -69,14 +70,19 @@ private slots:
         QTest::addColumn<QString>("property");
         QTest::addColumn<QVariant>("expected");
         QTest::newRow("radius above") << "spotlight/radius" << QVariant(1000) << "spotlightRadius" << QVariant(400);
-        QTest::newRow("radius not a number") << "spotlight/radius" << QVariant("abc") << "spotlightRadius" << QVariant(60);
-        QTest::newRow("darkness below") << "spotlight/darknessOpacity" << QVariant(0.01) << "darknessOpacity" << QVariant(0.2);
-        QTest::newRow("smoothing seconds") << "spotlight/smoothingSeconds" << QVariant(9) << "spotlightSmoothingSeconds" << QVariant(0.5);
+        QTest::newRow("radius not a number")
+            << "spotlight/radius" << QVariant("abc") << "spotlightRadius" << QVariant(60);
+        QTest::newRow("darkness below") << "spotlight/darknessOpacity" << QVariant(0.01) << "darknessOpacity"
+                                        << QVariant(0.2);
+        QTest::newRow("smoothing seconds")
+            << "spotlight/smoothingSeconds" << QVariant(9) << "spotlightSmoothingSeconds" << QVariant(0.5);
         QTest::newRow("brush") << "drawing/brushSize" << QVariant(-4) << "brushSize" << QVariant(1);
-        QTest::newRow("stroke smoothing") << "drawing/strokeSmoothing" << QVariant(7) << "strokeSmoothing" << QVariant(3);
+        QTest::newRow("stroke smoothing")
+            << "drawing/strokeSmoothing" << QVariant(7) << "strokeSmoothing" << QVariant(3);
         QTest::newRow("tool") << "drawing/defaultTool" << QVariant("eraser") << "defaultDrawingTool" << QVariant("pen");
         QTest::newRow("ripple size") << "effects/rippleSize" << QVariant(5000) << "rippleSize" << QVariant(120);
-        QTest::newRow("ripple duration") << "effects/rippleDuration" << QVariant(1) << "rippleDuration" << QVariant(200);
+        QTest::newRow("ripple duration") << "effects/rippleDuration" << QVariant(1) << "rippleDuration"
+                                         << QVariant(200);
         QTest::newRow("fade") << "keystrokes/fadeMs" << QVariant(10) << "keystrokeFadeMs" << QVariant(500);
         QTest::newRow("position") << "keystrokes/position" << QVariant(7) << "keystrokePosition" << QVariant(2);
         QTest::newRow("ui scale") << "general/uiScale" << QVariant("x") << "uiScale" << QVariant(0.9);
@@ -85,7 +91,8 @@ private slots:
         QTest::newRow("record quality") << "record/quality" << QVariant(3) << "recordQuality" << QVariant(2);
         QTest::newRow("zoom") << "magnifier/zoomFactor" << QVariant(9.5) << "magnifierZoomFactor" << QVariant(4.0);
         QTest::newRow("language kept") << "general/language" << QVariant("xx") << "language" << QVariant("xx");
-        QTest::newRow("folder untrimmed") << "capture/saveFolder" << QVariant(" /tmp/x ") << "captureSaveFolder" << QVariant(" /tmp/x ");
+        QTest::newRow("folder untrimmed")
+            << "capture/saveFolder" << QVariant(" /tmp/x ") << "captureSaveFolder" << QVariant(" /tmp/x ");
     }
 
     void loadBoundsAndConverts()
@@ -128,7 +135,8 @@ private slots:
         QFETCH(double, darkness);
         QFETCH(int, blur);
         QFETCH(bool, migrated);
-        QVariantMap keys { { "spotlight/radius", radius }, { "spotlight/darknessOpacity", darkness },
+        QVariantMap keys { { "spotlight/radius", radius },
+                           { "spotlight/darknessOpacity", darkness },
                            { "spotlight/edgeBlur", blur } };
         if (profile)
             keys.insert("spotlight/visualProfile", profile);
@@ -175,7 +183,9 @@ private slots:
         settings.setDefaultDrawingColor(QStringLiteral("#aabbcc"));
         QCOMPARE(settings.defaultDrawingColor(), QStringLiteral("#aabbcc"));
 
-        const QList<QPair<QString, QString>> formats { { " jpg ", "JPEG" }, { "webp", "WebP" }, { "GIF", "PNG" }, { "", "PNG" } };
+        const QList<QPair<QString, QString>> formats {
+            { " jpg ", "JPEG" }, { "webp", "WebP" }, { "GIF", "PNG" }, { "", "PNG" }
+        };
         for (const auto &f : formats) {
             settings.setCaptureImageFormat(f.first);
             QCOMPARE(settings.captureImageFormat(), f.second);
@@ -242,19 +252,32 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("words") << "control + shift + p" << "Ctrl+Shift+P";
-        QTest::newRow("order") << "shift+ctrl+f12" << "Ctrl+Shift+F12";
-        QTest::newRow("meta") << "meta+alt+1" << "Alt+Win+1";
-        QTest::newRow("super") << "SUPER+Space" << "Win+Space";
-        QTest::newRow("escape") << "escape" << "Esc";
-        QTest::newRow("twice") << "Ctrl+Ctrl+A" << "Ctrl+A";
-        QTest::newRow("last key wins") << "A+B" << "B";
-        QTest::newRow("modifier only") << "Ctrl+" << "Ctrl";
-        QTest::newRow("option") << "option+x" << "Alt+X";
-        QTest::newRow("f word") << "foo" << "FOO";
-        QTest::newRow("other word kept") << "ctrl+PageUp" << "Ctrl+PageUp";
-        QTest::newRow("blank") << " + +  " << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("words") << "control + shift + p"
+                               << "Ctrl+Shift+P";
+        QTest::newRow("order") << "shift+ctrl+f12"
+                               << "Ctrl+Shift+F12";
+        QTest::newRow("meta") << "meta+alt+1"
+                              << "Alt+Win+1";
+        QTest::newRow("super") << "SUPER+Space"
+                               << "Win+Space";
+        QTest::newRow("escape") << "escape"
+                                << "Esc";
+        QTest::newRow("twice") << "Ctrl+Ctrl+A"
+                               << "Ctrl+A";
+        QTest::newRow("last key wins") << "A+B"
+                                       << "B";
+        QTest::newRow("modifier only") << "Ctrl+"
+                                       << "Ctrl";
+        QTest::newRow("option") << "option+x"
+                                << "Alt+X";
+        QTest::newRow("f word") << "foo"
+                                << "FOO";
+        QTest::newRow("other word kept") << "ctrl+PageUp"
+                                         << "Ctrl+PageUp";
+        QTest::newRow("blank") << " + +  "
+                               << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void normalizeHotkeySequence()
@@ -279,8 +302,8 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(settings->hotkeysRevision(), 1);
         settings->setHotkeyForAction(QStringLiteral("pen"), QStringLiteral("ctrl+shift+p")); // same text
-        settings->setHotkeyForAction(QStringLiteral("pen"), QStringLiteral(" + "));           // empty
-        settings->setHotkeyForAction(QStringLiteral("Pen"), QStringLiteral("F9"));           // not an action
+        settings->setHotkeyForAction(QStringLiteral("pen"), QStringLiteral(" + ")); // empty
+        settings->setHotkeyForAction(QStringLiteral("Pen"), QStringLiteral("F9")); // not an action
         QCOMPARE(changed.count(), 1);
         settings->settings()->sync();
         QCOMPARE(stored("hotkeys/pen").toString(), QStringLiteral("Ctrl+Shift+P"));

@@ -136,9 +136,11 @@ private slots:
                 const QVariant above = high.metaType().id() == QMetaType::Double ? QVariant(high.toDouble() + 1.0)
                                                                                  : QVariant(high.toInt() + 1000);
                 QVERIFY(settings.setProperty(name, below));
-                QVERIFY2(sameValue(settings.property(name), low), "setter, below: " + describe(settings.property(name), low));
+                QVERIFY2(sameValue(settings.property(name), low),
+                         "setter, below: " + describe(settings.property(name), low));
                 QVERIFY(settings.setProperty(name, above));
-                QVERIFY2(sameValue(settings.property(name), high), "setter, above: " + describe(settings.property(name), high));
+                QVERIFY2(sameValue(settings.property(name), high),
+                         "setter, above: " + describe(settings.property(name), high));
             }
 
             QVERIFY(settings.setProperty(name, other));
@@ -150,7 +152,8 @@ private slots:
         }
         {
             SettingsManager reloaded;
-            QVERIFY2(sameValue(reloaded.property(name), other), "reloaded: " + describe(reloaded.property(name), other));
+            QVERIFY2(sameValue(reloaded.property(name), other),
+                     "reloaded: " + describe(reloaded.property(name), other));
         }
 
         if (bounded) {

@@ -77,8 +77,10 @@ private slots:
         QTest::addColumn<QString>("planted");
         QTest::addColumn<QString>("reason");
         QTest::newRow("folder") << "folder" << qt_error_string(EISDIR);
-        QTest::newRow("symbolic link") << "link" << "a symbolic link is in its place";
-        QTest::newRow("another user's file") << "foreign" << "";
+        QTest::newRow("symbolic link") << "link"
+                                       << "a symbolic link is in its place";
+        QTest::newRow("another user's file") << "foreign"
+                                             << "";
     }
 
     void unusableLockIsToldApart()

@@ -44,8 +44,8 @@ private slots:
         if (daemon.isEmpty())
             QSKIP("dbus-daemon is not installed");
         // Before the first use of the session bus, so the connection goes to this private one.
-        m_bus.start(daemon, { QStringLiteral("--session"), QStringLiteral("--nofork"),
-                              QStringLiteral("--print-address") });
+        m_bus.start(daemon,
+                    { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address") });
         QVERIFY(m_bus.waitForStarted());
         QVERIFY(m_bus.waitForReadyRead(10000));
         const QByteArray address = m_bus.readLine().trimmed();

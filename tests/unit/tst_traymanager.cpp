@@ -143,10 +143,7 @@ private:
         }
     }
 
-    static void addStyles()
-    {
-        QTest::addColumn<TrayManager::MenuStyle>("style");
-    }
+    static void addStyles() { QTest::addColumn<TrayManager::MenuStyle>("style"); }
 
 private slots:
     void initTestCase()
@@ -174,11 +171,11 @@ private slots:
     void menuHasTheHeaderAndRowsInOrder()
     {
         TrayManager painted(TrayManager::MenuStyle::Painted);
-        QCOMPARE(describe(painted.menu()),
-                 QStringList({ "header", "-", "Spotlight||1|0|0", "Drawing Mode||1|0|0", "Click Effects||1|0|0",
-                               "Keystroke Display||1|0|0", "Always show controls||1|0|0", "-",
-                               "Pause overlay|F5|0|1|0", "Settings\u2026|F6|0|2|0", "Choose displays\u2026||0|3|0",
-                               "-", "Quit Quorvel||0|4|1" }));
+        QCOMPARE(
+            describe(painted.menu()),
+            QStringList({ "header", "-", "Spotlight||1|0|0", "Drawing Mode||1|0|0", "Click Effects||1|0|0",
+                          "Keystroke Display||1|0|0", "Always show controls||1|0|0", "-", "Pause overlay|F5|0|1|0",
+                          "Settings\u2026|F6|0|2|0", "Choose displays\u2026||0|3|0", "-", "Quit Quorvel||0|4|1" }));
         QVERIFY(painted.menu()->minimumWidth() >= 300);
         QVERIFY(painted.menu()->parent() == nullptr);
         QCOMPARE(painted.trayIcon()->toolTip(), QStringLiteral("Quorvel"));
@@ -213,21 +210,21 @@ private slots:
 
         for (auto style : { TrayManager::MenuStyle::Painted, TrayManager::MenuStyle::Plain }) {
             const char *name = style == TrayManager::MenuStyle::Painted ? "painted" : "plain";
-            QTest::addRow("%s: on, spotlight", name) << style << true << "spotlight" << true
-                                                     << QList<bool> { true, false, true, true, true }
-                                                     << "Overlay on \u00b7 1 display";
-            QTest::addRow("%s: on, cursor", name) << style << true << "cursor" << false
-                                                  << QList<bool> { false, true, false, false, false }
-                                                  << "Overlay on \u00b7 1 display";
-            QTest::addRow("%s: on, pen", name) << style << true << "pen" << true
-                                               << QList<bool> { false, true, true, true, true }
-                                               << "Overlay on \u00b7 1 display";
-            QTest::addRow("%s: paused, spotlight", name) << style << false << "spotlight" << true
-                                                         << QList<bool> { false, false, true, true, true }
-                                                         << "Overlay paused";
-            QTest::addRow("%s: paused, pen", name) << style << false << "pen" << false
-                                                   << QList<bool> { false, false, false, false, false }
-                                                   << "Overlay paused";
+            QTest::addRow("%s: on, spotlight", name)
+                << style << true << "spotlight" << true << QList<bool> { true, false, true, true, true }
+                << "Overlay on \u00b7 1 display";
+            QTest::addRow("%s: on, cursor", name)
+                << style << true << "cursor" << false << QList<bool> { false, true, false, false, false }
+                << "Overlay on \u00b7 1 display";
+            QTest::addRow("%s: on, pen", name)
+                << style << true << "pen" << true << QList<bool> { false, true, true, true, true }
+                << "Overlay on \u00b7 1 display";
+            QTest::addRow("%s: paused, spotlight", name)
+                << style << false << "spotlight" << true << QList<bool> { false, false, true, true, true }
+                << "Overlay paused";
+            QTest::addRow("%s: paused, pen", name)
+                << style << false << "pen" << false << QList<bool> { false, false, false, false, false }
+                << "Overlay paused";
         }
     }
 
@@ -261,16 +258,16 @@ private slots:
 
         for (auto style : { TrayManager::MenuStyle::Painted, TrayManager::MenuStyle::Plain }) {
             const char *name = style == TrayManager::MenuStyle::Painted ? "painted" : "plain";
-            QTest::addRow("%s: spotlight row from spotlight", name) << style << "Spotlight" << "spotlight" << true
-                                                                    << "pen";
-            QTest::addRow("%s: spotlight row from cursor", name) << style << "Spotlight" << "cursor" << true
-                                                                 << "spotlight";
-            QTest::addRow("%s: drawing row from cursor", name) << style << "Drawing Mode" << "cursor" << true
-                                                               << "spotlight";
-            QTest::addRow("%s: drawing row from spotlight", name) << style << "Drawing Mode" << "spotlight" << true
-                                                                  << "pen";
-            QTest::addRow("%s: drawing row while paused", name) << style << "Drawing Mode" << "arrow" << false
-                                                                << "spotlight";
+            QTest::addRow("%s: spotlight row from spotlight", name) << style << "Spotlight"
+                                                                    << "spotlight" << true << "pen";
+            QTest::addRow("%s: spotlight row from cursor", name) << style << "Spotlight"
+                                                                 << "cursor" << true << "spotlight";
+            QTest::addRow("%s: drawing row from cursor", name) << style << "Drawing Mode"
+                                                               << "cursor" << true << "spotlight";
+            QTest::addRow("%s: drawing row from spotlight", name) << style << "Drawing Mode"
+                                                                  << "spotlight" << true << "pen";
+            QTest::addRow("%s: drawing row while paused", name) << style << "Drawing Mode"
+                                                                << "arrow" << false << "spotlight";
         }
     }
 
@@ -314,12 +311,9 @@ private slots:
         make(style);
         auto value = [&] {
             switch (index) {
-            case 2:
-                return m_settings->clickRippleEnabled();
-            case 3:
-                return m_settings->keystrokesEnabled();
-            default:
-                return m_settings->overlayControlsAlwaysVisible();
+            case 2: return m_settings->clickRippleEnabled();
+            case 3: return m_settings->keystrokesEnabled();
+            default: return m_settings->overlayControlsAlwaysVisible();
             }
         };
         const bool before = value();
@@ -401,8 +395,8 @@ private slots:
                                       << "Overlay on \u00b7 1 display";
         QTest::newRow("one enabled") << QVariantList { record(true), record(false) } << 1
                                      << "Overlay on \u00b7 1 display";
-        QTest::newRow("two, one without the key") << QVariantList { record(true), record(QVariant()), record(false) }
-                                                  << 2 << "Overlay on \u00b7 2 displays";
+        QTest::newRow("two, one without the key")
+            << QVariantList { record(true), record(QVariant()), record(false) } << 2 << "Overlay on \u00b7 2 displays";
     }
 
     void enabledDisplayCount()
@@ -506,8 +500,8 @@ private slots:
                     continue;
                 const QPointF centre(x + 0.5, y + 0.5);
                 // A pixel of text outside both boxes: an anti-aliased edge may spill by one pixel.
-                const bool inALine
-                    = title.adjusted(-1, -1, 1, 1).contains(centre) || status.adjusted(-1, -1, 1, 1).contains(centre);
+                const bool inALine = title.adjusted(-1, -1, 1, 1).contains(centre)
+                    || status.adjusted(-1, -1, 1, 1).contains(centre);
                 QVERIFY2(inALine, qPrintable(QStringLiteral("text at %1,%2 outside both lines").arg(x).arg(y)));
                 titleInk += title.contains(centre);
                 statusInk += status.contains(centre);

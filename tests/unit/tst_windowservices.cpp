@@ -36,8 +36,8 @@ void TestWindowServices::backdropsChangeNothing()
     window.setColor(Qt::transparent);
     const Qt::WindowFlags flags = window.flags();
     QQuickItem item;
-    for (QObject *target : { static_cast<QObject *>(&window), static_cast<QObject *>(&item),
-                             static_cast<QObject *>(nullptr) }) {
+    for (QObject *target :
+         { static_cast<QObject *>(&window), static_cast<QObject *>(&item), static_cast<QObject *>(nullptr) }) {
         for (const char *method : { "applyMica", "applyAcrylic", "applyDarkTitleBar" })
             QVERIFY(QMetaObject::invokeMethod(&backdrop, method, Q_ARG(QObject *, target)));
     }

@@ -144,34 +144,62 @@ void TestWindowsHotkey::keyClassesAndNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("classes"); // f function, n navigation, m modifier, a alphanumeric
 
-    QTest::newRow("F1") << 112 << "F1" << "f";
-    QTest::newRow("F24") << 135 << "F24" << "f";
-    QTest::newRow("136 after F24") << 136 << "" << "";
-    QTest::newRow("Backspace") << 8 << "Backspace" << "n";
-    QTest::newRow("Tab") << 9 << "Tab" << "n";
-    QTest::newRow("Enter") << 13 << "Enter" << "n";
-    QTest::newRow("Esc") << 27 << "Esc" << "n";
-    QTest::newRow("Space is no navigation key") << 32 << "Space" << "";
-    QTest::newRow("PageUp") << 33 << "PageUp" << "n";
-    QTest::newRow("Down") << 40 << "Down" << "n";
-    QTest::newRow("Insert") << 45 << "Insert" << "n";
-    QTest::newRow("Delete") << 46 << "Delete" << "n";
-    QTest::newRow("Shift") << 16 << "Shift" << "m";
-    QTest::newRow("right Shift") << 161 << "Shift" << "m";
-    QTest::newRow("Ctrl") << 17 << "Ctrl" << "m";
-    QTest::newRow("left Ctrl") << 162 << "Ctrl" << "m";
-    QTest::newRow("Alt") << 18 << "Alt" << "m";
-    QTest::newRow("right Alt") << 165 << "Alt" << "m";
-    QTest::newRow("left Win") << 91 << "Win" << "m";
-    QTest::newRow("right Win") << 92 << "Win" << "m";
-    QTest::newRow("0") << 48 << "0" << "a";
-    QTest::newRow("9") << 57 << "9" << "a";
-    QTest::newRow("A") << 65 << "A" << "a";
-    QTest::newRow("Z") << 90 << "Z" << "a";
-    QTest::newRow("numpad 0") << 96 << "" << "";
-    QTest::newRow("semicolon") << 186 << "" << "";
-    QTest::newRow("menu key") << 93 << "" << "";
-    QTest::newRow("Caps Lock") << 20 << "" << "";
+    QTest::newRow("F1") << 112 << "F1"
+                        << "f";
+    QTest::newRow("F24") << 135 << "F24"
+                         << "f";
+    QTest::newRow("136 after F24") << 136 << ""
+                                   << "";
+    QTest::newRow("Backspace") << 8 << "Backspace"
+                               << "n";
+    QTest::newRow("Tab") << 9 << "Tab"
+                         << "n";
+    QTest::newRow("Enter") << 13 << "Enter"
+                           << "n";
+    QTest::newRow("Esc") << 27 << "Esc"
+                         << "n";
+    QTest::newRow("Space is no navigation key") << 32 << "Space"
+                                                << "";
+    QTest::newRow("PageUp") << 33 << "PageUp"
+                            << "n";
+    QTest::newRow("Down") << 40 << "Down"
+                          << "n";
+    QTest::newRow("Insert") << 45 << "Insert"
+                            << "n";
+    QTest::newRow("Delete") << 46 << "Delete"
+                            << "n";
+    QTest::newRow("Shift") << 16 << "Shift"
+                           << "m";
+    QTest::newRow("right Shift") << 161 << "Shift"
+                                 << "m";
+    QTest::newRow("Ctrl") << 17 << "Ctrl"
+                          << "m";
+    QTest::newRow("left Ctrl") << 162 << "Ctrl"
+                               << "m";
+    QTest::newRow("Alt") << 18 << "Alt"
+                         << "m";
+    QTest::newRow("right Alt") << 165 << "Alt"
+                               << "m";
+    QTest::newRow("left Win") << 91 << "Win"
+                              << "m";
+    QTest::newRow("right Win") << 92 << "Win"
+                               << "m";
+    QTest::newRow("0") << 48 << "0"
+                       << "a";
+    QTest::newRow("9") << 57 << "9"
+                       << "a";
+    QTest::newRow("A") << 65 << "A"
+                       << "a";
+    QTest::newRow("Z") << 90 << "Z"
+                       << "a";
+    QTest::newRow("numpad 0") << 96 << ""
+                              << "";
+    QTest::newRow("semicolon") << 186 << ""
+                               << "";
+    QTest::newRow("menu key") << 93 << ""
+                              << "";
+    QTest::newRow("Caps Lock") << 20 << ""
+                               << "";
 }
 
 void TestWindowsHotkey::keyClassesAndNames()
@@ -227,23 +255,24 @@ void TestWindowsHotkey::conflicts_data()
     QTest::addColumn<int>("registeredCount");
     QTest::addColumn<QStringList>("unreadable"); // "action text" of each binding logged as unreadable
 
-    QTest::newRow("held by another program") << defaultsWith({}) << QStringList { "Ctrl+Shift+Q" }
-                                             << QStringList { "quit" } << 14 << QStringList();
-    QTest::newRow("two actions, one combination") << defaultsWith({ { "arrow", "Alt+3" } }) << QStringList()
-                                                  << QStringList { "arrow" } << 14 << QStringList();
+    QTest::newRow("held by another program")
+        << defaultsWith({}) << QStringList { "Ctrl+Shift+Q" } << QStringList { "quit" } << 14 << QStringList();
+    QTest::newRow("two actions, one combination")
+        << defaultsWith({ { "arrow", "Alt+3" } }) << QStringList() << QStringList { "arrow" } << 14 << QStringList();
     QTest::newRow("unproducible key") << defaultsWith({ { "quit", "Ctrl+F20" } }) << QStringList { "missing:F20" }
                                       << QStringList { "quit" } << 14 << QStringList();
     QTest::newRow("unreadable bindings are dropped, not conflicts")
         << defaultsWith({ { "pen", "Ctrl+PageUp" }, { "arrow", "" }, { "circle", "Shift" } }) << QStringList()
-        << QStringList() << 12
-        << QStringList { "pen \"Ctrl+PageUp\"", "arrow \"\"", "circle \"Shift\"" };
-    QTest::newRow("missing action") << [] {
-        QVariantMap map = SettingsManager::defaultHotkeys();
-        map.remove("clear");
-        return map;
-    }() << QStringList() << QStringList() << 14 << QStringList { "clear \"\"" };
-    QTest::newRow("plain letter is a hook hotkey") << defaultsWith({ { "pen", "p" } }) << QStringList()
-                                                   << QStringList() << 14 << QStringList();
+        << QStringList() << 12 << QStringList { "pen \"Ctrl+PageUp\"", "arrow \"\"", "circle \"Shift\"" };
+    QTest::newRow("missing action") <<
+        [] {
+            QVariantMap map = SettingsManager::defaultHotkeys();
+            map.remove("clear");
+            return map;
+        }() << QStringList() << QStringList()
+                                    << 14 << QStringList { "clear \"\"" };
+    QTest::newRow("plain letter is a hook hotkey")
+        << defaultsWith({ { "pen", "p" } }) << QStringList() << QStringList() << 14 << QStringList();
 }
 
 void TestWindowsHotkey::conflicts()
@@ -390,33 +419,54 @@ void TestWindowsHotkey::comboText_data()
     QTest::addColumn<QString>("expected");
 
     const QString defaults = "emfn";
-    QTest::newRow("Ctrl+Shift+A by modifiers") << QList<int> { LeftControl, LeftShift } << int('A') << defaults
-                                               << "Ctrl+Shift+A";
+    QTest::newRow("Ctrl+Shift+A by modifiers")
+        << QList<int> { LeftControl, LeftShift } << int('A') << defaults << "Ctrl+Shift+A";
     QTest::newRow("Ctrl+Shift+A by alphanumerics") << QList<int> { LeftControl, LeftShift } << int('A') << "ea"
                                                    << "Ctrl+Shift+A";
-    QTest::newRow("Ctrl+Shift+A filtered") << QList<int> { LeftControl, LeftShift } << int('A') << "efn" << "";
+    QTest::newRow("Ctrl+Shift+A filtered") << QList<int> { LeftControl, LeftShift } << int('A') << "efn"
+                                           << "";
     QTest::newRow("plain letter filtered") << QList<int>() << int('K') << defaults << "";
-    QTest::newRow("plain letter shown") << QList<int>() << int('K') << "ea" << "K";
-    QTest::newRow("plain digit shown") << QList<int>() << int('4') << "ea" << "4";
-    QTest::newRow("Shift+A keeps the modifier") << QList<int> { RightShift } << int('A') << "ea" << "Shift+A";
-    QTest::newRow("Shift alone without modifiers") << QList<int>() << int(LeftShift) << "ea" << "";
-    QTest::newRow("Shift alone") << QList<int>() << int(RightShift) << "em" << "Shift";
-    QTest::newRow("Alt while Ctrl held") << QList<int> { LeftControl } << int(LeftMenu) << "em" << "Alt";
-    QTest::newRow("Win alone") << QList<int>() << int(RightWin) << "em" << "Win";
-    QTest::newRow("order Win Ctrl Alt Shift") << QList<int> { LeftShift, RightMenu, RightControl, LeftWin }
-                                              << int('F') << "em" << "Win+Ctrl+Alt+Shift+F";
-    QTest::newRow("Space alone never") << QList<int>() << int(Space) << "emfna" << "";
-    QTest::newRow("Ctrl+Space") << QList<int> { LeftControl } << int(Space) << "em" << "Ctrl+Space";
-    QTest::newRow("Ctrl+Space without modifiers") << QList<int> { LeftControl } << int(Space) << "efna" << "";
-    QTest::newRow("function key") << QList<int>() << 118 << "ef" << "F7";
-    QTest::newRow("function key filtered") << QList<int>() << 118 << "emna" << "";
-    QTest::newRow("Alt+function key") << QList<int> { LeftMenu } << 135 << "ef" << "Alt+F24";
-    QTest::newRow("navigation key") << QList<int>() << int(Home) << "en" << "Home";
-    QTest::newRow("Tab") << QList<int>() << int(Tab) << "en" << "Tab";
-    QTest::newRow("navigation key filtered") << QList<int>() << int(PageDown) << "emfa" << "";
-    QTest::newRow("punctuation never") << QList<int> { LeftControl } << 186 << "emfna" << "";
-    QTest::newRow("numpad never") << QList<int> { LeftShift } << 96 << "emfna" << "";
-    QTest::newRow("keystrokes off") << QList<int> { LeftControl, LeftShift } << int('A') << "mfna" << "";
+    QTest::newRow("plain letter shown") << QList<int>() << int('K') << "ea"
+                                        << "K";
+    QTest::newRow("plain digit shown") << QList<int>() << int('4') << "ea"
+                                       << "4";
+    QTest::newRow("Shift+A keeps the modifier") << QList<int> { RightShift } << int('A') << "ea"
+                                                << "Shift+A";
+    QTest::newRow("Shift alone without modifiers") << QList<int>() << int(LeftShift) << "ea"
+                                                   << "";
+    QTest::newRow("Shift alone") << QList<int>() << int(RightShift) << "em"
+                                 << "Shift";
+    QTest::newRow("Alt while Ctrl held") << QList<int> { LeftControl } << int(LeftMenu) << "em"
+                                         << "Alt";
+    QTest::newRow("Win alone") << QList<int>() << int(RightWin) << "em"
+                               << "Win";
+    QTest::newRow("order Win Ctrl Alt Shift")
+        << QList<int> { LeftShift, RightMenu, RightControl, LeftWin } << int('F') << "em"
+        << "Win+Ctrl+Alt+Shift+F";
+    QTest::newRow("Space alone never") << QList<int>() << int(Space) << "emfna"
+                                       << "";
+    QTest::newRow("Ctrl+Space") << QList<int> { LeftControl } << int(Space) << "em"
+                                << "Ctrl+Space";
+    QTest::newRow("Ctrl+Space without modifiers") << QList<int> { LeftControl } << int(Space) << "efna"
+                                                  << "";
+    QTest::newRow("function key") << QList<int>() << 118 << "ef"
+                                  << "F7";
+    QTest::newRow("function key filtered") << QList<int>() << 118 << "emna"
+                                           << "";
+    QTest::newRow("Alt+function key") << QList<int> { LeftMenu } << 135 << "ef"
+                                      << "Alt+F24";
+    QTest::newRow("navigation key") << QList<int>() << int(Home) << "en"
+                                    << "Home";
+    QTest::newRow("Tab") << QList<int>() << int(Tab) << "en"
+                         << "Tab";
+    QTest::newRow("navigation key filtered") << QList<int>() << int(PageDown) << "emfa"
+                                             << "";
+    QTest::newRow("punctuation never") << QList<int> { LeftControl } << 186 << "emfna"
+                                       << "";
+    QTest::newRow("numpad never") << QList<int> { LeftShift } << 96 << "emfna"
+                                  << "";
+    QTest::newRow("keystrokes off") << QList<int> { LeftControl, LeftShift } << int('A') << "mfna"
+                                    << "";
 }
 
 void TestWindowsHotkey::comboText()

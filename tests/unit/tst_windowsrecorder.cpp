@@ -21,8 +21,8 @@ ScreenFramePtr frameOf(const QSize &size, int phase = 0)
         for (int x = 0; x < size.width(); ++x) {
             uchar *p = frame->bits + y * frame->bytesPerLine + x * 4;
             // Moving noise-like content, so the encoder spends bits.
-            const unsigned v
-                = (unsigned(x) * 7919u + unsigned(y) * 104729u + unsigned(phase) * 15485863u) * 2654435761u;
+            const unsigned v = (unsigned(x) * 7919u + unsigned(y) * 104729u + unsigned(phase) * 15485863u)
+                * 2654435761u;
             p[0] = uchar(v >> 24);
             p[1] = uchar(v >> 16);
             p[2] = uchar(v >> 8);
@@ -35,7 +35,7 @@ QString ffprobe(const QString &path, const QStringList &entries)
 {
     QProcess probe;
     QStringList arguments { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-        QStringLiteral("v:0") };
+                            QStringLiteral("v:0") };
     arguments << entries << QStringLiteral("-of") << QStringLiteral("default=nw=1") << path;
     probe.start(QStringLiteral("ffprobe"), arguments);
     probe.waitForFinished(30000);
@@ -46,15 +46,16 @@ QString decodeErrors(const QString &path)
 {
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
-        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-f"),
-            QStringLiteral("null"), QStringLiteral("-") });
+                 { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-f"),
+                   QStringLiteral("null"), QStringLiteral("-") });
     ffmpeg.waitForFinished(60000);
     return QString::fromUtf8(ffmpeg.readAllStandardError()) + QString::fromUtf8(ffmpeg.readAllStandardOutput());
 }
 
 }
 
-class TestWindowsRecorder : public QObject {
+class TestWindowsRecorder : public QObject
+{
     Q_OBJECT
 
 private:
@@ -136,8 +137,8 @@ private slots:
         QVERIFY(recorder->start(QStringLiteral("/dev/null"), QSize(1919, 1079), 30, 1));
         QCOMPARE(fakes.sink->settings.frameSize, QSize(1920, 1080));
         QVERIFY(!recorder->writeD3DFrame(ScreenFrameBuffer::allocate(QSize(1919, 1079)), QSize(1919, 1079), 0));
-        QCOMPARE(
-            recorder->lastError(), QStringLiteral("D3D frame size 1919x1079 does not match recorder size 1920x1080."));
+        QCOMPARE(recorder->lastError(),
+                 QStringLiteral("D3D frame size 1919x1079 does not match recorder size 1920x1080."));
     }
 
     void timeStampsRiseStrictly()
@@ -244,8 +245,8 @@ private slots:
             QVERIFY(recorder->start(QStringLiteral("/dev/null"), QSize(64, 64), 30, 1));
         }
         QCOMPARE(fakes.sink->finishes, 1); // destroying a writing recorder finishes the file
-        fakes.sink->finishError
-            = QStringLiteral("av_write_trailer failed: AVERROR 0xffffffe4: No space left on device");
+        fakes.sink->finishError = QStringLiteral(
+            "av_write_trailer failed: AVERROR 0xffffffe4: No space left on device");
         auto recorder = makeRecorder();
         QVERIFY(recorder->start(QStringLiteral("/dev/null"), QSize(64, 64), 30, 1));
         QVERIFY(!recorder->finalize());
@@ -273,19 +274,20 @@ private slots:
             QVERIFY2(recorder.start(path, QSize(320, 180), 30, quality), qPrintable(recorder.lastError()));
             for (int i = 0; i < 60; ++i)
                 QVERIFY2(recorder.writeD3DFrame(frameOf(QSize(320, 180), i), QSize(320, 180), 40 + i * 33 + (i % 3)),
-                    qPrintable(recorder.lastError()));
+                         qPrintable(recorder.lastError()));
             QVERIFY2(recorder.finalize(), qPrintable(recorder.lastError()));
         }
         const QString info = ffprobe(path,
-            { QStringLiteral("-show_entries"),
-                QStringLiteral("stream=codec_name,profile,width,height,pix_fmt,r_frame_rate,"
-                               "color_space,color_primaries,color_transfer,color_range:"
-                               "format=duration") });
-        for (const QString &expected : { QStringLiteral("codec_name=h264"), QStringLiteral("profile=") + profile,
-                 QStringLiteral("width=320"), QStringLiteral("height=180"), QStringLiteral("pix_fmt=yuv420p"),
-                 QStringLiteral("r_frame_rate=30/1"), QStringLiteral("color_space=bt709"),
-                 QStringLiteral("color_primaries=bt709"), QStringLiteral("color_transfer=bt709"),
-                 QStringLiteral("color_range=tv"), QStringLiteral("duration=2.000000") })
+                                     { QStringLiteral("-show_entries"),
+                                       QStringLiteral("stream=codec_name,profile,width,height,pix_fmt,r_frame_rate,"
+                                                      "color_space,color_primaries,color_transfer,color_range:"
+                                                      "format=duration") });
+        for (const QString &expected :
+             { QStringLiteral("codec_name=h264"), QStringLiteral("profile=") + profile, QStringLiteral("width=320"),
+               QStringLiteral("height=180"), QStringLiteral("pix_fmt=yuv420p"), QStringLiteral("r_frame_rate=30/1"),
+               QStringLiteral("color_space=bt709"), QStringLiteral("color_primaries=bt709"),
+               QStringLiteral("color_transfer=bt709"), QStringLiteral("color_range=tv"),
+               QStringLiteral("duration=2.000000") })
             QVERIFY2(info.contains(expected), qPrintable(expected + QStringLiteral(" not in\n") + info));
         QCOMPARE(decodeErrors(path), QString());
     }
@@ -316,14 +318,14 @@ private slots:
             const ScreenFramePtr still = frameOf(size, 0);
             for (int i = 0; i < stillFrames + movingFrames; ++i)
                 QVERIFY2(recorder.writeD3DFrame(i < stillFrames ? still : frameOf(size, i), size, i * 1000 / 30),
-                    qPrintable(recorder.lastError()));
+                         qPrintable(recorder.lastError()));
             QVERIFY2(recorder.finalize(), qPrintable(recorder.lastError()));
         }
         QProcess probe;
         probe.start(QStringLiteral("ffprobe"),
-            { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
-                QStringLiteral("-show_entries"), QStringLiteral("packet=size"), QStringLiteral("-of"),
-                QStringLiteral("csv=p=0"), path });
+                    { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                      QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("packet=size"),
+                      QStringLiteral("-of"), QStringLiteral("csv=p=0"), path });
         QVERIFY(probe.waitForFinished(30000));
         const QList<QByteArray> sizes = probe.readAllStandardOutput().split('\n');
         qint64 movingBytes = 0;
@@ -338,7 +340,7 @@ private slots:
         const double seconds = movingFrames / 30.0;
         const qint64 capBytes = qint64((bitrate * 1.5 * seconds + bitrate * 2.0) / 8.0);
         QVERIFY2(movingBytes <= capBytes,
-            qPrintable(QStringLiteral("%1 bytes over the cap of %2").arg(movingBytes).arg(capBytes)));
+                 qPrintable(QStringLiteral("%1 bytes over the cap of %2").arg(movingBytes).arg(capBytes)));
     }
 
     // Each frame is in the frame slot its time stamp falls in, counted from the first frame, so the cursor
@@ -349,7 +351,8 @@ private slots:
         QTest::addColumn<QStringList>("frameSlots");
         QTest::newRow("from 0") << QList<int> { 0, 34, 67, 100 } << QStringList { "0", "1", "2", "3" };
         QTest::newRow("first frame at 150 ms") << QList<int> { 150, 184, 217 } << QStringList { "0", "1", "2" };
-        QTest::newRow("late within its frame time") << QList<int> { 0, 50, 67, 100 } << QStringList { "0", "1", "2", "3" };
+        QTest::newRow("late within its frame time")
+            << QList<int> { 0, 50, 67, 100 } << QStringList { "0", "1", "2", "3" };
         QTest::newRow("a gap of five frames") << QList<int> { 0, 34, 234 } << QStringList { "0", "1", "7" };
         QTest::newRow("two in one slot") << QList<int> { 0, 10, 34 } << QStringList { "0", "1", "2" };
     }
@@ -364,23 +367,23 @@ private slots:
             WindowsRecorder recorder(std::make_unique<FfmpegVideoSink>());
             QVERIFY2(recorder.start(path, size, 30, 1), qPrintable(recorder.lastError()));
             for (int i = 0; i < timesMs.size(); ++i)
-                QVERIFY2(
-                    recorder.writeD3DFrame(frameOf(size, i), size, timesMs.at(i)), qPrintable(recorder.lastError()));
+                QVERIFY2(recorder.writeD3DFrame(frameOf(size, i), size, timesMs.at(i)),
+                         qPrintable(recorder.lastError()));
             QVERIFY2(recorder.finalize(), qPrintable(recorder.lastError()));
         }
         QProcess probe;
         probe.start(QStringLiteral("ffprobe"),
-            { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
-                QStringLiteral("-show_entries"), QStringLiteral("packet=pts"), QStringLiteral("-of"),
-                QStringLiteral("csv=p=0"), path });
+                    { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                      QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("packet=pts"),
+                      QStringLiteral("-of"), QStringLiteral("csv=p=0"), path });
         QVERIFY(probe.waitForFinished(30000));
         QStringList pts = QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         // The stream's time base is the frame rate's or a multiple of it: express the times in frame frameSlots.
         QProcess base;
         base.start(QStringLiteral("ffprobe"),
-            { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
-                QStringLiteral("-show_entries"), QStringLiteral("stream=time_base"), QStringLiteral("-of"),
-                QStringLiteral("csv=p=0"), path });
+                   { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                     QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("stream=time_base"),
+                     QStringLiteral("-of"), QStringLiteral("csv=p=0"), path });
         QVERIFY(base.waitForFinished(30000));
         const QStringList timeBase = QString::fromUtf8(base.readAllStandardOutput()).trimmed().split(QLatin1Char('/'));
         QCOMPARE(timeBase.size(), 2);
@@ -417,8 +420,8 @@ private slots:
             QCOMPARE(recorder.lastError(), failure);
         }
         setrlimit(RLIMIT_FSIZE, &previous);
-        QVERIFY2(
-            failure.startsWith(QStringLiteral("av_interleaved_write_frame failed: AVERROR 0x")), qPrintable(failure));
+        QVERIFY2(failure.startsWith(QStringLiteral("av_interleaved_write_frame failed: AVERROR 0x")),
+                 qPrintable(failure));
         QVERIFY(written > 60);
         QVERIFY(QFileInfo(path).size() <= 2 * 1024 * 1024);
         QCOMPARE(decodeErrors(path), QString());

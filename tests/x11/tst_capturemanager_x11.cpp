@@ -120,8 +120,8 @@ private slots:
 
         CaptureManager manager(m_settings.get());
         QString path;
-        QVERIFY(manager.captureScreenRegion(m_left, QRect(g.width() - 100, g.height() - 100, 300, 300), nullptr,
-                                            &path));
+        QVERIFY(
+            manager.captureScreenRegion(m_left, QRect(g.width() - 100, g.height() - 100, 300, 300), nullptr, &path));
         const QImage saved(path);
         QCOMPARE(saved.size(), QSize(100, 100));
         QCOMPARE(saved.pixel(50, 50), qRgb(200, 40, 40));

@@ -33,10 +33,7 @@ private:
     }
 
     // Waits for the outcome of one request, published after the capture delay.
-    bool waitForOutcome(QSignalSpy &spy)
-    {
-        return spy.count() > 0 || spy.wait(10000);
-    }
+    bool waitForOutcome(QSignalSpy &spy) { return spy.count() > 0 || spy.wait(10000); }
 
 private slots:
     void initTestCase()
@@ -69,11 +66,11 @@ private slots:
     void committedRegionIsClippedOrEmpty_data()
     {
         QTest::addColumn<QRectF>("selection"); // logical pixels of the control display
-        QTest::addColumn<QSize>("savedSize");  // empty: nothing may be written
+        QTest::addColumn<QSize>("savedSize"); // empty: nothing may be written
         QTest::addColumn<QString>("status");
 
-        QTest::newRow("partly off the bottom right") << QRectF(1820, 1000, 300, 200) << QSize(100, 80)
-                                                     << "Capture saved";
+        QTest::newRow("partly off the bottom right")
+            << QRectF(1820, 1000, 300, 200) << QSize(100, 80) << "Capture saved";
         QTest::newRow("partly off the top left") << QRectF(-50, -20, 150, 120) << QSize(100, 100) << "Capture saved";
         QTest::newRow("wholly off") << QRectF(1920, 0, 200, 200) << QSize() << "Selected region is empty.";
     }

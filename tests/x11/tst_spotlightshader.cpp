@@ -74,7 +74,8 @@ private slots:
             const double alpha = expectedAlpha(distance + 0.5, radius, edgeBlur, darkness, active);
             const int expected = int(std::lround(255 * (1 - alpha)));
             QVERIFY2(std::abs(pixel.red() - expected) <= 4,
-                     qPrintable(QStringLiteral("distance %1: %2, expected %3").arg(distance).arg(pixel.red()).arg(expected)));
+                     qPrintable(
+                         QStringLiteral("distance %1: %2, expected %3").arg(distance).arg(pixel.red()).arg(expected)));
         }
     }
 };

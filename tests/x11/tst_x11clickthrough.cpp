@@ -1,7 +1,7 @@
 // Click-through on a real X server: an overlay window over another window, clicked with xdotool (XTEST), and the
 // pointer backend read back after xdotool moved and pressed.
-#include "clickcounter.h"
 #include "appcontroller.h"
+#include "clickcounter.h"
 #include "overlaymanager.h"
 #include "platform/windowstylebackend.h"
 #include "platform/x11/x11pointer.h"

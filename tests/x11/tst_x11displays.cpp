@@ -91,8 +91,8 @@ void TestX11Displays::recordsOfTheTwoMonitors()
     const QVariantList records = displays.displays();
     QCOMPARE(ids(records), QStringList({ LeftId, RightId }));
 
-    const QStringList keys { "id",       "displayName", "geometry",   "enabled",     "isPrimary",
-                             "isControl", "canDisable", "resolution", "scalePercent", "scaleFactor" };
+    const QStringList keys { "id",        "displayName", "geometry",   "enabled",      "isPrimary",
+                             "isControl", "canDisable",  "resolution", "scalePercent", "scaleFactor" };
     for (const QVariant &value : records) {
         const QVariantMap record = value.toMap();
         for (const QString &key : keys)

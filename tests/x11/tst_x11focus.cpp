@@ -74,8 +74,7 @@ bool above(QWindow &upper, QWindow &lower)
 }
 
 // Another application's ordinary window that has the keyboard.
-struct Application
-{
+struct Application {
     Application()
     {
         const QString tool = QCoreApplication::applicationDirPath() + QStringLiteral("/quorvel_probewindow");
@@ -130,9 +129,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&overlay));
         // Shown, and shown again, without taking the keyboard.
         for (int round = 0; round < 2; ++round) {
-            QTRY_VERIFY_WITH_TIMEOUT(windowsOf(root(), "_NET_CLIENT_LIST_STACKING")
-                                         .contains(xcb_window_t(overlay.winId())),
-                                     10000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                windowsOf(root(), "_NET_CLIENT_LIST_STACKING").contains(xcb_window_t(overlay.winId())), 10000);
             QCOMPARE(activeWindow(), application.window);
             overlay.hide();
             QTRY_VERIFY(!overlay.isExposed());

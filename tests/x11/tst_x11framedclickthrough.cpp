@@ -5,10 +5,10 @@
 #include "platform/windowstylebackend.h"
 #include "testsupport.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRasterWindow>
 #include <QTest>

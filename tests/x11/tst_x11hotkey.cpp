@@ -246,13 +246,19 @@ private slots:
         QTest::addColumn<QString>("pressed");
         QTest::addColumn<bool>("conflict");
 
-        QTest::newRow("Win+Shift") << "Win+Shift+P" << "super+shift+p" << false;
-        QTest::newRow("Ctrl+Shift+F12") << "Ctrl+Shift+F12" << "ctrl+shift+F12" << false;
-        QTest::newRow("right-hand keys") << "Ctrl+Alt+H" << "Control_R+Alt_R+h" << false;
-        QTest::newRow("bare function key") << "F9" << "F9" << false;
-        QTest::newRow("Ctrl+digit") << "Ctrl+0" << "ctrl+0" << false;
+        QTest::newRow("Win+Shift") << "Win+Shift+P"
+                                   << "super+shift+p" << false;
+        QTest::newRow("Ctrl+Shift+F12") << "Ctrl+Shift+F12"
+                                        << "ctrl+shift+F12" << false;
+        QTest::newRow("right-hand keys") << "Ctrl+Alt+H"
+                                         << "Control_R+Alt_R+h" << false;
+        QTest::newRow("bare function key") << "F9"
+                                           << "F9" << false;
+        QTest::newRow("Ctrl+digit") << "Ctrl+0"
+                                    << "ctrl+0" << false;
         // The server keeps Ctrl+Alt+F12 for switching virtual terminals: a conflict, never a silent dead key.
-        QTest::newRow("Ctrl+Alt+F12") << "Ctrl+Alt+F12" << "ctrl+alt+F12" << true;
+        QTest::newRow("Ctrl+Alt+F12") << "Ctrl+Alt+F12"
+                                      << "ctrl+alt+F12" << true;
     }
     void everyModifierReachesItsBinding()
     {
@@ -397,8 +403,8 @@ private slots:
         key(QStringLiteral("ctrl+shift+k"));
         QVERIFY(recorder.waitFor(QStringLiteral("key:Ctrl+Shift+K")));
         QCOMPARE(recorder.events,
-                 QStringList({ QStringLiteral("key:Ctrl"), QStringLiteral("key:Shift"),
-                               QStringLiteral("key:Ctrl+Shift+K") }));
+                 QStringList(
+                     { QStringLiteral("key:Ctrl"), QStringLiteral("key:Shift"), QStringLiteral("key:Ctrl+Shift+K") }));
 
         recorder.events.clear();
         key(QStringLiteral("k"));
@@ -468,9 +474,15 @@ private slots:
         QTest::addColumn<QString>("repeatingKey");
         QTest::addColumn<QString>("event");
 
-        QTest::newRow("F5") << "F5" << "F5" << "toggle";
-        QTest::newRow("Alt+3") << "alt+3" << "3" << "tool:pen";
-        QTest::newRow("Ctrl+Shift+K") << "ctrl+shift+k" << "k" << "clear";
+        QTest::newRow("F5") << "F5"
+                            << "F5"
+                            << "toggle";
+        QTest::newRow("Alt+3") << "alt+3"
+                               << "3"
+                               << "tool:pen";
+        QTest::newRow("Ctrl+Shift+K") << "ctrl+shift+k"
+                                      << "k"
+                                      << "clear";
     }
     void heldHotkeyFiresOnce()
     {
@@ -478,8 +490,8 @@ private slots:
         QFETCH(QString, repeatingKey);
         QFETCH(QString, event);
         // A short delay, so the hold below repeats however the server was set up.
-        QProcess::execute(QStringLiteral("xset"), { QStringLiteral("r"), QStringLiteral("rate"), QStringLiteral("200"),
-                                                     QStringLiteral("30") });
+        QProcess::execute(QStringLiteral("xset"),
+                          { QStringLiteral("r"), QStringLiteral("rate"), QStringLiteral("200"), QStringLiteral("30") });
         auto restoreRate = qScopeGuard([] {
             QProcess::execute(QStringLiteral("xset"), { QStringLiteral("r"), QStringLiteral("rate") });
         });
@@ -491,9 +503,9 @@ private slots:
         Recorder recorder(hotkey.get());
         auto *keyboard = static_cast<X11GlobalKeyboard *>(hotkey->keyboard());
         QVERIFY(keyboard->detectsAutoRepeat());
-        const xcb_keycode_t keycode = keycodeOf(keyboard->connection(), repeatingKey == QLatin1String("F5")
-                                                                            ? xcb_keysym_t(XK_F5)
-                                                                            : xcb_keysym_t(repeatingKey.at(0).unicode()));
+        const xcb_keycode_t keycode = keycodeOf(
+            keyboard->connection(),
+            repeatingKey == QLatin1String("F5") ? xcb_keysym_t(XK_F5) : xcb_keysym_t(repeatingKey.at(0).unicode()));
         const QString repeatLine = QStringLiteral("X11GlobalKeyboard: auto-repeat of key %1").arg(keycode);
 
         // Held in the program's own kind of event loop, where the server's events are read one burst at a time.

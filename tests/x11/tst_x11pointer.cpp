@@ -1,7 +1,7 @@
 // The X11 pointer backend's raw events on a real X server, driven by xdotool through XTEST: moves wake the poll
 // only while it asks for them, presses always wake it, and a click shorter than one poll is still reported.
-#include "platform/x11/x11pointer.h"
 #include "clickcounter.h"
+#include "platform/x11/x11pointer.h"
 #include "testsupport.h"
 
 #include <QGuiApplication>
@@ -34,8 +34,8 @@ void TestX11Pointer::movesWakeWhileAskedFor()
     QVERIFY(xdotool({ QStringLiteral("mousemove"), QStringLiteral("500"), QStringLiteral("400") }));
     backend->setMotionReports(true);
     // A hand on the mouse (XTEST motion, as a device would send it).
-    QVERIFY(xdotool({ QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("7"),
-                      QStringLiteral("3") }));
+    QVERIFY(xdotool(
+        { QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("7"), QStringLiteral("3") }));
     QTRY_VERIFY_WITH_TIMEOUT(wakes > 0, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(backend->position(), QPointF(507, 403), 10000);
     backend->setMotionReports(false);

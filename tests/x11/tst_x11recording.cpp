@@ -13,7 +13,8 @@
 
 namespace {
 
-class SolidWindow : public QRasterWindow {
+class SolidWindow : public QRasterWindow
+{
 public:
     explicit SolidWindow(const QColor &color)
         : m_color(color)
@@ -42,7 +43,8 @@ void xdotool(const QStringList &arguments)
 
 }
 
-class TestX11Recording : public QObject {
+class TestX11Recording : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -58,7 +60,7 @@ private slots:
         }
         // The virtual desktop has two 1920x1080 monitors side by side.
         QVERIFY2(rects.contains(QRect(0, 0, 1920, 1080)) && rects.contains(QRect(1920, 0, 1920, 1080)),
-            qPrintable(QDebug::toString(rects)));
+                 qPrintable(QDebug::toString(rects)));
     }
 
     void grabsWhatIsOnScreen_data()
@@ -90,7 +92,7 @@ private slots:
                          ++frames;
                      },
                      &error),
-            qPrintable(error));
+                 qPrintable(error));
         QCOMPARE(producer.usesSharedMemory(), sharedMemory);
         // It grabs only when asked.
         QTRY_VERIFY_WITH_TIMEOUT((producer.requestFrame(), frames >= 10), 5000);
@@ -126,12 +128,12 @@ private slots:
                              return true;
                          },
                          &error),
-                qPrintable(error));
+                     qPrintable(error));
         }
         QCOMPARE(delivered, 10);
         const WgcState::Counters counters = threadWgcState().counters();
         QVERIFY2(counters.received == 10 || counters.received == 11, // the next frame may be waiting already
-            qPrintable(QString::number(counters.received)));
+                 qPrintable(QString::number(counters.received)));
         QCOMPARE(counters.droppedBeforeWorker, 0u);
         stopCapture();
     }

@@ -14,8 +14,8 @@ extern "C" {
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
-#include <unistd.h>
 #include <mutex>
+#include <unistd.h>
 
 namespace {
 
@@ -42,9 +42,15 @@ QString FfmpegVideoSink::formatFailure(const char *step, int averror)
         .arg(averrorText(averror));
 }
 
-FfmpegVideoSink::FfmpegVideoSink() { quietLibraries(); }
+FfmpegVideoSink::FfmpegVideoSink()
+{
+    quietLibraries();
+}
 
-FfmpegVideoSink::~FfmpegVideoSink() { release(); }
+FfmpegVideoSink::~FfmpegVideoSink()
+{
+    release();
+}
 
 bool FfmpegVideoSink::fail(const QString &error, QString *out)
 {
@@ -83,7 +89,7 @@ bool FfmpegVideoSink::begin(const VideoSinkSettings &settings, QString *error)
                         .arg(size.width())
                         .arg(size.height())
                         .arg(settings.fps),
-            error);
+                    error);
 
     const AVCodec *encoder = avcodec_find_encoder_by_name("libx264");
     if (!encoder)
@@ -141,7 +147,7 @@ bool FfmpegVideoSink::begin(const VideoSinkSettings &settings, QString *error)
     if (ret < 0)
         return fail(formatFailure("av_frame_get_buffer", ret), error);
     m_sws = sws_getContext(size.width(), size.height(), AV_PIX_FMT_BGRA, size.width(), size.height(),
-        AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+                           AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!m_sws)
         return fail(formatFailure("sws_getContext", AVERROR(EINVAL)), error);
     // Screen pixels are full range; the video is BT.709 limited range, as the stream says.
@@ -332,8 +338,8 @@ bool FfmpegVideoSink::statistics(VideoSinkStatistics *out) const
         return false;
     std::lock_guard<std::mutex> lock(m_queueMutex);
     *out = m_stats;
-    out->bytesQueued
-        = m_queue.size() * quint64(m_settings.frameSize.width()) * quint64(m_settings.frameSize.height()) * 4;
+    out->bytesQueued = m_queue.size() * quint64(m_settings.frameSize.width()) * quint64(m_settings.frameSize.height())
+        * 4;
     return true;
 }
 

@@ -19,7 +19,8 @@ struct SwsContext;
 // A write that fails (a full disk) cuts the file back to its last whole fragment, so what was written plays.
 // Conversion and encoding run on a thread of the sink, so a frame tick only queues its frame; the queued frames
 // stay referenced (busy) until they are encoded. A failure there is reported by the next write or by finish().
-class FfmpegVideoSink : public VideoSink {
+class FfmpegVideoSink : public VideoSink
+{
 public:
     FfmpegVideoSink();
     ~FfmpegVideoSink() override;

@@ -14,7 +14,10 @@
 
 namespace {
 
-int evenAtLeastTwo(int value) { return qMax(2, value) & ~1; }
+int evenAtLeastTwo(int value)
+{
+    return qMax(2, value) & ~1;
+}
 
 // The monitor with the largest overlap; without any overlap, the closest one.
 ScreenMonitor monitorForRect(const QList<ScreenMonitor> &monitors, const QRect &rect)
@@ -44,7 +47,10 @@ ScreenMonitor monitorForRect(const QList<ScreenMonitor> &monitors, const QRect &
     return best;
 }
 
-bool throttledCount(quint64 count) { return count <= 3 || count % 30 == 0; }
+bool throttledCount(quint64 count)
+{
+    return count <= 3 || count % 30 == 0;
+}
 
 }
 
@@ -73,7 +79,10 @@ WgcState &threadWgcState()
     return state;
 }
 
-void setFrameProducerFactory(FrameProducerFactory factory) { threadWgcState().setProducerFactory(std::move(factory)); }
+void setFrameProducerFactory(FrameProducerFactory factory)
+{
+    threadWgcState().setProducerFactory(std::move(factory));
+}
 
 void WgcState::setProducerFactory(FrameProducerFactory factory)
 {
@@ -123,12 +132,15 @@ bool captureD3DFrame(const QRect &captureRect, const D3DFrameConsumer &consumer,
     return state && state->copyD3DFrame(consumer, error);
 }
 
-void stopCapture() { threadWgcState().reset(); }
+void stopCapture()
+{
+    threadWgcState().reset();
+}
 
 bool readCaptureFrame(const QRect &captureRect, const FrameReadConsumer &consumer, QString *error)
 {
-    WgcState *state
-        = readyCapture(captureRect, bool(consumer), "No Windows Graphics Capture frame consumer provided.", error);
+    WgcState *state = readyCapture(captureRect, bool(consumer), "No Windows Graphics Capture frame consumer provided.",
+                                   error);
     return state && state->readFrame(consumer, error);
 }
 
@@ -140,7 +152,10 @@ QImage grabRect(const QRect &captureRect, QString *error)
     return state.grab(error);
 }
 
-QImage grabScreen(QScreen *screen, QString *error) { return grabRect(captureRectForScreen(screen), error); }
+QImage grabScreen(QScreen *screen, QString *error)
+{
+    return grabRect(captureRectForScreen(screen), error);
+}
 
 bool WgcState::readFrame(const FrameReadConsumer &consumer, QString *error)
 {
@@ -148,7 +163,7 @@ bool WgcState::readFrame(const FrameReadConsumer &consumer, QString *error)
     if (!waitForFrame(lock, error))
         return false;
     const QSize size(qMin(evenAtLeastTwo(m_captureRect.width()), m_pendingTexture->size.width()),
-        qMin(evenAtLeastTwo(m_captureRect.height()), m_pendingTexture->size.height()));
+                     qMin(evenAtLeastTwo(m_captureRect.height()), m_pendingTexture->size.height()));
     return consumer(m_pendingTexture->bits, m_pendingTexture->bytesPerLine, size);
 }
 
@@ -178,8 +193,8 @@ WgcState::~WgcState()
 ScreenFrameProducer *WgcState::platform()
 {
     if (!m_producer) {
-        const FrameProducerFactory factory
-            = producerFactory ? producerFactory : RecordingBackends::forPlatform().frameProducer;
+        const FrameProducerFactory factory = producerFactory ? producerFactory
+                                                             : RecordingBackends::forPlatform().frameProducer;
         if (factory)
             m_producer = factory();
     }
@@ -317,7 +332,7 @@ bool WgcState::waitForFrame(std::unique_lock<std::mutex> &lock, QString *error)
         // Normally the frame was asked for when the last one was taken, and is here already.
         requestFrameLocked();
         if (!m_frameCv.wait_for(lock, std::chrono::milliseconds(m_hadFrame ? FrameWaitMs : FirstFrameWaitMs),
-                [this] { return m_frameReady && m_pendingTexture; }))
+                                [this] { return m_frameReady && m_pendingTexture; }))
             m_frameRequested = false; // lost (a failed grab): the next tick asks again
     }
     m_frameReady = false;
@@ -369,7 +384,7 @@ bool WgcState::copyD3DFrame(const D3DFrameConsumer &consumer, QString *error)
     const size_t rowBytes = size_t(size.width()) * 4;
     for (int row = 0; row < size.height(); ++row)
         std::memcpy(texture->bits + size_t(row) * size_t(texture->bytesPerLine),
-            m_pendingTexture->bits + size_t(row) * size_t(m_pendingTexture->bytesPerLine), rowBytes);
+                    m_pendingTexture->bits + size_t(row) * size_t(m_pendingTexture->bytesPerLine), rowBytes);
     ++m_counters.copiedForEncoder;
     m_pendingTexture.reset();
     m_pendingDesc = TextureDesc();

@@ -43,7 +43,8 @@ void stopCapture();
 // Chooses how the calling thread's capture reaches the screen; empty means the platform's own.
 void setFrameProducerFactory(FrameProducerFactory factory);
 
-class WgcState {
+class WgcState
+{
 public:
     static constexpr int PoolSize = 8;
     static constexpr int FrameWaitMs = 500;

@@ -53,22 +53,39 @@ bool isFunctionKey(int key)
 bool isNavigationKey(int key)
 {
     switch (key) {
-    case Backspace: case Tab: case Enter: case Escape: case PageUp: case PageDown: case End: case Home:
-    case Left: case Up: case Right: case Down: case Insert: case Delete:
-        return true;
-    default:
-        return false;
+    case Backspace:
+    case Tab:
+    case Enter:
+    case Escape:
+    case PageUp:
+    case PageDown:
+    case End:
+    case Home:
+    case Left:
+    case Up:
+    case Right:
+    case Down:
+    case Insert:
+    case Delete: return true;
+    default: return false;
     }
 }
 
 bool isModifierKey(int key)
 {
     switch (key) {
-    case Shift: case Control: case Menu: case LeftWin: case RightWin: case LeftShift: case RightShift:
-    case LeftControl: case RightControl: case LeftMenu: case RightMenu:
-        return true;
-    default:
-        return false;
+    case Shift:
+    case Control:
+    case Menu:
+    case LeftWin:
+    case RightWin:
+    case LeftShift:
+    case RightShift:
+    case LeftControl:
+    case RightControl:
+    case LeftMenu:
+    case RightMenu: return true;
+    default: return false;
     }
 }
 
@@ -92,9 +109,15 @@ QString keyDisplayName(int key)
     case Backspace: return QStringLiteral("Backspace");
     case Tab: return QStringLiteral("Tab");
     case Enter: return QStringLiteral("Enter");
-    case Shift: case LeftShift: case RightShift: return QStringLiteral("Shift");
-    case Control: case LeftControl: case RightControl: return QStringLiteral("Ctrl");
-    case Menu: case LeftMenu: case RightMenu: return QStringLiteral("Alt");
+    case Shift:
+    case LeftShift:
+    case RightShift: return QStringLiteral("Shift");
+    case Control:
+    case LeftControl:
+    case RightControl: return QStringLiteral("Ctrl");
+    case Menu:
+    case LeftMenu:
+    case RightMenu: return QStringLiteral("Alt");
     case Escape: return QStringLiteral("Esc");
     case Space: return QStringLiteral("Space");
     case PageUp: return QStringLiteral("PageUp");
@@ -107,7 +130,8 @@ QString keyDisplayName(int key)
     case Down: return QStringLiteral("Down");
     case Insert: return QStringLiteral("Insert");
     case Delete: return QStringLiteral("Delete");
-    case LeftWin: case RightWin: return QStringLiteral("Win");
+    case LeftWin:
+    case RightWin: return QStringLiteral("Win");
     default: return QString();
     }
 }
@@ -115,14 +139,22 @@ QString keyDisplayName(int key)
 const QList<QPair<QString, int>> &WindowsHotkey::hotkeyIds()
 {
     static const QList<QPair<QString, int>> ids = {
-        { QStringLiteral("toggleOverlay"), 1001 }, { QStringLiteral("openSettings"), 1002 },
-        { QStringLiteral("cursor"), 1003 },        { QStringLiteral("spotlight"), 1004 },
-        { QStringLiteral("pen"), 1005 },           { QStringLiteral("arrow"), 1006 },
-        { QStringLiteral("rectangle"), 1007 },     { QStringLiteral("circle"), 1008 },
-        { QStringLiteral("highlighter"), 1009 },   { QStringLiteral("exitToCursor"), 1010 },
-        { QStringLiteral("undo"), 1011 },          { QStringLiteral("redo"), 1012 },
-        { QStringLiteral("clear"), 1013 },         { QStringLiteral("captureRegion"), 1014 },
-        { QStringLiteral("captureFullScreen"), 1015 }, { QStringLiteral("quit"), 1016 },
+        { QStringLiteral("toggleOverlay"), 1001 },
+        { QStringLiteral("openSettings"), 1002 },
+        { QStringLiteral("cursor"), 1003 },
+        { QStringLiteral("spotlight"), 1004 },
+        { QStringLiteral("pen"), 1005 },
+        { QStringLiteral("arrow"), 1006 },
+        { QStringLiteral("rectangle"), 1007 },
+        { QStringLiteral("circle"), 1008 },
+        { QStringLiteral("highlighter"), 1009 },
+        { QStringLiteral("exitToCursor"), 1010 },
+        { QStringLiteral("undo"), 1011 },
+        { QStringLiteral("redo"), 1012 },
+        { QStringLiteral("clear"), 1013 },
+        { QStringLiteral("captureRegion"), 1014 },
+        { QStringLiteral("captureFullScreen"), 1015 },
+        { QStringLiteral("quit"), 1016 },
     };
     return ids;
 }
@@ -277,10 +309,9 @@ void WindowsHotkey::dispatchAction(const QString &action, const QString &combo)
         emit toggleOverlayRequested();
     else if (action == QLatin1String("openSettings"))
         emit settingsRequested();
-    else if (action == QLatin1String("cursor") || action == QLatin1String("spotlight")
-             || action == QLatin1String("pen") || action == QLatin1String("arrow")
-             || action == QLatin1String("rectangle") || action == QLatin1String("circle")
-             || action == QLatin1String("highlighter"))
+    else if (action == QLatin1String("cursor") || action == QLatin1String("spotlight") || action == QLatin1String("pen")
+             || action == QLatin1String("arrow") || action == QLatin1String("rectangle")
+             || action == QLatin1String("circle") || action == QLatin1String("highlighter"))
         emit toolRequested(action);
     else if (action == QLatin1String("exitToCursor"))
         emit toolRequested(QStringLiteral("cursor"));
@@ -298,8 +329,7 @@ void WindowsHotkey::dispatchAction(const QString &action, const QString &combo)
         emit quitRequested();
 }
 
-bool WindowsHotkey::matchesHookHotkey(const QString &action, int key, bool ctrl, bool alt, bool shift,
-                                      bool win) const
+bool WindowsHotkey::matchesHookHotkey(const QString &action, int key, bool ctrl, bool alt, bool shift, bool win) const
 {
     unsigned modifiers = 0;
     unsigned parsedKey = 0;
@@ -377,8 +407,7 @@ bool WindowsHotkey::isRegisteredCombination(int key, bool ctrl, bool alt, bool s
         return false;
     for (const ParsedBinding &binding : m_parsedBindings) {
         if (sameCombination(binding, key, ctrl, alt, shift, win)
-            && needsGlobalRegistration(binding.modifiers, binding.key)
-            && !m_conflicts.value(binding.action, true))
+            && needsGlobalRegistration(binding.modifiers, binding.key) && !m_conflicts.value(binding.action, true))
             return true;
     }
     return false;

@@ -64,8 +64,8 @@ class WindowsHotkey : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int hotkeyConflictRevision READ hotkeyConflictRevision NOTIFY hotkeyConflictsChanged FINAL)
-    Q_PROPERTY(bool hotkeysSuspended READ hotkeysSuspended WRITE setHotkeysSuspended NOTIFY hotkeysSuspendedChanged
-                   FINAL)
+    Q_PROPERTY(
+        bool hotkeysSuspended READ hotkeysSuspended WRITE setHotkeysSuspended NOTIFY hotkeysSuspendedChanged FINAL)
 
 public:
     // Uses the global keyboard of the platform the application runs on.

@@ -55,11 +55,26 @@ WindowsRecorder::~WindowsRecorder()
         finalize();
 }
 
-QSize WindowsRecorder::frameSize() const { return d->frameSize; }
-int WindowsRecorder::bitrate() const { return d->bitrate; }
-int WindowsRecorder::profile() const { return d->profile; }
-int WindowsRecorder::keyframeSpacing() const { return d->keyframeSpacing; }
-int WindowsRecorder::qualityPreset() const { return d->qualityPreset; }
+QSize WindowsRecorder::frameSize() const
+{
+    return d->frameSize;
+}
+int WindowsRecorder::bitrate() const
+{
+    return d->bitrate;
+}
+int WindowsRecorder::profile() const
+{
+    return d->profile;
+}
+int WindowsRecorder::keyframeSpacing() const
+{
+    return d->keyframeSpacing;
+}
+int WindowsRecorder::qualityPreset() const
+{
+    return d->qualityPreset;
+}
 
 bool WindowsRecorder::fail(const QString &error)
 {
@@ -90,7 +105,7 @@ bool WindowsRecorder::open(const QString &outputPath, const QSize &frameSize, in
     d->d3dInput = frameInput;
     const int alignment = frameInput ? 2 : 16;
     d->frameSize = QSize((frameSize.width() + alignment - 1) / alignment * alignment,
-        (frameSize.height() + alignment - 1) / alignment * alignment);
+                         (frameSize.height() + alignment - 1) / alignment * alignment);
     d->bitrate = recordingBitrate(d->frameSize, fps, d->qualityPreset);
     d->profile = d->qualityPreset <= 1 ? 77 : 100;
     d->keyframeSpacing = qMax(fps, (d->qualityPreset > 0 ? 2 : 4) * fps);
@@ -234,7 +249,7 @@ bool WindowsRecorder::writeBgraFrame(const uchar *bits, int bytesPerLine, const 
     const size_t rowBytes = size_t(qMin(size.width(), d->frameSize.width())) * 4;
     for (int row = 0; row < rows; ++row)
         std::memcpy(frame->bits + size_t(row) * size_t(frame->bytesPerLine), bits + size_t(row) * size_t(bytesPerLine),
-            qMin(rowBytes, size_t(bytesPerLine)));
+                    qMin(rowBytes, size_t(bytesPerLine)));
     qint64 time = timestampMs * 10000;
     if (d->lastSampleTime >= time)
         time = d->lastSampleTime + 10000;

@@ -15,7 +15,8 @@ struct WindowsRecorderPrivate;
 // Writes one recording as H.264 in MP4: chooses bitrate, profile and key-frame spacing from the frame size,
 // the frame rate and the quality preset (0 "Small file", 1 "Balanced", 2 "High quality"), stamps the frames
 // with strictly rising times and hands them to the encoder. Used from one thread.
-class WindowsRecorder {
+class WindowsRecorder
+{
 public:
     // Without a sink the platform's H.264 encoder is used.
     explicit WindowsRecorder(std::unique_ptr<VideoSink> sink = nullptr);

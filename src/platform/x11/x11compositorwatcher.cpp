@@ -60,8 +60,8 @@ X11CompositorWatcher::~X11CompositorWatcher()
 
 bool X11CompositorWatcher::queryOwner() const
 {
-    xcb_get_selection_owner_reply_t *reply
-        = xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_selection), nullptr);
+    xcb_get_selection_owner_reply_t *reply = xcb_get_selection_owner_reply(
+        m_connection, xcb_get_selection_owner(m_connection, m_selection), nullptr);
     if (!reply)
         return m_running;
     const bool owned = reply->owner != XCB_NONE;

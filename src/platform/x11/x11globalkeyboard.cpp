@@ -156,13 +156,14 @@ bool X11GlobalKeyboard::enableDetectableAutoRepeat()
     constexpr uint16_t kMapEvents = XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY;
     constexpr uint16_t kMapParts = XCB_XKB_MAP_PART_KEY_TYPES | XCB_XKB_MAP_PART_KEY_SYMS
         | XCB_XKB_MAP_PART_MODIFIER_MAP;
-    if (XcbPtr<xcb_generic_error_t> error { xcb_request_check(
-            c, xcb_xkb_select_events_checked(c, XCB_XKB_ID_USE_CORE_KBD, kMapEvents, 0, kMapEvents, kMapParts,
-                                             kMapParts, nullptr)) })
+    if (XcbPtr<xcb_generic_error_t> error {
+            xcb_request_check(c,
+                              xcb_xkb_select_events_checked(c, XCB_XKB_ID_USE_CORE_KBD, kMapEvents, 0, kMapEvents,
+                                                            kMapParts, kMapParts, nullptr)) })
         logError(error.get(), "XkbSelectEvents");
-    const xcb_xkb_per_client_flags_cookie_t cookie
-        = xcb_xkb_per_client_flags(c, XCB_XKB_ID_USE_CORE_KBD, XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT,
-                                   XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT, 0, 0, 0);
+    const xcb_xkb_per_client_flags_cookie_t cookie = xcb_xkb_per_client_flags(
+        c, XCB_XKB_ID_USE_CORE_KBD, XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT,
+        XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT, 0, 0, 0);
     xcb_generic_error_t *error = nullptr;
     XcbPtr<xcb_xkb_per_client_flags_reply_t> flags(xcb_xkb_per_client_flags_reply(c, cookie, &error));
     if (error) {
@@ -183,8 +184,8 @@ bool X11GlobalKeyboard::isAvailable() const
 
 void X11GlobalKeyboard::logError(const xcb_generic_error_t *error, const char *request) const
 {
-    qWarning("X11GlobalKeyboard: X error %d on %s (major %d, minor %d, resource 0x%x)", int(error->error_code),
-             request, int(error->major_code), int(error->minor_code), unsigned(error->resource_id));
+    qWarning("X11GlobalKeyboard: X error %d on %s (major %d, minor %d, resource 0x%x)", int(error->error_code), request,
+             int(error->major_code), int(error->minor_code), unsigned(error->resource_id));
 }
 
 void X11GlobalKeyboard::loadModifierMasks()
@@ -455,9 +456,7 @@ void X11GlobalKeyboard::handleGrabEvent(xcb_generic_event_t *event)
     }
     flushPendingRelease();
     switch (type) {
-    case 0:
-        logError(reinterpret_cast<xcb_generic_error_t *>(event), "a request");
-        return;
+    case 0: logError(reinterpret_cast<xcb_generic_error_t *>(event), "a request"); return;
     case XCB_KEY_RELEASE: {
         auto *release = reinterpret_cast<xcb_key_release_event_t *>(event);
         if (m_detectableAutoRepeat)
@@ -562,8 +561,7 @@ void X11GlobalKeyboard::handleRawKey(xcb_keycode_t keycode, bool press)
     int virtualKey = X11Keymap::virtualKeyFromKeysym(xcb_key_symbols_get_keysym(m_hookLink.symbols, keycode, 0));
     if (virtualKey == 0) {
         // Layouts such as AZERTY put the digits on the shifted level of the top row.
-        const int shifted
-            = X11Keymap::virtualKeyFromKeysym(xcb_key_symbols_get_keysym(m_hookLink.symbols, keycode, 1));
+        const int shifted = X11Keymap::virtualKeyFromKeysym(xcb_key_symbols_get_keysym(m_hookLink.symbols, keycode, 1));
         if (shifted >= '0' && shifted <= '9')
             virtualKey = shifted;
     }

@@ -12,8 +12,7 @@
 namespace {
 
 template <typename T>
-struct FreeDeleter
-{
+struct FreeDeleter {
     void operator()(T *p) const { std::free(p); }
 };
 template <typename T>
@@ -54,8 +53,8 @@ QPointF X11PointerBackend::position() const
 
 int X11PointerBackend::buttons() const
 {
-    xcb_query_pointer_reply_t *reply
-        = xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_rootWindow), nullptr);
+    xcb_query_pointer_reply_t *reply = xcb_query_pointer_reply(m_connection,
+                                                               xcb_query_pointer(m_connection, m_rootWindow), nullptr);
     if (!reply)
         return 0;
     const int mask = buttonsFromX11Mask(reply->mask);
@@ -78,14 +77,10 @@ int X11PointerBackend::buttonsFromX11Mask(unsigned x11Mask)
 int X11PointerBackend::buttonFromX11Button(unsigned x11Button)
 {
     switch (x11Button) {
-    case 1:
-        return LeftButton;
-    case 2:
-        return MiddleButton;
-    case 3:
-        return RightButton;
-    default:
-        return 0;
+    case 1: return LeftButton;
+    case 2: return MiddleButton;
+    case 3: return RightButton;
+    default: return 0;
     }
 }
 
@@ -153,8 +148,7 @@ bool X11PointerBackend::selectRawEvents(bool withMotion)
     uint32_t mask = XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE;
     if (withMotion)
         mask |= XCB_INPUT_XI_EVENT_MASK_RAW_MOTION;
-    struct
-    {
+    struct {
         xcb_input_event_mask_t head;
         uint32_t mask;
     } selection { { XCB_INPUT_DEVICE_ALL_MASTER, 1 }, mask };
@@ -224,12 +218,11 @@ bool X11PointerBackend::readEvents()
         if (generic->extension != m_xinputOpcode)
             continue;
         switch (generic->event_type) {
-        case XCB_INPUT_RAW_MOTION:
-            activity = true;
-            break;
+        case XCB_INPUT_RAW_MOTION: activity = true; break;
         case XCB_INPUT_RAW_BUTTON_PRESS:
             activity = true;
-            m_pressedSinceTake |= logicalButton(reinterpret_cast<xcb_input_raw_button_press_event_t *>(generic)->detail);
+            m_pressedSinceTake |= logicalButton(
+                reinterpret_cast<xcb_input_raw_button_press_event_t *>(generic)->detail);
             break;
         case XCB_INPUT_RAW_BUTTON_RELEASE: {
             activity = true;
@@ -239,8 +232,7 @@ bool X11PointerBackend::readEvents()
                 m_clicks |= button;
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     if (xcb_connection_has_error(m_events)) {

@@ -27,8 +27,8 @@ bool X11PointerSource::query(QPoint *position, int *buttons)
     }
     if (!m_connection)
         return false;
-    xcb_query_pointer_reply_t *reply
-        = xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr);
+    xcb_query_pointer_reply_t *reply = xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root),
+                                                               nullptr);
     if (!reply)
         return false;
     // The same button mask as the controller's pointer (X button 2 is the middle button, 3 the right one).

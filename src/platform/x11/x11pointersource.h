@@ -5,7 +5,8 @@
 struct xcb_connection_t;
 
 // Pointer position and buttons from the X server, on a connection of its own (the recording thread's).
-class X11PointerSource : public PointerSource {
+class X11PointerSource : public PointerSource
+{
 public:
     X11PointerSource() = default;
     ~X11PointerSource() override;

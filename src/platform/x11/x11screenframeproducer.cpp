@@ -78,8 +78,8 @@ QList<ScreenMonitor> X11ScreenFrameProducer::monitors()
     QList<ScreenMonitor> result;
     if (!connectQuery(nullptr))
         return result;
-    xcb_randr_get_monitors_reply_t *reply
-        = xcb_randr_get_monitors_reply(m_query, xcb_randr_get_monitors(m_query, m_root, 1), nullptr);
+    xcb_randr_get_monitors_reply_t *reply = xcb_randr_get_monitors_reply(
+        m_query, xcb_randr_get_monitors(m_query, m_root, 1), nullptr);
     if (reply) {
         for (auto it = xcb_randr_get_monitors_monitors_iterator(reply); it.rem; xcb_randr_monitor_info_next(&it)) {
             const xcb_randr_monitor_info_t *info = it.data;
@@ -115,8 +115,8 @@ bool X11ScreenFrameProducer::start(const ScreenMonitor &monitor, FrameHandler ha
 
     const QSize size = monitor.rect.size();
     const size_t bytes = size_t(size.width()) * size_t(size.height()) * 4;
-    xcb_shm_query_version_reply_t *version
-        = xcb_shm_query_version_reply(m_capture, xcb_shm_query_version(m_capture), nullptr);
+    xcb_shm_query_version_reply_t *version = xcb_shm_query_version_reply(m_capture, xcb_shm_query_version(m_capture),
+                                                                         nullptr);
     m_useShm = m_allowShm && version != nullptr;
     free(version);
     for (int i = 0; i < 2 && m_useShm; ++i) {
@@ -129,8 +129,8 @@ bool X11ScreenFrameProducer::start(const ScreenMonitor &monitor, FrameHandler ha
             break;
         }
         const xcb_shm_seg_t segment = xcb_generate_id(m_capture);
-        xcb_generic_error_t *attachError
-            = xcb_request_check(m_capture, xcb_shm_attach_checked(m_capture, segment, uint32_t(shmId), 0));
+        xcb_generic_error_t *attachError = xcb_request_check(
+            m_capture, xcb_shm_attach_checked(m_capture, segment, uint32_t(shmId), 0));
         // Marked for removal at once: the segment goes away when both sides detach, even after a crash.
         shmctl(shmId, IPC_RMID, nullptr);
         if (attachError) {
@@ -206,18 +206,20 @@ bool X11ScreenFrameProducer::grab(const ScreenFramePtr &buffer, quint32 segment)
     const QRect rect = m_monitor.rect;
     xcb_generic_error_t *error = nullptr;
     if (m_useShm) {
-        xcb_shm_get_image_reply_t *reply = xcb_shm_get_image_reply(m_capture,
+        xcb_shm_get_image_reply_t *reply = xcb_shm_get_image_reply(
+            m_capture,
             xcb_shm_get_image(m_capture, m_root, int16_t(rect.x()), int16_t(rect.y()), uint16_t(rect.width()),
-                uint16_t(rect.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment, 0),
+                              uint16_t(rect.height()), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment, 0),
             &error);
         free(error);
         const bool ok = reply != nullptr;
         free(reply);
         return ok;
     }
-    xcb_get_image_reply_t *reply = xcb_get_image_reply(m_capture,
+    xcb_get_image_reply_t *reply = xcb_get_image_reply(
+        m_capture,
         xcb_get_image(m_capture, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, int16_t(rect.x()), int16_t(rect.y()),
-            uint16_t(rect.width()), uint16_t(rect.height()), ~0u),
+                      uint16_t(rect.width()), uint16_t(rect.height()), ~0u),
         &error);
     free(error);
     if (!reply)

@@ -12,7 +12,8 @@ struct xcb_connection_t;
 // Grabs one monitor of the X screen on a thread with its own connection: MIT-SHM into two shared-memory buffers,
 // or plain GetImage into two memory buffers when the server has no SHM. It grabs once per request, so a
 // recording costs one grab per frame it takes (the frame source asks for the next one as it takes one).
-class X11ScreenFrameProducer : public ScreenFrameProducer {
+class X11ScreenFrameProducer : public ScreenFrameProducer
+{
 public:
     // Shared memory is used when the server offers it, unless told not to (tests of the plain path).
     explicit X11ScreenFrameProducer(bool allowSharedMemory = true);

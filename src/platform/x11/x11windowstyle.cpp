@@ -100,7 +100,8 @@ void X11WindowStyleBackend::shapeFrame(xcb_window_t window, bool clickThrough, x
     xcb_window_t parent = knownParent;
     for (int depth = 0; depth < 8; ++depth) {
         if (parent == XCB_NONE) {
-            xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, current), nullptr);
+            xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, current),
+                                                                nullptr);
             if (!tree)
                 return;
             parent = tree->parent;
@@ -169,8 +170,7 @@ void X11WindowStyleBackend::returnKeyboard()
     message.data.data32[0] = 2; // a pager or tool asks, so the window manager does not refuse it as focus stealing
     message.data.data32[1] = XCB_CURRENT_TIME;
     message.data.data32[2] = active;
-    xcb_send_event(m_connection, 0, m_root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(m_connection);
 }
