@@ -8,28 +8,38 @@
 
 namespace StrokePainting {
 
+int smoothingRadius(int smoothing)
+{
+    return smoothing < 2 ? 0 : (smoothing < 3 ? 1 : 2);
+}
+
+QPointF smoothedPoint(const QList<QPointF> &points, int index, int radius)
+{
+    const int n = int(points.size());
+    if (radius == 0 || n < 4 || index == 0 || index == n - 1)
+        return points.at(index);
+    const int from = qMax(0, index - radius);
+    const int to = qMin(n - 1, index + radius);
+    qreal x = 0;
+    qreal y = 0;
+    for (int j = from; j <= to; ++j) {
+        x += points.at(j).x();
+        y += points.at(j).y();
+    }
+    const int count = to - from + 1;
+    return QPointF(x / count, y / count);
+}
+
 QList<QPointF> smoothPoints(const QList<QPointF> &points, int smoothing)
 {
     const int n = int(points.size());
-    if (smoothing < 2 || n < 4)
+    const int radius = smoothingRadius(smoothing);
+    if (radius == 0 || n < 4)
         return points;
-    const int radius = smoothing < 3 ? 1 : 2;
     QList<QPointF> out;
     out.reserve(n);
-    out.append(points.first());
-    for (int i = 1; i < n - 1; ++i) {
-        const int from = qMax(0, i - radius);
-        const int to = qMin(n - 1, i + radius);
-        qreal x = 0;
-        qreal y = 0;
-        for (int j = from; j <= to; ++j) {
-            x += points.at(j).x();
-            y += points.at(j).y();
-        }
-        const int count = to - from + 1;
-        out.append(QPointF(x / count, y / count));
-    }
-    out.append(points.last());
+    for (int i = 0; i < n; ++i)
+        out.append(smoothedPoint(points, i, radius));
     return out;
 }
 

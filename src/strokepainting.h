@@ -16,6 +16,11 @@ namespace StrokePainting {
 // with two; levels below 2 and strokes of fewer than four points are returned unchanged. End points never move.
 QList<QPointF> smoothPoints(const QList<QPointF> &points, int smoothing);
 
+// The averaging radius of a smoothing level (0 for none), and one point of the smoothed stroke, as smoothPoints()
+// computes it: the live preview asks for single points as the stroke grows.
+int smoothingRadius(int smoothing);
+QPointF smoothedPoint(const QList<QPointF> &points, int index, int radius);
+
 // Strokes the points with the current pen and no brush: quadratic curves through the midpoints when curved.
 void drawPolyline(QPainter *painter, const QList<QPointF> &points, bool curved);
 QPainterPath polylinePath(const QList<QPointF> &points, bool curved);

@@ -117,7 +117,7 @@ bool StrokePreviewItem::isSquareEnded() const
 
 int StrokePreviewItem::smoothingRadius() const
 {
-    return m_stroke.smoothing < 2 ? 0 : (m_stroke.smoothing < 3 ? 1 : 2);
+    return StrokePainting::smoothingRadius(m_stroke.smoothing);
 }
 
 qreal StrokePreviewItem::effectiveWidth() const
@@ -143,21 +143,7 @@ QColor StrokePreviewItem::tint() const
 // Point index as smoothPoints would return it for the points so far (same sums in the same order).
 QPointF StrokePreviewItem::smoothedPoint(int index) const
 {
-    const QList<QPointF> &points = m_stroke.points;
-    const int n = int(points.size());
-    const int radius = smoothingRadius();
-    if (radius == 0 || n < 4 || index == 0 || index == n - 1)
-        return points.at(index);
-    const int from = qMax(0, index - radius);
-    const int to = qMin(n - 1, index + radius);
-    qreal x = 0;
-    qreal y = 0;
-    for (int j = from; j <= to; ++j) {
-        x += points.at(j).x();
-        y += points.at(j).y();
-    }
-    const int count = to - from + 1;
-    return QPointF(x / count, y / count);
+    return StrokePainting::smoothedPoint(m_stroke.points, index, smoothingRadius());
 }
 
 // How many leading segments (straight) or curve pieces (curved) no later point can change. A smoothed point is

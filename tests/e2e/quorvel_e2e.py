@@ -4,6 +4,7 @@ folders, wait for log lines, drive input with xdotool (XTEST), read pixels of a 
 The tests run inside scripts/virtual-desktop.sh (DISPLAY set, two 1920x1080 monitors LEFT and RIGHT, compositor,
 window manager, tray). Each test file is a plain script: it calls run_tests(globals()) at the end.
 """
+import contextlib
 import os
 import shutil
 import signal
@@ -221,6 +222,39 @@ def wait_until(predicate, timeout=5, interval=0.05, message="condition"):
             return True
         time.sleep(interval)
     raise AssertionError(f"{message} did not hold within {timeout}s")
+
+
+
+@contextlib.contextmanager
+def full_disk(test_name, subfolder):
+    """A small tmpfs filled to the last byte, with an empty folder in it: yields the folder's path, or None (after
+    printing why the test is skipped) where mounting is not allowed."""
+    if os.geteuid() != 0:
+        print(f"SKIP {test_name}: mounting a tmpfs needs root", flush=True)
+        yield None
+        return
+    disk = tempfile.mkdtemp(prefix="quorvel-full-")
+    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", disk], capture_output=True,
+                             text=True)
+    if mounted.returncode != 0:
+        print(f"SKIP {test_name}: cannot mount a tmpfs: {mounted.stderr.strip()}", flush=True)
+        os.rmdir(disk)
+        yield None
+        return
+    try:
+        folder = os.path.join(disk, subfolder)
+        os.makedirs(folder)
+        with open(os.path.join(disk, "filler"), "wb", buffering=0) as filler:
+            for block in (b"f" * 4096, b"f"):
+                try:
+                    while filler.write(block):
+                        pass
+                except OSError:
+                    pass
+        yield folder
+    finally:
+        subprocess.run(["umount", disk], check=False)
+        shutil.rmtree(disk, ignore_errors=True)
 
 
 def run_tests(namespace):

@@ -10,7 +10,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import BUILD_DIR, Quorvel, grab_root, key, pixel, run_tests, wait_until  # noqa: E402
+from quorvel_e2e import BUILD_DIR, Quorvel, full_disk, grab_root, key, pixel, run_tests, wait_until  # noqa: E402
 
 NAME = re.compile(r"^Quorvel-(\d{8}-\d{6})(-\d+)?\.(png|jpg|webp)$")
 # The still test window covers the control display (LEFT); its option for another place is taken by Qt's own
@@ -191,28 +191,9 @@ def test_folder_that_cannot_be_made_writes_nothing_and_keeps_the_clipboard():
 
 
 def test_full_disk_is_a_failure_that_leaves_nothing_and_keeps_the_clipboard():
-    if os.geteuid() != 0:
-        print("SKIP test_full_disk_is_a_failure_that_leaves_nothing_and_keeps_the_clipboard: mounting a tmpfs "
-              "needs root", flush=True)
-        return
-    disk = tempfile.mkdtemp(prefix="quorvel-full-")
-    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", disk], capture_output=True,
-                             text=True)
-    if mounted.returncode != 0:
-        print("SKIP test_full_disk_is_a_failure_that_leaves_nothing_and_keeps_the_clipboard: cannot mount a "
-              f"tmpfs: {mounted.stderr.strip()}", flush=True)
-        os.rmdir(disk)
-        return
-    try:
-        folder = os.path.join(disk, "shots")
-        os.makedirs(folder)
-        with open(os.path.join(disk, "filler"), "wb", buffering=0) as filler:
-            for block in (b"f" * 4096, b"f"):
-                try:
-                    while filler.write(block):
-                        pass
-                except OSError:
-                    pass
+    with full_disk("test_full_disk_is_a_failure_that_leaves_nothing_and_keeps_the_clipboard", "shots") as folder:
+        if folder is None:
+            return
         with Quorvel(settings=settings(folder)) as q:
             q.start()
             set_clipboard_text("kept text")
@@ -222,9 +203,6 @@ def test_full_disk_is_a_failure_that_leaves_nothing_and_keeps_the_clipboard():
             assert "[warning] CaptureManager: " + folder + "/Quorvel-" in warning, warning
             assert os.listdir(folder) == [], os.listdir(folder)
             assert clipboard_text() == b"kept text"
-    finally:
-        subprocess.run(["umount", disk], check=False)
-        shutil.rmtree(disk, ignore_errors=True)
 
 
 run_tests(globals())

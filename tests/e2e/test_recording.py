@@ -13,7 +13,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import BUILD_DIR, Quorvel, run_tests, xdotool  # noqa: E402
+from quorvel_e2e import BUILD_DIR, Quorvel, full_disk, run_tests, xdotool  # noqa: E402
 
 RECORD = os.path.join(BUILD_DIR, "tests", "quorvel_record")
 MOVING = os.path.join(BUILD_DIR, "tests", "quorvel_movingcontent")
@@ -326,26 +326,9 @@ def test_full_disk_fails_and_marks_the_manifest():
 
 
 def test_start_on_a_full_disk_fails_and_leaves_no_files():
-    if os.geteuid() != 0:
-        print("SKIP test_start_on_a_full_disk_fails_and_leaves_no_files: mounting a tmpfs needs root", flush=True)
-        return
-    disk = tempfile.mkdtemp(prefix="quorvel-full-")
-    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", disk], capture_output=True, text=True)
-    if mounted.returncode != 0:
-        print(f"SKIP test_start_on_a_full_disk_fails_and_leaves_no_files: cannot mount a tmpfs: "
-              f"{mounted.stderr.strip()}", flush=True)
-        os.rmdir(disk)
-        return
-    try:
-        folder = os.path.join(disk, "videos")
-        os.makedirs(folder)
-        with open(os.path.join(disk, "filler"), "wb", buffering=0) as filler:
-            for block in (b"f" * 4096, b"f"):
-                try:
-                    while filler.write(block):
-                        pass
-                except OSError:
-                    pass
+    with full_disk("test_start_on_a_full_disk_fails_and_leaves_no_files", "videos") as folder:
+        if folder is None:
+            return
         rec = Recording(folder, "--seconds", 5)
         # The tool reports a start that fails at once but keeps running: end it once it said so.
         rec.wait_line("RESULT", timeout=60)
@@ -355,9 +338,6 @@ def test_start_on_a_full_disk_fails_and_leaves_no_files():
         assert "RecordingManager: could not write recovery manifest for" in rec.log(), rec.log()
         assert "No space left on device" in rec.log(), rec.log()
         assert os.listdir(folder) == [], [os.path.join(d, n) for d, _, files in os.walk(folder) for n in files]
-    finally:
-        subprocess.run(["umount", disk], check=False)
-        shutil.rmtree(disk, ignore_errors=True)
 
 
 run_tests(globals())
