@@ -6,6 +6,7 @@ window manager, tray). Each test file is a plain script: it calls run_tests(glob
 """
 import contextlib
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -223,6 +224,38 @@ def wait_until(predicate, timeout=5, interval=0.05, message="condition"):
         time.sleep(interval)
     raise AssertionError(f"{message} did not hold within {timeout}s")
 
+
+
+LEFT_GEOMETRY = (0, 0, 1920, 1080)
+RIGHT_GEOMETRY = (1920, 0, 1920, 1080)
+
+
+def visible_windows(pid):
+    """(x, y, width, height) of every mapped window of the process, from the window manager's point of view."""
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], capture_output=True,
+                         text=True).stdout.split()
+    windows = {}
+    for wid in out:
+        info = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True).stdout
+        fields = {}
+        for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height", "Map State"):
+            m = re.search(rf"{name}:\s+(\S+)", info)
+            fields[name] = m.group(1) if m else ""
+        if fields["Map State"] == "IsViewable":
+            windows[int(wid)] = tuple(int(fields[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
+                                                                "Width", "Height"))
+    return windows
+
+
+def full_screen_windows(pid):
+    """The geometries of the process's mapped windows that cover a whole monitor of the virtual desktop, sorted."""
+    return sorted(g for g in visible_windows(pid).values() if g in (LEFT_GEOMETRY, RIGHT_GEOMETRY))
+
+
+def stacking_order():
+    """Client windows from bottom to top, as the window manager keeps them."""
+    out = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], capture_output=True, text=True).stdout
+    return [int(v, 16) for v in re.findall(r"0x[0-9a-fA-F]+", out)]
 
 
 @contextlib.contextmanager

@@ -2,38 +2,18 @@
 windows unmapped, says why in the log and the tray, and maps them when a compositing manager starts (and unmaps them
 again when it goes). The test runs on a desktop of its own that starts without one."""
 import os
-import re
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import SOURCE_DIR, Quorvel, run_tests, wait_until  # noqa: E402
+from quorvel_e2e import (  # noqa: E402
+    LEFT_GEOMETRY, RIGHT_GEOMETRY, SOURCE_DIR, Quorvel, full_screen_windows, run_tests, wait_until)
 
-LEFT_GEOMETRY = (0, 0, 1920, 1080)
-RIGHT_GEOMETRY = (1920, 0, 1920, 1080)
 SETTINGS_DONE = "[%General]\nfirstRunDone=true\nconfirmQuit=false\n"
 WARNING = "OverlayWindowManager: no compositing manager is running"
 RUNNING = "OverlayWindowManager: a compositing manager is running"
 
 
-def full_screen_windows(pid):
-    """The process's mapped windows that cover a whole monitor."""
-    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], capture_output=True,
-                         text=True).stdout.split()
-    found = []
-    for wid in out:
-        info = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True).stdout
-        fields = {}
-        for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height", "Map State"):
-            m = re.search(rf"{name}:\s+(\S+)", info)
-            fields[name] = m.group(1) if m else ""
-        if fields["Map State"] != "IsViewable":
-            continue
-        geometry = tuple(int(fields[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y", "Width",
-                                                   "Height"))
-        if geometry in (LEFT_GEOMETRY, RIGHT_GEOMETRY):
-            found.append(geometry)
-    return sorted(found)
 
 
 class Compositor:

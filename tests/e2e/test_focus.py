@@ -11,11 +11,11 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import BUILD_DIR, Quorvel, drag, grab_root, key, pixel, run_tests, wait_until, xdotool  # noqa: E402
+from quorvel_e2e import (  # noqa: E402
+    BUILD_DIR, LEFT_GEOMETRY, RIGHT_GEOMETRY, Quorvel, drag, full_screen_windows, grab_root, key, pixel, run_tests,
+    stacking_order, visible_windows, wait_until, xdotool)
 
 PROBE = os.path.join(BUILD_DIR, "tests", "quorvel_probewindow")
-LEFT_GEOMETRY = (0, 0, 1920, 1080)
-RIGHT_GEOMETRY = (1920, 0, 1920, 1080)
 # Inside the mode badge's pill at the default interface scale, left of its dot.
 BADGE_POINT = (30, 43)
 EXTRA_MONITOR = "QFOCUS"
@@ -68,31 +68,10 @@ def active_window():
     return int(m.group(1), 16) if m else 0
 
 
-def stacking_order():
-    """Client windows from bottom to top, as the window manager keeps them."""
-    out = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], capture_output=True, text=True).stdout
-    return [int(v, 16) for v in re.findall(r"0x[0-9a-fA-F]+", out)]
 
 
-def visible_windows(pid):
-    """(x, y, width, height) of every mapped window of the process."""
-    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], capture_output=True,
-                         text=True).stdout.split()
-    windows = {}
-    for wid in out:
-        info = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True).stdout
-        fields = {}
-        for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height", "Map State"):
-            m = re.search(rf"{name}:\s+(\S+)", info)
-            fields[name] = m.group(1) if m else ""
-        if fields["Map State"] == "IsViewable":
-            windows[int(wid)] = tuple(int(fields[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
-                                                                "Width", "Height"))
-    return windows
 
 
-def full_screen_windows(pid):
-    return sorted(g for g in visible_windows(pid).values() if g in (LEFT_GEOMETRY, RIGHT_GEOMETRY))
 
 
 def transient_for(wid):

@@ -2,17 +2,16 @@
 underneath, stay above a newly raised window, let clicks through with the cursor tool, follow the control display
 and the pause switch, and go away cleanly at quit."""
 import os
-import re
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import BUILD_DIR, Quorvel, grab_root, pixel, run_tests, wait_until, xdotool  # noqa: E402
+from quorvel_e2e import (  # noqa: E402
+    BUILD_DIR, LEFT_GEOMETRY, RIGHT_GEOMETRY, Quorvel, full_screen_windows, grab_root, pixel, run_tests,
+    stacking_order, visible_windows, wait_until, xdotool)
 
 PROBE = os.path.join(BUILD_DIR, "tests", "quorvel_probewindow")
-LEFT_GEOMETRY = (0, 0, 1920, 1080)
-RIGHT_GEOMETRY = (1920, 0, 1920, 1080)
 # QSettings writes the group "general" as [%General]; a plain [General] means the keys of no group.
 SETTINGS_DONE = "[%General]\nfirstRunDone=true\n"
 
@@ -48,32 +47,10 @@ class Probe:
         self.proc.wait(timeout=5)
 
 
-def visible_windows(pid):
-    """(x, y, width, height) of every mapped window of the process, from the window manager's point of view."""
-    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], capture_output=True,
-                         text=True).stdout.split()
-    windows = {}
-    for wid in out:
-        geo = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True).stdout
-        fields = {}
-        for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height", "Map State"):
-            m = re.search(rf"{key}:\s+(\S+)", geo)
-            fields[key] = m.group(1) if m else ""
-        if fields["Map State"] != "IsViewable":
-            continue
-        windows[int(wid)] = tuple(int(fields[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
-                                                            "Width", "Height"))
-    return windows
 
 
-def full_screen_windows(pid):
-    return sorted(g for g in visible_windows(pid).values() if g in (LEFT_GEOMETRY, RIGHT_GEOMETRY))
 
 
-def stacking_order():
-    """Client windows from bottom to top, as the window manager keeps them."""
-    out = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], capture_output=True, text=True).stdout
-    return [int(v, 16) for v in re.findall(r"0x[0-9a-fA-F]+", out)]
 
 
 def near(rgb, expected, tolerance=12):

@@ -215,8 +215,12 @@ def test_pause_keeps_the_timeline_and_skips_the_frames():
     path = rec.result()[1]
     info = probe(path)
     assert abs(float(info["duration"]) - 5.0) <= 0.5, info
-    # About 3 of the 5 seconds have frames: the paused ones are skipped.
-    assert int(info["nb_read_packets"]) <= 100, info
+    # The paused frames are skipped: about 2 of the file's seconds have no frame (the pause reaches the worker a
+    # little after the tool asked for it, by however busy the machine is, so judge by what the file holds).
+    paused = [int(line.split()[1]) for line in rec.lines if line.startswith(("PAUSE ", "RESUME "))]
+    assert len(paused) == 2, rec.lines
+    slots = round(float(info["duration"]) * 30)
+    assert int(info["nb_read_packets"]) <= slots - (paused[1] - paused[0] - 500) * 30 // 1000, (info, paused)
     assert decode_errors(path) == ""
     samples = track(os.path.join(folder, ".quorvel", "metadata", os.path.basename(path) + ".cursor.jsonl"))[1:]
     gaps = [b["tMs"] - a["tMs"] for a, b in zip(samples, samples[1:])]
@@ -224,8 +228,6 @@ def test_pause_keeps_the_timeline_and_skips_the_frames():
     assert widest > 0 and widest < len(gaps) - 1, gaps  # frames before the pause and after the resume
     # The timeline keeps the pause: the gap is the time the recording was paused, as the tool measured it (the
     # pause and the resume reach the worker a little later than that, by however busy the machine is).
-    paused = [int(line.split()[1]) for line in rec.lines if line.startswith(("PAUSE ", "RESUME "))]
-    assert len(paused) == 2, rec.lines
     assert paused[1] - paused[0] - 500 <= max(gaps) <= paused[1] - paused[0] + 1500, (max(gaps), paused)
     shutil.rmtree(folder)
 
