@@ -2,6 +2,7 @@
 
 #include "platform/windows/windowshotkey.h"
 #include "platform/x11/x11keymap.h"
+#include "platform/x11/xcbreply.h"
 
 #include <QDebug>
 #include <QLoggingCategory>
@@ -20,13 +21,6 @@
 Q_LOGGING_CATEGORY(lcX11Keyboard, "quorvel.x11keyboard", QtInfoMsg)
 
 namespace {
-
-template <typename T>
-struct FreeDeleter {
-    void operator()(T *p) const { std::free(p); }
-};
-template <typename T>
-using XcbPtr = std::unique_ptr<T, FreeDeleter<T>>;
 
 constexpr uint16_t kCoreModifiers = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL;
 // XF86Switch_VT_1 to XF86Switch_VT_12

@@ -1,5 +1,7 @@
 #include "x11pointer.h"
 
+#include "platform/x11/xcbreply.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QSocketNotifier>
@@ -8,17 +10,6 @@
 #include <xcb/xinput.h>
 
 #include <cstdlib>
-
-namespace {
-
-template <typename T>
-struct FreeDeleter {
-    void operator()(T *p) const { std::free(p); }
-};
-template <typename T>
-using XcbPtr = std::unique_ptr<T, FreeDeleter<T>>;
-
-}
 
 std::unique_ptr<X11PointerBackend> X11PointerBackend::create()
 {
