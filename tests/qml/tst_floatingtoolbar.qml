@@ -326,6 +326,30 @@ TestCase {
         verify(!ring.visible)
     }
 
+    function test_progressRingTracesTheHold() {
+        const toolbar = makeToolbar()
+        const button = part(toolbar, "pauseBtn")
+        const ring = part(toolbar, "progressRing")
+        mousePress(part(toolbar, "pauseMA"), 10, 10)
+        part(toolbar, "longPressAnim").stop()
+        // Half the outline, clockwise from the top-left: the top, the right edge and their corners.
+        button.longPressProgress = 0.5
+        verify(ring.visible)
+        waitForRendering(ring)
+        const image = grabImage(testCase)
+        const at = (x, y) => {
+            const p = ring.mapToItem(testCase, x, y)
+            return image.pixel(Math.round(p.x), Math.round(p.y))
+        }
+        const accentLike = c => c.r > 0.8 && c.g < 0.5 && c.b < 0.3
+        const rightEdge = at(ring.width - 2, ring.height / 2)
+        const leftEdge = at(2, ring.height / 2)
+        verify(accentLike(rightEdge), "right edge " + rightEdge)
+        verify(!accentLike(leftEdge), "left edge " + leftEdge)
+        mouseRelease(part(toolbar, "pauseMA"), 10, 10)
+        verify(!ring.visible)
+    }
+
     function test_clickWithTheMenuOpenTogglesAndKeepsIt() {
         const toolbar = makeToolbar()
         const menu = part(toolbar, "pauseMenu")

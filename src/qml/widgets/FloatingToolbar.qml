@@ -330,7 +330,8 @@ Item {
                     }
                 }
 
-                // Traces the button's outline clockwise from the left end of the top edge as the hold runs.
+                // Traces the button's outline clockwise from the left end of the top edge as the hold runs. The
+                // visible length is walked segment by segment: Qt's dash patterns count in line widths.
                 Canvas {
                     id: progressRing
                     objectName: "progressRing"
@@ -345,21 +346,38 @@ Item {
                         const y = m
                         const w = width - 2 * m
                         const h = height - 2 * m
-                        const perimeter = 2 * (w - 2 * r) + 2 * (h - 2 * r) + 2 * Math.PI * r
+                        const quarter = Math.PI * r / 2
+                        // Straight edges as [from, to]; corner arcs as [centre, start angle].
+                        const segments = [
+                            { length: w - 2 * r, from: [x + r, y], to: [x + w - r, y] },
+                            { length: quarter, centre: [x + w - r, y + r], angle: -Math.PI / 2 },
+                            { length: h - 2 * r, from: [x + w, y + r], to: [x + w, y + h - r] },
+                            { length: quarter, centre: [x + w - r, y + h - r], angle: 0 },
+                            { length: w - 2 * r, from: [x + w - r, y + h], to: [x + r, y + h] },
+                            { length: quarter, centre: [x + r, y + h - r], angle: Math.PI / 2 },
+                            { length: h - 2 * r, from: [x, y + h - r], to: [x, y + r] },
+                            { length: quarter, centre: [x + r, y + r], angle: Math.PI }
+                        ]
+                        const perimeter = segments.reduce((sum, seg) => sum + seg.length, 0)
+                        let left = perimeter * Math.min(1, pauseBtn.longPressProgress)
                         ctx.strokeStyle = AppTheme.accent
                         ctx.lineWidth = 2
                         ctx.lineCap = "round"
-                        ctx.setLineDash([perimeter * pauseBtn.longPressProgress, perimeter])
                         ctx.beginPath()
                         ctx.moveTo(x + r, y)
-                        ctx.lineTo(x + w - r, y)
-                        ctx.arc(x + w - r, y + r, r, -Math.PI / 2, 0, false)
-                        ctx.lineTo(x + w, y + h - r)
-                        ctx.arc(x + w - r, y + h - r, r, 0, Math.PI / 2, false)
-                        ctx.lineTo(x + r, y + h)
-                        ctx.arc(x + r, y + h - r, r, Math.PI / 2, Math.PI, false)
-                        ctx.lineTo(x, y + r)
-                        ctx.arc(x + r, y + r, r, Math.PI, Math.PI * 1.5, false)
+                        for (const seg of segments) {
+                            if (left <= 0)
+                                break
+                            const part = Math.min(1, seg.length > 0 ? left / seg.length : 1)
+                            if (seg.from) {
+                                ctx.lineTo(seg.from[0] + (seg.to[0] - seg.from[0]) * part,
+                                           seg.from[1] + (seg.to[1] - seg.from[1]) * part)
+                            } else {
+                                ctx.arc(seg.centre[0], seg.centre[1], r, seg.angle,
+                                        seg.angle + part * Math.PI / 2, false)
+                            }
+                            left -= seg.length
+                        }
                         ctx.stroke()
                     }
                 }
