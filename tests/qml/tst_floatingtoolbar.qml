@@ -157,7 +157,8 @@ TestCase {
             { tag: "capture menu", capture: true, fixedShare: true },
             { tag: "record menu with recording", record: true, recording: true, fixedShare: true },
             { tag: "record menu without recording", record: true, recording: false },
-            { tag: "capture and record menus count once", capture: true, record: true, recording: true, fixedShare: true },
+            { tag: "capture and record menus count once", capture: true, record: true, recording: true,
+              fixedShare: true },
             { tag: "pause and capture menus", pause: true, capture: true, pauseShare: true, fixedShare: true },
             { tag: "pause and swatch menus", pause: true, swatch: true, pauseShare: true, swatchShare: true },
         ]
@@ -190,7 +191,8 @@ TestCase {
             extra += px(142)
 
         // The rectangle follows at once; the height animates to the same growth.
-        compare(toolbar.toolbarRect, Qt.rect(restingRect.x, restingRect.y, restingRect.width, restingRect.height + extra))
+        compare(toolbar.toolbarRect,
+                Qt.rect(restingRect.x, restingRect.y, restingRect.width, restingRect.height + extra))
         if (extra > 0)
             verify(toolbar.height < restingHeight + extra)
         tryCompare(toolbar, "height", restingHeight + extra, 5000)

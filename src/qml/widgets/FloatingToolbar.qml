@@ -245,198 +245,7 @@ Item {
             anchors.centerIn: parent
             spacing: AppTheme.px(4)
 
-            // Pause button: a quick click pauses or resumes; a 400 ms hold or a right press opens the menu.
-            Item {
-                id: pauseBtn
-                objectName: "pauseBtn"
-
-                property real longPressProgress: 0
-                property real pressX: 0
-                property real pressY: 0
-                property bool pointerMoved: false
-                property bool secondaryPress: false
-                readonly property int moveCancelThreshold: AppTheme.isMacOS ? 14 : 5
-
-                function resetPress() {
-                    secondaryPress = false
-                    longPressProgress = 0
-                    pointerMoved = false
-                }
-
-                Layout.preferredWidth: AppTheme.toolbarButtonWidth
-                Layout.preferredHeight: AppTheme.toolbarButtonHeight
-                implicitWidth: AppTheme.toolbarButtonWidth
-                implicitHeight: AppTheme.toolbarButtonHeight
-
-                onLongPressProgressChanged: progressRing.requestPaint()
-
-                NumberAnimation {
-                    id: longPressAnim
-                    objectName: "longPressAnim"
-                    target: pauseBtn
-                    property: "longPressProgress"
-                    from: 0
-                    to: 1
-                    duration: 400
-                    easing.type: Easing.Linear
-                    // Only a hold that runs its course opens the menu; stopping the animation does not.
-                    onFinished: pauseMenu.visible = true
-                }
-
-                Rectangle {
-                    objectName: "background"
-                    anchors.fill: parent
-                    radius: AppTheme.cornerSmall
-                    color: pauseMA.pressed ? AppTheme.accentSoft : pauseMA.containsMouse ? "#10FFFFFF" : "transparent"
-                    Behavior on color {
-                        ColorAnimation { duration: AppTheme.durationFast }
-                    }
-                }
-
-                Canvas {
-                    id: pausePlayIcon
-                    objectName: "pausePlayIcon"
-                    width: AppTheme.px(18)
-                    height: AppTheme.px(18)
-                    anchors.centerIn: parent
-                    onPaint: {
-                        const ctx = getContext("2d")
-                        ctx.reset()
-                        const s = width / 24
-                        if (appController.overlayEnabled) {
-                            ctx.strokeStyle = AppTheme.text
-                            ctx.lineWidth = 2.4 * s
-                            ctx.lineCap = "round"
-                            ctx.beginPath()
-                            ctx.moveTo(9 * s, 4 * s)
-                            ctx.lineTo(9 * s, 18 * s)
-                            ctx.moveTo(15 * s, 4 * s)
-                            ctx.lineTo(15 * s, 18 * s)
-                            ctx.stroke()
-                        } else {
-                            ctx.fillStyle = AppTheme.accent
-                            ctx.beginPath()
-                            ctx.moveTo(7 * s, 4 * s)
-                            ctx.lineTo(19 * s, 12 * s)
-                            ctx.lineTo(7 * s, 20 * s)
-                            ctx.closePath()
-                            ctx.fill()
-                        }
-                    }
-
-                    Connections {
-                        target: appController
-                        function onOverlayEnabledChanged() { pausePlayIcon.requestPaint() }
-                    }
-                }
-
-                // Traces the button's outline clockwise from the left end of the top edge as the hold runs. The
-                // visible length is walked segment by segment: Qt's dash patterns count in line widths.
-                Canvas {
-                    id: progressRing
-                    objectName: "progressRing"
-                    anchors.fill: parent
-                    visible: pauseMA.pressed && pauseBtn.longPressProgress > 0
-                    onPaint: {
-                        const ctx = getContext("2d")
-                        ctx.reset()
-                        const m = 1.5
-                        const r = AppTheme.cornerSmall
-                        const x = m
-                        const y = m
-                        const w = width - 2 * m
-                        const h = height - 2 * m
-                        const quarter = Math.PI * r / 2
-                        // Straight edges as [from, to]; corner arcs as [centre, start angle].
-                        const segments = [
-                            { length: w - 2 * r, from: [x + r, y], to: [x + w - r, y] },
-                            { length: quarter, centre: [x + w - r, y + r], angle: -Math.PI / 2 },
-                            { length: h - 2 * r, from: [x + w, y + r], to: [x + w, y + h - r] },
-                            { length: quarter, centre: [x + w - r, y + h - r], angle: 0 },
-                            { length: w - 2 * r, from: [x + w - r, y + h], to: [x + r, y + h] },
-                            { length: quarter, centre: [x + r, y + h - r], angle: Math.PI / 2 },
-                            { length: h - 2 * r, from: [x, y + h - r], to: [x, y + r] },
-                            { length: quarter, centre: [x + r, y + r], angle: Math.PI }
-                        ]
-                        const perimeter = segments.reduce((sum, seg) => sum + seg.length, 0)
-                        let left = perimeter * Math.min(1, pauseBtn.longPressProgress)
-                        ctx.strokeStyle = AppTheme.accent
-                        ctx.lineWidth = 2
-                        ctx.lineCap = "round"
-                        ctx.beginPath()
-                        ctx.moveTo(x + r, y)
-                        for (const seg of segments) {
-                            if (left <= 0)
-                                break
-                            const part = Math.min(1, seg.length > 0 ? left / seg.length : 1)
-                            if (seg.from) {
-                                ctx.lineTo(seg.from[0] + (seg.to[0] - seg.from[0]) * part,
-                                           seg.from[1] + (seg.to[1] - seg.from[1]) * part)
-                            } else {
-                                ctx.arc(seg.centre[0], seg.centre[1], r, seg.angle,
-                                        seg.angle + part * Math.PI / 2, false)
-                            }
-                            left -= seg.length
-                        }
-                        ctx.stroke()
-                    }
-                }
-
-                MouseArea {
-                    id: pauseMA
-                    objectName: "pauseMA"
-                    anchors.fill: parent
-                    acceptedButtons: Qt.LeftButton | Qt.RightButton
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-
-                    onPressed: mouse => {
-                        pauseBtn.secondaryPress = mouse.button === Qt.RightButton
-                        if (pauseBtn.secondaryPress) {
-                            pauseMenu.visible = true
-                            return
-                        }
-                        pauseBtn.pressX = mouse.x
-                        pauseBtn.pressY = mouse.y
-                        pauseBtn.pointerMoved = false
-                        pauseBtn.longPressProgress = 0
-                        longPressAnim.restart()
-                    }
-                    onPositionChanged: mouse => {
-                        if (!pressed || pauseBtn.secondaryPress || pauseBtn.pointerMoved)
-                            return
-                        if (Math.abs(mouse.x - pauseBtn.pressX) + Math.abs(mouse.y - pauseBtn.pressY)
-                                >= pauseBtn.moveCancelThreshold) {
-                            pauseBtn.pointerMoved = true
-                            longPressAnim.stop()
-                            pauseBtn.longPressProgress = 0
-                        }
-                    }
-                    onReleased: {
-                        if (pauseBtn.secondaryPress) {
-                            pauseBtn.resetPress()
-                            return
-                        }
-                        if (longPressAnim.running) {
-                            longPressAnim.stop()
-                            if (!pauseBtn.pointerMoved)
-                                appController.toggleOverlay()
-                        }
-                        pauseBtn.longPressProgress = 0
-                        pauseBtn.pointerMoved = false
-                    }
-                    onCanceled: {
-                        longPressAnim.stop()
-                        pauseBtn.resetPress()
-                    }
-                }
-
-                ToolTip.visible: pauseMA.containsMouse && !pauseMA.pressed
-                ToolTip.delay: 500
-                ToolTip.text: appController.overlayEnabled
-                              ? qsTr("Pause  %1 · hold for menu").arg(root.shortcutLabel("toggleOverlay"))
-                              : qsTr("Resume  %1").arg(root.shortcutLabel("toggleOverlay"))
-            }
+            PauseButton { id: pauseBtn; objectName: "pauseBtn"; toolbar: root; menu: pauseMenu }
 
             Sep {}
 
@@ -525,134 +334,10 @@ Item {
 
             Sep {}
 
-            // Size scrubber: brush size for the drawing tools, radius while the spotlight is the tool.
-            Row {
+            SizeScrubber {
                 id: sizeScrubber
                 objectName: "sizeScrubber"
-                spacing: AppTheme.px(8)
-                leftPadding: AppTheme.px(8)
-                rightPadding: AppTheme.px(8)
                 Layout.alignment: Qt.AlignVCenter
-
-                Item {
-                    id: sizePreview
-                    objectName: "sizePreview"
-                    // Clamped before scaling: sizes 1 and 2 share the smallest dot, 18 and up the largest.
-                    property int sz: sizeSlider.isSpotlight
-                                     ? AppTheme.px(14)
-                                     : AppTheme.px(Math.min(20, Math.max(4, settingsManager.brushSize + 2)))
-                    width: sz
-                    height: AppTheme.toolbarButtonHeight
-                    anchors.verticalCenter: parent.verticalCenter
-
-                    Rectangle {
-                        objectName: "previewDot"
-                        anchors.centerIn: parent
-                        width: sizePreview.sz
-                        height: sizePreview.sz
-                        radius: sizePreview.sz / 2
-                        border.width: 1
-                        color: sizeSlider.isSpotlight ? "#66FFFFFF" : appController.currentPenColor
-                        border.color: sizeSlider.isSpotlight ? AppTheme.text : "transparent"
-                    }
-                }
-
-                Item {
-                    id: sizeSlider
-                    objectName: "sizeSlider"
-
-                    readonly property bool isSpotlight: appController.currentTool === "spotlight"
-                    readonly property int minSize: isSpotlight ? 60 : 1
-                    readonly property int maxSize: isSpotlight ? 400 : 32
-                    readonly property real curVal: isSpotlight ? settingsManager.spotlightRadius
-                                                               : settingsManager.brushSize
-                    readonly property real frac: (curVal - minSize) / (maxSize - minSize)
-
-                    width: AppTheme.px(70)
-                    height: AppTheme.toolbarButtonHeight
-                    anchors.verticalCenter: parent.verticalCenter
-
-                    Rectangle {
-                        id: track
-                        objectName: "track"
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width
-                        height: AppTheme.px(4)
-                        radius: height / 2
-                        color: AppTheme.surface3
-
-                        Rectangle {
-                            objectName: "fill"
-                            width: sizeSlider.frac * track.width
-                            height: track.height
-                            radius: 2
-                            color: AppTheme.accent
-                        }
-                        Rectangle {
-                            objectName: "glow"
-                            width: AppTheme.px(20)
-                            height: width
-                            radius: width / 2
-                            color: AppTheme.accent
-                            anchors.verticalCenter: parent.verticalCenter
-                            x: sizeSlider.frac * (track.width - AppTheme.px(14)) - AppTheme.px(3)
-                            opacity: sliderMA.containsMouse || sliderMA.pressed ? 0.22 : 0
-                            Behavior on opacity {
-                                NumberAnimation { duration: 100 }
-                            }
-                        }
-                        Rectangle {
-                            id: thumb
-                            objectName: "thumb"
-                            width: AppTheme.px(14)
-                            height: width
-                            radius: width / 2
-                            color: "white"
-                            border.color: "#30000000"
-                            border.width: 1
-                            anchors.verticalCenter: parent.verticalCenter
-                            x: sizeSlider.frac * (track.width - width)
-                        }
-                    }
-
-                    MouseArea {
-                        id: sliderMA
-                        objectName: "sliderMA"
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        acceptedButtons: Qt.LeftButton
-
-                        // The pointer maps over the whole area while the thumb travels the track less its width.
-                        function updateSize(mouseX) {
-                            const f = Math.max(0, Math.min(1, mouseX / width))
-                            const val = Math.floor(sizeSlider.minSize + f * (sizeSlider.maxSize - sizeSlider.minSize)
-                                                   + 0.5)
-                            if (sizeSlider.isSpotlight)
-                                settingsManager.setSpotlightRadius(val)
-                            else
-                                settingsManager.setBrushSize(val)
-                        }
-
-                        onPressed: mouse => updateSize(mouse.x)
-                        onPositionChanged: mouse => {
-                            if (pressed)
-                                updateSize(mouse.x)
-                        }
-                    }
-                }
-
-                Text {
-                    objectName: "sizeReadout"
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: AppTheme.px(38)
-                    horizontalAlignment: Text.AlignRight
-                    text: sizeSlider.curVal + "px"
-                    color: AppTheme.textDim
-                    font.pixelSize: AppTheme.fontSizeCaption
-                    font.family: AppTheme.monoFamily
-                    font.weight: Font.Medium
-                }
             }
 
             Sep {}
@@ -694,8 +379,12 @@ Item {
         }
     }
 
-    CaptureMenu { id: captureMenu; objectName: "captureMenu"; anchors.fill: parent; z: 200; toolbar: root; button: captureBtn }
-    RecordMenu { id: recordMenu; objectName: "recordMenu"; anchors.fill: parent; z: 200; toolbar: root; button: recordSlot }
+    CaptureMenu {
+        id: captureMenu; objectName: "captureMenu"; anchors.fill: parent; z: 200; toolbar: root; button: captureBtn
+    }
+    RecordMenu {
+        id: recordMenu; objectName: "recordMenu"; anchors.fill: parent; z: 200; toolbar: root; button: recordSlot
+    }
 
     Item {
         id: dragHandle
@@ -794,85 +483,16 @@ Item {
         ToolTip.text: qsTr("Move toolbar")
     }
 
-    CtxMenu {
+    SwatchMenu {
         id: swatchCtxMenu
         objectName: "swatchCtxMenu"
+        toolbar: root
         // Sized by the settled height rather than the animated one, so the panel opens below the swatch at once.
         anchors.fill: undefined
         x: 0
         y: 0
         width: root.width
         height: root.settledHeight
-
-        Item {
-            id: paletteBlock
-            objectName: "paletteBlock"
-
-            readonly property var extraColors: ["#FF5252", "#FF8A80", "#FFD740", "#FFFF8D", "#69F0AE", "#B9F6CA",
-                                                "#40C4FF", "#80D8FF", "#EA80FC", "#E040FB", "#FF6D00", "#FF9E80"]
-
-            x: (parent.width - width) / 2
-            width: parent.width - 12
-            height: AppTheme.px(66)
-
-            Grid {
-                anchors.centerIn: parent
-                columns: 6
-                rows: 2
-                spacing: AppTheme.px(6)
-
-                Repeater {
-                    model: paletteBlock.extraColors
-                    delegate: Rectangle {
-                        id: extraColor
-                        required property string modelData
-                        objectName: "extra_" + modelData
-                        width: AppTheme.px(20)
-                        height: width
-                        radius: width / 2
-                        color: modelData
-                        border.width: 1
-                        border.color: root.normalizedColor(modelData) === root.normalizedColor(appController.currentPenColor)
-                                      ? AppTheme.accent : "#18FFFFFF"
-                        scale: extMA.containsMouse ? 1.15 : 1.0
-                        Behavior on scale {
-                            NumberAnimation { duration: 80 }
-                        }
-
-                        MouseArea {
-                            id: extMA
-                            objectName: "extMA"
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            acceptedButtons: Qt.LeftButton
-                            onClicked: {
-                                appController.setCurrentPenColor(extraColor.modelData)
-                                swatchCtxMenu.close()
-                            }
-                        }
-                    }
-                }
-            }
-        }
-
-        Rectangle {
-            objectName: "paletteDivider"
-            x: (parent.width - width) / 2
-            width: parent.width - 12
-            height: 1
-            color: "#14FFFFFF"
-        }
-
-        CtxItem {
-            objectName: "customColour"
-            label: qsTr("Custom colour...")
-            // The dialog is modal: the menu stays open behind it and closes once it is gone.
-            onTriggered: {
-                appController.openColorDialog()
-                swatchCtxMenu.close()
-            }
-        }
     }
 
     // Beneath the whole row: a press that no control of the toolbar takes closes the pause menu.
@@ -885,161 +505,13 @@ Item {
         onPressed: pauseMenu.visible = false
     }
 
-    Rectangle {
+    PauseMenu {
         id: pauseMenu
         objectName: "pauseMenu"
-
-        component MenuItem: Item {
-            id: menuRow
-
-            property Item menu: null
-            property string label: ""
-            property string shortcut: ""
-            property string iconSource: ""
-            property bool danger: false
-
-            signal triggered()
-
-            width: parent ? parent.width : 0
-            height: AppTheme.menuItemHeight
-
-            Rectangle {
-                anchors.fill: parent
-                radius: AppTheme.px(7)
-                color: miMA.containsMouse ? "#10FFFFFF" : "transparent"
-                Behavior on color {
-                    ColorAnimation { duration: 60 }
-                }
-            }
-
-            ToolButton {
-                objectName: "icon"
-                visible: menuRow.iconSource !== ""
-                enabled: false
-                background: null
-                padding: 0
-                implicitWidth: AppTheme.px(18)
-                implicitHeight: AppTheme.px(18)
-                x: AppTheme.px(10)
-                anchors.verticalCenter: parent.verticalCenter
-                icon.source: menuRow.iconSource
-                icon.width: AppTheme.px(16)
-                icon.height: AppTheme.px(16)
-                icon.color: menuRow.danger ? "#F05D5D" : miMA.containsMouse ? AppTheme.text : AppTheme.textDim
-            }
-
-            Text {
-                objectName: "label"
-                x: menuRow.iconSource !== "" ? AppTheme.px(36) : AppTheme.px(10)
-                anchors.verticalCenter: parent.verticalCenter
-                text: menuRow.label
-                color: menuRow.danger ? "#F05D5D" : AppTheme.text
-                font.pixelSize: AppTheme.fontSizeBody
-                font.family: AppTheme.fontFamily
-            }
-
-            Text {
-                objectName: "shortcut"
-                anchors.right: parent.right
-                anchors.rightMargin: AppTheme.px(10)
-                anchors.verticalCenter: parent.verticalCenter
-                text: menuRow.shortcut
-                color: menuRow.danger ? "#80F05D5D" : AppTheme.textMute
-                font.pixelSize: AppTheme.fontSizeCaption
-                font.family: AppTheme.monoFamily
-            }
-
-            MouseArea {
-                id: miMA
-                objectName: "miMA"
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                // The menu is gone before the row's action runs.
-                onClicked: {
-                    if (menuRow.menu)
-                        menuRow.menu.visible = false
-                    menuRow.triggered()
-                }
-            }
-        }
-
-        visible: false
+        toolbar: root
         anchors.top: bg.bottom
         anchors.topMargin: AppTheme.px(8)
         anchors.left: bg.left
-        width: AppTheme.px(230)
-        height: menuCol.height + AppTheme.px(12)
-        radius: AppTheme.px(12)
-        color: "#F012151A"
-        border.width: 1
-        border.color: AppTheme.borderHi
-        transformOrigin: Item.Top
-        opacity: visible ? 1.0 : 0.0
-        scale: visible ? 1.0 : 0.96
-
-        Behavior on opacity {
-            NumberAnimation { duration: AppTheme.durationNormal }
-        }
-        Behavior on scale {
-            NumberAnimation { duration: AppTheme.durationNormal; easing.type: Easing.OutBack }
-        }
-
-        // Presses inside the panel that no row takes keep the menu open.
-        MouseArea {
-            anchors.fill: parent
-        }
-
-        Column {
-            id: menuCol
-            objectName: "menuCol"
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.margins: AppTheme.px(6)
-            spacing: 0
-
-            MenuItem {
-                objectName: "pauseRow"
-                menu: pauseMenu
-                iconSource: appController.overlayEnabled ? "qrc:/qt/qml/QuorvelApp/src/assets/icons/pause.svg"
-                                                         : "qrc:/qt/qml/QuorvelApp/src/assets/icons/play.svg"
-                label: appController.overlayEnabled ? qsTr("Pause overlay") : qsTr("Resume overlay")
-                shortcut: root.shortcutLabel("toggleOverlay")
-                onTriggered: appController.toggleOverlay()
-            }
-            MenuItem {
-                objectName: "settingsRow"
-                menu: pauseMenu
-                iconSource: "qrc:/qt/qml/QuorvelApp/src/assets/icons/settings.svg"
-                label: AppTheme.isLinux ? qsTr("Preferences…") : qsTr("Settings…")
-                shortcut: root.shortcutLabel("openSettings")
-                onTriggered: appController.showSettings()
-            }
-            // There is no separate about view: the settings panel carries it.
-            MenuItem {
-                objectName: "aboutRow"
-                menu: pauseMenu
-                iconSource: "qrc:/qt/qml/QuorvelApp/src/assets/icons/info.svg"
-                label: qsTr("About Quorvel")
-                onTriggered: appController.showSettings()
-            }
-            Rectangle {
-                x: (menuCol.width - width) / 2
-                width: menuCol.width - 8
-                height: 1
-                color: AppTheme.border
-            }
-            MenuItem {
-                objectName: "quitRow"
-                menu: pauseMenu
-                iconSource: "qrc:/qt/qml/QuorvelApp/src/assets/icons/power.svg"
-                danger: true
-                label: qsTr("Quit Quorvel")
-                shortcut: root.shortcutLabel("quit")
-                onTriggered: root.quitRequested()
-            }
-        }
     }
 
     RecordingSavedToast { id: recSavedToast; objectName: "recSavedToast"; z: 300; toolbar: root; pill: bg }
