@@ -139,6 +139,7 @@ TestCase {
         const toolbar = makeToolbar()
         const bg = part(toolbar, "bg")
         const handle = part(toolbar, "dragHandle")
+        compare(toolbar.bg, bg)
         verify(bg.width > handle.width)
         compare(toolbar.width, bg.width + px(20))
         compare(toolbar.height, AppTheme.toolbarChromeHeight + px(22))

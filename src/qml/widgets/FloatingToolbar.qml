@@ -44,6 +44,8 @@ Item {
     readonly property real settledHeight: bg.height + AppTheme.px(22) + menusExtraHeight
 
     readonly property int hotkeysRevision: settingsManager.hotkeysRevision
+    // The pill, for the parts in their own documents that place themselves against it (menus, toast).
+    readonly property alias bg: bg
 
     readonly property var tools: [
         { id: "cursor", icon: "qrc:/qt/qml/QuorvelApp/src/assets/icons/cursor.svg" },
