@@ -302,6 +302,10 @@ TestCase {
         const ring = part(toolbar, "progressRing")
         const x0 = 10
         const y0 = 10
+        compare(hold.duration, 400)
+        // A release meant to come before the hold ends must not depend on how busy the machine is.
+        if (!data.hold)
+            hold.duration = 600000
         mousePress(area, x0, y0, data.right ? Qt.RightButton : Qt.LeftButton)
         if (data.right) {
             verify(menu.visible)
@@ -357,6 +361,7 @@ TestCase {
         const toolbar = makeToolbar()
         const menu = part(toolbar, "pauseMenu")
         menu.visible = true
+        part(toolbar, "longPressAnim").duration = 600000
         mouseClick(part(toolbar, "pauseMA"))
         compare(appController.calls, ["toggleOverlay"])
         verify(menu.visible)
