@@ -187,7 +187,7 @@ def test_shape_tools_draw_between_press_and_release():
         key("alt+7")
         settle()
         before = Grab()
-        drag(path_points((300, 800), (1200, 800)))
+        drag(path_points((450, 800), (1200, 800)))  # beside the shortcut card in the lower left
         settle()
         grab = Grab()
         tinted = grab.at(700, 800)
