@@ -6,6 +6,7 @@ window manager, tray). Each test file is a plain script: it calls run_tests(glob
 """
 import contextlib
 import os
+import queue
 import re
 import select
 import shutil
@@ -13,6 +14,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import traceback
 
@@ -74,18 +76,18 @@ class Quorvel:
             f.write(text)
 
     def mark_first_run_done(self):
-        text = self.read_settings()
-        if re.search(r"^firstRunDone\s*=", text, re.M):
-            return
-        section = re.search(r"^\[%?general\][ \t]*$", text, re.M | re.I)
-        if section:
-            text = text[:section.end()] + "\nfirstRunDone=true" + text[section.end():]
-        else:
-            text += ("\n" if text and not text.endswith("\n") else "") + "[%General]\nfirstRunDone=true\n"
         try:
+            text = self.read_settings()
+            if re.search(r"^firstRunDone\s*=", text, re.M):
+                return
+            section = re.search(r"^\[%?general\][ \t]*$", text, re.M | re.I)
+            if section:
+                text = text[:section.end()] + "\nfirstRunDone=true" + text[section.end():]
+            else:
+                text += ("\n" if text and not text.endswith("\n") else "") + "[%General]\nfirstRunDone=true\n"
             self.write_settings(text)
         except OSError:
-            pass  # a test that makes the settings folder unwritable gets the first run
+            pass  # a test that makes the settings folder unusable gets the first run
 
     def read_settings(self):
         try:
@@ -289,6 +291,49 @@ class ClientBelow:
     def close(self):
         self.proc.stdin.close()
         self.proc.wait(timeout=10)
+
+
+class Probe:
+    """A focused application window that reports the presses and keys it receives."""
+
+    def __init__(self, geometry, color="#20c040"):
+        tool = os.path.join(BUILD_DIR, "tests", "quorvel_probewindow")
+        self.proc = subprocess.Popen([tool, "--rect", ",".join(str(v) for v in geometry), "--color", color],
+                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
+        self.lines = queue.Queue()
+        line = self.proc.stdout.readline().split()
+        assert line and line[0] == "SHOWN", f"probe window did not show: {line}"
+        self.window_id = int(line[1])
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.proc.stdout:
+            self.lines.put(line.split())
+
+    def wait_line(self, kind, value=None, timeout=10):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            try:
+                words = self.lines.get(timeout=max(0.01, deadline - time.monotonic()))
+            except queue.Empty:
+                break
+            if words and words[0] == kind and (value is None or words[1:] == value):
+                return words
+        return None
+
+    def drain(self):
+        while not self.lines.empty():
+            self.lines.get_nowait()
+
+    def close(self):
+        self.proc.terminate()
+        self.proc.wait(timeout=5)
+
+
+def active_window():
+    out = subprocess.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], capture_output=True, text=True).stdout
+    m = re.search(r"window id # (0x[0-9a-fA-F]+)", out)
+    return int(m.group(1), 16) if m else 0
 
 
 # Pixels

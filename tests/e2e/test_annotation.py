@@ -8,9 +8,11 @@ sys.path.insert(0, os.path.dirname(__file__))
 from quorvel_e2e import Quorvel, drag, grab_root, key, run_tests, wait_until, xdotool  # noqa: E402
 
 PEN = (0, 230, 0)
-# QSettings reads a section named "general" as the top level; "%general" is the group "general".
+# QSettings reads a section named "general" as the top level; "%general" is the group "general". The controls
+# (toolbar, mode badge, shortcut card) stay hidden, out of the way of the strokes and the probe points.
 SETTINGS = """[%general]
 firstRunDone=true
+overlayControlsAlwaysVisible=false
 [drawing]
 defaultColor=#00E600
 brushSize=8
@@ -187,7 +189,7 @@ def test_shape_tools_draw_between_press_and_release():
         key("alt+7")
         settle()
         before = Grab()
-        drag(path_points((450, 800), (1200, 800)))  # beside the shortcut card in the lower left
+        drag(path_points((300, 800), (1200, 800)))
         settle()
         grab = Grab()
         tinted = grab.at(700, 800)

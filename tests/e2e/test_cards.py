@@ -7,7 +7,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import ClientBelow, Quorvel, click_at, grab_root, key, run_tests, wait_until, xdotool  # noqa: E402
+from quorvel_e2e import (  # noqa: E402
+    ClientBelow, Probe, Quorvel, active_window, click_at, grab_root, key, run_tests, wait_until, xdotool)
 from tray_menu import open_menu  # noqa: E402
 
 SHOTS = tempfile.TemporaryDirectory(prefix="quorvel-cards-")
@@ -69,16 +70,23 @@ class Card:
         horizontal = extent(row, row[0])
         assert horizontal, "no card across the display"
         self.left, self.right = display_x + 400 + horizontal[0], display_x + 400 + horizontal[1]
-        self.png = png
 
     def centre(self):
         return (self.left + self.right) / 2, (self.top + self.bottom) / 2
 
-    def find_in_column(self, x, match):
-        """The middle y of the pixels of column x within the card that match, or None."""
-        colours = strip(self.png, x, self.top, 1, self.bottom - self.top)
-        ys = [self.top + i for i, c in enumerate(colours) if match(c)]
-        return (ys[0], ys[-1]) if ys else None
+    def find_in_column(self, x, match, what):
+        """The first and last y of the pixels of column x within the card that match, from fresh grabs until they
+        show: the card may have been found while it was still growing and fading in."""
+        found = {}
+
+        def seen():
+            colours = strip(shot(), x, self.top, 1, self.bottom - self.top)
+            ys = [self.top + i for i, c in enumerate(colours) if match(c)]
+            found["ys"] = (ys[0], ys[-1]) if ys else None
+            return bool(ys)
+
+        wait_until(seen, timeout=20, interval=0.2, message=what)
+        return found["ys"]
 
 
 def orange(c):  # the accent on Linux, #E95420
@@ -93,14 +101,18 @@ def wait_card(display_x=0, message="card shown"):
     found = {}
 
     def shown():
+        # The same bounds on two grabs in a row: a dialog grows into place as it appears.
         png = shot()
         if not dimmed(strip(png, display_x + 300, 540, 1, 1)[0]):
             return False
         try:
-            found["card"] = Card(png, display_x)
+            card = Card(png, display_x)
         except AssertionError:
             return False
-        return True
+        bounds = (card.left, card.top, card.right, card.bottom)
+        settled = found.get("bounds") == bounds
+        found["card"], found["bounds"] = card, bounds
+        return settled
 
     wait_until(shown, timeout=20, interval=0.2, message=message)
     return found["card"]
@@ -133,10 +145,10 @@ def test_first_run_card_covers_the_control_display_until_got_it():
             click_at(*inside_client)
             assert not below.clicked(), "a click beside the welcome card reached the window below"
 
-            button = card.find_in_column(card.right - px(20) - 6, orange)
-            assert button, "no \"Got it\" button at the card's lower right"
+            button = card.find_in_column(card.right - px(20) - 6, orange, "\"Got it\" at the card's lower right")
             click_at(card.right - px(20) - 6, (button[0] + button[1]) // 2)
             wait_until(lambda: "firstRunDone=true" in q.read_settings(), timeout=20, message="first run stored")
+            assert "visualProfile=4" in q.read_settings(), "the first write of a new store carries its profile mark"
             wait_no_backdrop(message="welcome card gone")
             assert below.wait_for_click_result(*inside_client, reaches=True), \
                 "once dismissed, clicks beside the controls reach the window below again"
@@ -166,13 +178,36 @@ def test_quit_hotkey_asks_escape_cancels_enter_quits():
         assert "confirmQuit=false" not in q.read_settings(), q.read_settings()
 
 
+def test_dialog_takes_the_keyboard_and_gives_it_back():
+    # The presenter's application, clear of the dialog and of the strips the card is found by.
+    probe = Probe((1250, 750, 500, 250))
+    try:
+        wait_until(lambda: active_window() == probe.window_id, timeout=10, message="the application is active")
+        with Quorvel() as q:
+            q.start()
+            xdotool("mousemove", 1500, 875)
+            key("ctrl+shift+q")
+            wait_card(message="quit dialog after the hotkey")
+            probe.drain()
+            key("a")
+            assert not probe.wait_line("KEY", ["a"], timeout=2), "a key typed at the dialog reached the application"
+            key("Escape")
+            wait_no_backdrop(message="dialog closed by Esc")
+            wait_until(lambda: active_window() == probe.window_id, timeout=10,
+                       message=f"the application active again (active {active_window():#x})")
+            probe.drain()
+            key("b")
+            assert probe.wait_line("KEY", ["b"]), "a key typed after the dialog did not reach the application"
+    finally:
+        probe.close()
+
+
 def test_dont_ask_again_is_stored_and_the_next_quit_asks_nothing():
     with Quorvel() as q:
         q.start()
         key("ctrl+shift+q")
         card = wait_card(message="quit dialog")
-        quit_button = card.find_in_column(card.right - px(24) - 6, red)
-        assert quit_button, "no quit button at the dialog's right"
+        quit_button = card.find_in_column(card.right - px(24) - 6, red, "quit button at the dialog's right")
         # The check row ends one spacing above the buttons.
         check_row_y = quit_button[0] - px(16) - px(38) // 2
         click_at(card.left + px(24) + px(60), check_row_y)
@@ -197,8 +232,7 @@ def test_tray_quit_row_asks_the_same_way():
         menu.click("Quit Quorvel")
         card = wait_card(display_x=1920, message="quit dialog after the tray's quit row")
         assert q.running(), "the tray row must ask first"
-        quit_button = card.find_in_column(card.right - px(24) - 6, red)
-        assert quit_button, "no quit button at the dialog's right"
+        quit_button = card.find_in_column(card.right - px(24) - 6, red, "quit button at the dialog's right")
         # The open menu may take the first click away; click until the program ends.
         deadline = time.monotonic() + 20
         while q.running() and time.monotonic() < deadline:
