@@ -6,12 +6,15 @@ window manager, tray). Each test file is a plain script: it calls run_tests(glob
 """
 import contextlib
 import os
+import queue
 import re
+import select
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import traceback
 
@@ -23,10 +26,14 @@ BUILD_DIR = os.environ.get("QUORVEL_BUILD_DIR", "")
 class Quorvel:
     """One run of the program with a fresh home. Use as a context manager."""
 
-    def __init__(self, home=None, env=None, settings=None):
+    def __init__(self, home=None, env=None, settings=None, first_run_done=True):
+        """first_run_done: start past the first run (the welcome card covers the control display and takes every
+        click until dismissed); a test of the first run passes False. A settings file that names firstRunDone
+        keeps its value."""
         self.home = home or tempfile.mkdtemp(prefix="quorvel-e2e-")
         self.own_home = home is None
         self.extra_env = env or {}
+        self.first_run_done = first_run_done
         self.proc = None
         os.makedirs(self.config_dir, exist_ok=True)
         if settings is not None:
@@ -68,6 +75,20 @@ class Quorvel:
         with open(self.settings_path, "w", encoding="utf-8") as f:
             f.write(text)
 
+    def mark_first_run_done(self):
+        try:
+            text = self.read_settings()
+            if re.search(r"^firstRunDone\s*=", text, re.M):
+                return
+            section = re.search(r"^\[%?general\][ \t]*$", text, re.M | re.I)
+            if section:
+                text = text[:section.end()] + "\nfirstRunDone=true" + text[section.end():]
+            else:
+                text += ("\n" if text and not text.endswith("\n") else "") + "[%General]\nfirstRunDone=true\n"
+            self.write_settings(text)
+        except OSError:
+            pass  # a test that makes the settings folder unusable gets the first run
+
     def read_settings(self):
         try:
             with open(self.settings_path, encoding="utf-8") as f:
@@ -84,6 +105,8 @@ class Quorvel:
 
     # Process
     def start(self, wait_started=True, args=()):
+        if self.first_run_done:
+            self.mark_first_run_done()
         self.proc = subprocess.Popen([BIN, *args], env=self.env(), stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL)
         if wait_started:
@@ -197,6 +220,120 @@ def drag(points, button=1, step_delay=0.03):
         xdotool("mousemove", x, y)
     time.sleep(0.1)
     xdotool("mouseup", button)
+
+
+class ClientBelow:
+    """An ordinary window of another client that reports the mouse buttons pressed on it."""
+
+    def __init__(self):
+        self.proc = subprocess.Popen([os.path.join(BUILD_DIR, "tests", "x11keyclient"), "focus"],
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        self.buffer = b""
+        self.geometry = None
+        while self.geometry is None:
+            line = self.readline(10)
+            assert line is not None, "the client window did not report its place"
+            if line.startswith("at "):
+                self.geometry = tuple(int(v) for v in line.split()[1:5])
+
+    def readline(self, timeout):
+        """One line of the client's output, or None when none comes within the timeout (unbuffered reads, so a
+        line never waits in a buffer that select cannot see)."""
+        deadline = time.monotonic() + timeout
+        while b"\n" not in self.buffer:
+            left = deadline - time.monotonic()
+            ready, _, _ = select.select([self.proc.stdout], [], [], max(0.0, left))
+            if not ready:
+                return None
+            chunk = os.read(self.proc.stdout.fileno(), 4096)
+            if not chunk:
+                return None
+            self.buffer += chunk
+        line, self.buffer = self.buffer.split(b"\n", 1)
+        return line.decode().strip()
+
+    def drain(self):
+        while self.readline(0.2) is not None:
+            pass
+
+    def clicked(self, timeout=1.5):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            line = self.readline(max(0.0, deadline - time.monotonic()))
+            if line and line.startswith("button "):
+                return True
+        return False
+
+    def typed(self, timeout=5):
+        """Whether a key press reaches this window within the timeout: it has the keyboard."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            line = self.readline(max(0.0, deadline - time.monotonic()))
+            if line and line.startswith("key "):
+                return True
+        return False
+
+    def wait_for_click_result(self, x, y, reaches, timeout=20):
+        """Clicks at (x, y) until a click reaches this window (or, with reaches False, until one does not): a tool
+        change from a hotkey takes effect when the program gets to it, which on a busy machine can take a while."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            self.drain()
+            click_at(x, y)
+            if self.clicked() == reaches:
+                return True
+        return False
+
+    def centre(self):
+        x, y, w, h = self.geometry
+        return x + w // 2, y + h // 2
+
+    def close(self):
+        self.proc.stdin.close()
+        self.proc.wait(timeout=10)
+
+
+class Probe:
+    """A focused application window that reports the presses and keys it receives."""
+
+    def __init__(self, geometry, color="#20c040"):
+        tool = os.path.join(BUILD_DIR, "tests", "quorvel_probewindow")
+        self.proc = subprocess.Popen([tool, "--rect", ",".join(str(v) for v in geometry), "--color", color],
+                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
+        self.lines = queue.Queue()
+        line = self.proc.stdout.readline().split()
+        assert line and line[0] == "SHOWN", f"probe window did not show: {line}"
+        self.window_id = int(line[1])
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.proc.stdout:
+            self.lines.put(line.split())
+
+    def wait_line(self, kind, value=None, timeout=10):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            try:
+                words = self.lines.get(timeout=max(0.01, deadline - time.monotonic()))
+            except queue.Empty:
+                break
+            if words and words[0] == kind and (value is None or words[1:] == value):
+                return words
+        return None
+
+    def drain(self):
+        while not self.lines.empty():
+            self.lines.get_nowait()
+
+    def close(self):
+        self.proc.terminate()
+        self.proc.wait(timeout=5)
+
+
+def active_window():
+    out = subprocess.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], capture_output=True, text=True).stdout
+    m = re.search(r"window id # (0x[0-9a-fA-F]+)", out)
+    return int(m.group(1), 16) if m else 0
 
 
 # Pixels

@@ -8,9 +8,11 @@ sys.path.insert(0, os.path.dirname(__file__))
 from quorvel_e2e import Quorvel, drag, grab_root, key, run_tests, wait_until, xdotool  # noqa: E402
 
 PEN = (0, 230, 0)
-# QSettings reads a section named "general" as the top level; "%general" is the group "general".
+# QSettings reads a section named "general" as the top level; "%general" is the group "general". The controls
+# (toolbar, mode badge, shortcut card) stay hidden, out of the way of the strokes and the probe points.
 SETTINGS = """[%general]
 firstRunDone=true
+overlayControlsAlwaysVisible=false
 [drawing]
 defaultColor=#00E600
 brushSize=8

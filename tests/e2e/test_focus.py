@@ -3,19 +3,16 @@ twice, a monitor added) leave the keyboard with the user's application; after a 
 heads-up window is still above the control window, its badge still takes a click, and a region selection started
 afterwards gets Esc."""
 import os
-import queue
 import re
 import subprocess
 import sys
-import threading
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from quorvel_e2e import (  # noqa: E402
-    BUILD_DIR, LEFT_GEOMETRY, RIGHT_GEOMETRY, Quorvel, drag, full_screen_windows, grab_root, key, pixel, run_tests,
-    stacking_order, visible_windows, wait_until, xdotool)
+    LEFT_GEOMETRY, RIGHT_GEOMETRY, Probe, Quorvel, active_window, drag, full_screen_windows, grab_root, key, pixel,
+    run_tests, stacking_order, visible_windows, wait_until, xdotool)
 
-PROBE = os.path.join(BUILD_DIR, "tests", "quorvel_probewindow")
 # Inside the mode badge's pill at the default interface scale, left of its dot.
 BADGE_POINT = (30, 43)
 EXTRA_MONITOR = "QFOCUS"
@@ -24,54 +21,6 @@ EXTRA_MONITOR = "QFOCUS"
 def settings(home):
     return ("[%General]\nfirstRunDone=true\nconfirmQuit=false\n"
             f"[capture]\nsaveFolder={os.path.join(home, 'captures')}\nimageFormat=png\ncopyToClipboard=false\n")
-
-
-class Probe:
-    """A focused application window that reports the presses and keys it receives."""
-
-    def __init__(self, geometry, color="#20c040"):
-        self.proc = subprocess.Popen([PROBE, "--rect", ",".join(str(v) for v in geometry), "--color", color],
-                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
-        self.lines = queue.Queue()
-        line = self.proc.stdout.readline().split()
-        assert line and line[0] == "SHOWN", f"probe window did not show: {line}"
-        self.window_id = int(line[1])
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        for line in self.proc.stdout:
-            self.lines.put(line.split())
-
-    def wait_line(self, kind, value=None, timeout=10):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            try:
-                words = self.lines.get(timeout=max(0.01, deadline - time.monotonic()))
-            except queue.Empty:
-                break
-            if words and words[0] == kind and (value is None or words[1:] == value):
-                return words
-        return None
-
-    def drain(self):
-        while not self.lines.empty():
-            self.lines.get_nowait()
-
-    def close(self):
-        self.proc.terminate()
-        self.proc.wait(timeout=5)
-
-
-def active_window():
-    out = subprocess.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], capture_output=True, text=True).stdout
-    m = re.search(r"window id # (0x[0-9a-fA-F]+)", out)
-    return int(m.group(1), 16) if m else 0
-
-
-
-
-
-
 
 
 def transient_for(wid):

@@ -45,7 +45,8 @@ def backups(q):
 
 
 def test_garbage_settings_load_by_the_rules():
-    with Quorvel(settings=GARBAGE) as q:
+    # The file is kept byte for byte, so the harness adds no first-run mark: the welcome card shows.
+    with Quorvel(settings=GARBAGE, first_run_done=False) as q:
         q.start()
         assert q.running()
         q.wait_log("did not read back cleanly")

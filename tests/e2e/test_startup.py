@@ -10,12 +10,14 @@ from quorvel_e2e import Quorvel, run_tests  # noqa: E402
 
 
 def test_first_start_logs_and_marks_the_settings():
-    with Quorvel() as q:
+    # A new store gets its profile marker with its first write, which on a first run is the welcome card's
+    # dismissal (the first-run test of the cards checks it); the displays found are recorded at once.
+    with Quorvel(first_run_done=False) as q:
         q.start()
         first = q.log().splitlines()[0]
         assert first.endswith("[debug] Initializing managers..."), first
         assert "[debug] Quorvel started." in q.log()
-        assert "visualProfile=4" in q.read_settings(), q.read_settings()
+        assert "knownIds=" in q.read_settings(), q.read_settings()
 
 
 def test_second_copy_exits_and_kill_does_not_block():

@@ -48,13 +48,7 @@ Window {
     onWidthChanged: Qt.callLater(syncInteractiveRects)
     onHeightChanged: Qt.callLater(syncInteractiveRects)
     onControlsChromeVisibleChanged: Qt.callLater(syncInteractiveRects)
-    Component.onCompleted: {
-        // Only the onboarding card finishes the first run, and this window does not carry one yet: left
-        // unfinished, the first run would make this window take every click on the control display for good.
-        if (!settingsManager.firstRunDone)
-            settingsManager.setFirstRunDone(true)
-        Qt.callLater(syncInteractiveRects)
-    }
+    Component.onCompleted: Qt.callLater(syncInteractiveRects)
 
     // A display change may move the window twice in quick succession; lay out again after both.
     Timer {
@@ -141,6 +135,113 @@ Window {
         function onRegionCaptureRequested() {
             regionOverlay.visible = true
             regionOverlay.focus = true
+        }
+    }
+
+    // Help button, shortcut reference card, first-run welcome and quit confirmation.
+    property bool shortcutPinned: true
+    property bool shortcutPeeking: false
+
+    // The pause menu's quit item: asks first while the confirmation is on.
+    function handleToolbarQuit() {
+        if (!settingsManager.confirmQuit) {
+            Qt.quit()
+            return
+        }
+        quitDialog.visible = true
+    }
+
+    // Both rectangles also follow the window's place and the chrome, which their items do not see themselves.
+    function syncCardRects() {
+        helpBtn.syncHelpRect()
+        shortcutCard.syncShortcutCardRect()
+    }
+    Connections {
+        target: root
+        function onXChanged() { Qt.callLater(root.syncCardRects) }
+        function onYChanged() { Qt.callLater(root.syncCardRects) }
+        function onWidthChanged() { Qt.callLater(root.syncCardRects) }
+        function onHeightChanged() { Qt.callLater(root.syncCardRects) }
+        function onUiVisibleChanged() { Qt.callLater(root.syncCardRects) }
+        function onControlsChromeVisibleChanged() { Qt.callLater(root.syncCardRects) }
+    }
+
+    HelpButton {
+        id: helpBtn
+        objectName: "helpBtn"
+        anchors.left: parent.left
+        anchors.leftMargin: AppTheme.px(20)
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: AppTheme.px(24)
+        z: 60
+        visible: root.uiVisible
+        isOpen: root.shortcutPinned
+        opacity: root.controlsChromeVisible ? 1.0 : 0.0
+        Behavior on opacity {
+            NumberAnimation { duration: root.controlsFadeDuration; easing.type: Easing.OutCubic }
+        }
+        transform: Translate {
+            y: root.controlsChromeVisible ? 0 : helpBtn.height + AppTheme.px(76)
+            Behavior on y {
+                NumberAnimation { duration: root.controlsSlideDuration; easing.type: Easing.OutCubic }
+            }
+        }
+        onToggled: root.shortcutPinned = !root.shortcutPinned
+        onPeekStarted: root.shortcutPeeking = true
+        onPeekEnded: root.shortcutPeeking = false
+
+        function syncHelpRect() {
+            appController.helpButtonRect = (visible && root.controlsChromeVisible)
+                ? Qt.rect(root.windowGlobalX + x, root.windowGlobalY + y, width, height)
+                : Qt.rect(0, 0, 0, 0)
+        }
+        onXChanged: syncHelpRect()
+        onYChanged: syncHelpRect()
+        onWidthChanged: syncHelpRect()
+        onHeightChanged: syncHelpRect()
+        Component.onCompleted: syncHelpRect()
+    }
+
+    ShortcutReferenceCard {
+        id: shortcutCard
+        objectName: "shortcutCard"
+        visible: (root.shortcutPinned || root.shortcutPeeking) && root.uiVisible
+        controlsVisible: root.controlsChromeVisible
+        onCloseRequested: {
+            root.shortcutPinned = false
+            root.shortcutPeeking = false
+        }
+
+        function syncShortcutCardRect() {
+            appController.shortcutCardRect = (visible && root.controlsChromeVisible)
+                ? Qt.rect(root.windowGlobalX + cardRect.x, root.windowGlobalY + cardRect.y, cardRect.width,
+                          cardRect.height)
+                : Qt.rect(0, 0, 0, 0)
+        }
+        onVisibleChanged: syncShortcutCardRect()
+        onCardRectChanged: syncShortcutCardRect()
+        Component.onCompleted: syncShortcutCardRect()
+    }
+
+    OnboardingCard {
+        objectName: "onboardingCard"
+        onVisibleChanged: appController.setModalActive(visible)
+    }
+
+    QuitDialog {
+        id: quitDialog
+        objectName: "quitDialog"
+        onVisibleChanged: appController.setModalActive(visible)
+        onAccepted: appController.confirmAndQuit(quitDialog.dontAskAgain)
+        onRejected: quitDialog.visible = false
+    }
+
+    Connections {
+        target: appController
+        function onQuitRequested() {
+            quitDialog.visible = true
+            root.raise()
+            root.requestActivate()
         }
     }
 }
