@@ -291,22 +291,43 @@ TestCase {
         tryCompare(panel, "opacity", 1, 5000)
     }
 
+    // Collects every value a property takes, so a test sees the ends of each animation step even when frames
+    // come seldom: a step that is passed over still writes its end value.
+    function recordValues(item, property) {
+        const log = { values: [] }
+        item[property + "Changed"].connect(function () { log.values.push(item[property]) })
+        return log
+    }
+
+    // True when the values went through the given thresholds in order (">x" at or above x, "<x" at or below x).
+    function passedThrough(values, steps) {
+        let next = 0
+        for (const v of values) {
+            if (next === steps.length)
+                break
+            const limit = Number(steps[next].slice(1))
+            if (steps[next][0] === ">" ? v >= limit : v <= limit)
+                ++next
+        }
+        return next === steps.length
+    }
+
     function test_pulseOnlyWhileCapturing() {
         const scene = makeScene()
         const ring = child(scene.captureBtn, "captureProgressRing")
         compare(ring.opacity, 0)
         verify(!ring.visible)
 
+        const seen = recordValues(ring, "opacity")
         appController.captureInProgress = true
-        tryVerify(() => ring.opacity > 0.8, 5000, "fades in towards 0.85")
+        // Up to 0.85, down to 0.2, and again.
+        tryVerify(() => passedThrough(seen.values, [">0.85", "<0.2", ">0.85", "<0.2"]), 15000, "pulses")
         verify(ring.visible)
-        tryVerify(() => ring.opacity < 0.3, 5000, "then down towards 0.2")
-        tryVerify(() => ring.opacity > 0.8, 5000, "and again")
 
         appController.captureInProgress = false
         compare(ring.opacity, 0)
         verify(!ring.visible)
-        wait(0)
+        wait(50)
         compare(ring.opacity, 0)
 
         // A hidden toolbar does not pulse.
@@ -395,11 +416,10 @@ TestCase {
     function test_recBlinkAndSteadyPause() {
         const scene = makeScene()
         const label = child(scene.recordSlot, "recLabel")
+        const seen = recordValues(label, "opacity")
         appController.recordingState = 1
         compare(label.opacity, 1)
-        tryVerify(() => label.opacity < 0.6, 5000, "REC fades")
-        tryVerify(() => label.opacity > 0.95, 5000, "and comes back")
-        tryVerify(() => label.opacity < 0.9, 5000, "and fades again")
+        tryVerify(() => passedThrough(seen.values, ["<0.45", ">1", "<0.45"]), 15000, "REC blinks")
         appController.recordingState = 2
         compare(label.opacity, 0.5)
         wait(50)
