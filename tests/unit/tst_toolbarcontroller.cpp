@@ -217,7 +217,7 @@ void TestToolbarController::recordingFromTheSlotToTheSavedToast()
 
     QSignalSpy saved(&c, &AppController::recordingSaved);
     click(window.get(), item(window.get(), "stopBtn"));
-    QVERIFY(saved.wait(10000) || saved.count() == 1);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 10000);
     QCOMPARE(c.recordingState(), int(RecordingManager::Idle));
     const QString path = saved.at(0).at(0).toString();
     QVERIFY(QFileInfo::exists(path));
