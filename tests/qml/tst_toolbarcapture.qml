@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import QtTest
 import QuorvelApp
@@ -324,17 +325,20 @@ TestCase {
         tryVerify(() => passedThrough(seen.values, [">0.85", "<0.2", ">0.85", "<0.2"]), 15000, "pulses")
         verify(ring.visible)
 
+        const pulse = child(scene.captureBtn, "pulse")
+        verify(pulse.running)
         appController.captureInProgress = false
         compare(ring.opacity, 0)
         verify(!ring.visible)
-        wait(50)
-        compare(ring.opacity, 0)
+        verify(!pulse.running)
 
         // A hidden toolbar does not pulse.
         scene.tb.visible = false
         appController.captureInProgress = true
-        wait(50)
+        verify(!pulse.running)
         compare(ring.opacity, 0)
+        scene.tb.visible = true
+        verify(pulse.running)
     }
 
     // --- record slot and menu ---
@@ -376,6 +380,9 @@ TestCase {
         compare(child(slot, "recordGlyph").ringShown, !data.wide)
         compare(child(slot, "background").border.color.toString(), data.wide ? "#36f04040" : "#00000000")
         compare(slot.toolTipText, data.tip)
+        // The blink and the dots run only in their own states.
+        compare(child(slot, "recBlink").running, data.state === 1)
+        compare(child(slot, "initDotTimer").running, data.state === 5)
     }
 
     function test_elapsedText_data() {
@@ -420,10 +427,11 @@ TestCase {
         appController.recordingState = 1
         compare(label.opacity, 1)
         tryVerify(() => passedThrough(seen.values, ["<0.45", ">1", "<0.45"]), 15000, "REC blinks")
+        const blink = child(scene.recordSlot, "recBlink")
+        verify(blink.running)
         appController.recordingState = 2
         compare(label.opacity, 0.5)
-        wait(50)
-        compare(label.opacity, 0.5)
+        verify(!blink.running)
         appController.recordingState = 5
         compare(label.opacity, 1)
     }
@@ -519,6 +527,40 @@ TestCase {
         appController.recordingSaved("/videos/a.mp4")
         compare(scene.toast.opacity, 0)
         verify(!scene.toast.visible)
+    }
+
+    // The text of the tool tip on screen, "" when none shows.
+    function shownToolTip() {
+        const layer = testCase.Overlay.overlay
+        for (let i = 0; i < layer.children.length; ++i) {
+            const popup = layer.children[i]
+            if (popup.visible && popup.opacity > 0 && popup.contentItem && popup.contentItem.text !== undefined)
+                return popup.contentItem.text
+        }
+        return ""
+    }
+
+    function test_toolTips_data() {
+        return [
+            { tag: "capture button", target: "captureBtn", state: 0, text: "Capture" },
+            { tag: "idle slot", target: "recordSlot", state: 0, text: "Record" },
+            { tag: "recording slot", target: "recordSlot", state: 1, text: "Recording  ·  click to pause  ·  stop" },
+            { tag: "paused slot", target: "recordSlot", state: 2, text: "Paused  ·  click to resume  ·  stop" },
+            { tag: "initialising slot", target: "recordSlot", state: 5, text: "Starting recorder…" },
+            { tag: "stop square", target: "stopBtn", state: 1, text: "Stop recording" },
+        ]
+    }
+
+    function test_toolTips(data) {
+        const scene = makeScene()
+        moveAway(scene)
+        tryVerify(() => shownToolTip() === "", 5000)
+        appController.recordingState = data.state
+        tryVerify(() => scene.recordSlot.width === (data.state === 0 ? AppTheme.px(44) : AppTheme.px(124)), 5000)
+        const target = data.target === "stopBtn" ? child(scene.recordSlot, "stopBtn") : scene[data.target]
+        mouseMove(target, target.width / 2, target.height / 2)
+        tryVerify(() => shownToolTip() === data.text, 5000, "shows " + data.text + ", not " + shownToolTip())
+        moveAway(scene)
     }
 
     // --- recording-saved toast ---

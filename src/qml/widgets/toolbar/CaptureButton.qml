@@ -119,6 +119,7 @@ Item {
         // Runs only while the button can be seen: a toolbar hidden for the grab pulses nothing.
         SequentialAnimation on opacity {
             id: pulse
+            objectName: "pulse"
             running: appController.captureInProgress && captureBtn.visible
             loops: Animation.Infinite
             NumberAnimation { to: 0.85; duration: 180; easing.type: Easing.OutQuad }

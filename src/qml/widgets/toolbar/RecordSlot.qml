@@ -122,6 +122,7 @@ Item {
 
         SequentialAnimation on opacity {
             id: recBlink
+            objectName: "recBlink"
             running: recordSlot.recState === 1 && recordSlot.visible
             loops: Animation.Infinite
             NumberAnimation { to: 0.45; duration: 620; easing.type: Easing.Linear }
