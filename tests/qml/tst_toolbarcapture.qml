@@ -116,10 +116,12 @@ TestCase {
                 }
 
                 CaptureMenu {
-                    id: captureMenu; objectName: "captureMenu"; anchors.fill: parent; z: 200; toolbar: tb; button: captureBtn
+                    id: captureMenu; objectName: "captureMenu"; anchors.fill: parent; z: 200
+                    toolbar: tb; button: captureBtn
                 }
                 RecordMenu {
-                    id: recordMenu; objectName: "recordMenu"; anchors.fill: parent; z: 200; toolbar: tb; button: recordSlot
+                    id: recordMenu; objectName: "recordMenu"; anchors.fill: parent; z: 200
+                    toolbar: tb; button: recordSlot
                 }
                 RecordingSavedToast { id: recSavedToast; objectName: "recSavedToast"; z: 300; toolbar: tb; pill: bg }
             }
@@ -349,7 +351,8 @@ TestCase {
             { tag: "0 idle", state: 0, wide: false, label: "", time: false, tip: textTip },
             { tag: "1 recording", state: 1, wide: true, label: "REC", labelColor: "#ff6a6a", time: true,
               tip: "Recording  ·  click to pause  ·  stop" },
-            { tag: "2 paused", state: 2, wide: true, label: "PAUSE", labelColor: AppTheme.textDim.toString(), time: true,
+            { tag: "2 paused", state: 2, wide: true, label: "PAUSE", labelColor: AppTheme.textDim.toString(),
+              time: true,
               tip: "Paused  ·  click to resume  ·  stop" },
             { tag: "3 saving looks idle", state: 3, wide: false, label: "", time: false, tip: textTip },
             { tag: "4 failed looks idle", state: 4, wide: false, label: "", time: false, tip: textTip },
@@ -441,7 +444,8 @@ TestCase {
         return [
             { tag: "recording: body pauses", state: 1, x: 10, calls: ["pauseResumeRecording"], menu: false },
             { tag: "paused: body resumes", state: 2, x: 30, calls: ["pauseResumeRecording"], menu: false },
-            { tag: "recording: right strip off the square does nothing", state: 1, x: -20, y: 2, calls: [], menu: false },
+            { tag: "recording: right strip off the square does nothing", state: 1, x: -20, y: 2, calls: [],
+              menu: false },
             { tag: "recording: stop square stops", state: 1, stop: true, calls: ["stopRecording"], menu: false },
             { tag: "paused: stop square stops", state: 2, stop: true, calls: ["stopRecording"], menu: false },
             { tag: "initialising: body does nothing", state: 5, x: 10, calls: [], menu: false },
@@ -470,7 +474,8 @@ TestCase {
         return [
             { tag: "rectangle recording is inert", row: "rectangleRecordingRow", label: "Rectangle recording",
               calls: [], open: true },
-            { tag: "window recording is inert", row: "windowRecordingRow", label: "Window recording", calls: [], open: true },
+            { tag: "window recording is inert", row: "windowRecordingRow", label: "Window recording", calls: [],
+              open: true },
             { tag: "record display starts after closing", row: "recordDisplayRow", label: "Record display",
               calls: ["startRecording | closed"], open: false },
         ]
@@ -652,8 +657,10 @@ TestCase {
     function test_ghostFollowsTheMoveRectangle_data() {
         return [
             { tag: "empty rectangle: 1 x 1 at the origin", rect: Qt.rect(0, 0, 0, 0), x: 0, y: 0, w: 1, h: 1 },
-            { tag: "fractions round to whole pixels", rect: Qt.rect(100.4, 50.6, 640.5, 77.2), x: 100, y: 51, w: 641, h: 77 },
-            { tag: "a size below half a pixel gives 1", rect: Qt.rect(1920, 10, 0.4, 0.49), x: 1920, y: 10, w: 1, h: 1 },
+            { tag: "fractions round to whole pixels", rect: Qt.rect(100.4, 50.6, 640.5, 77.2),
+              x: 100, y: 51, w: 641, h: 77 },
+            { tag: "a size below half a pixel gives 1", rect: Qt.rect(1920, 10, 0.4, 0.49),
+              x: 1920, y: 10, w: 1, h: 1 },
         ]
     }
 
@@ -702,10 +709,13 @@ TestCase {
         return [
             { tag: "pen", tool: "pen", color: "#F4C24A", toolLit: "pen", swatch: 1 },
             { tag: "cursor lights no tool", tool: "cursor", color: "#5EC27A", toolLit: "", swatch: 2 },
-            { tag: "upper-case red lights red", tool: "highlighter", color: "#F05D5D", toolLit: "highlighter", swatch: 0 },
+            { tag: "upper-case red lights red", tool: "highlighter", color: "#F05D5D", toolLit: "highlighter",
+              swatch: 0 },
             { tag: "lower-case magenta", tool: "spotlight", color: "#c57be0", toolLit: "spotlight", swatch: 4 },
-            { tag: "a colour outside the five lights none", tool: "arrow", color: "#123456", toolLit: "arrow", swatch: -1 },
-            { tag: "the text colour is not in the ghost", tool: "circle", color: "#ECEEF2", toolLit: "circle", swatch: -1 },
+            { tag: "a colour outside the five lights none", tool: "arrow", color: "#123456", toolLit: "arrow",
+              swatch: -1 },
+            { tag: "the text colour is not in the ghost", tool: "circle", color: "#ECEEF2", toolLit: "circle",
+              swatch: -1 },
         ]
     }
 

@@ -80,8 +80,12 @@ Window {
                 RecordSlot { id: recordSlot; objectName: "recordSlot"; toolbar: tb; menu: recordMenu }
             }
         }
-        CaptureMenu { id: captureMenu; objectName: "captureMenu"; anchors.fill: parent; z: 200; toolbar: tb; button: captureBtn }
-        RecordMenu { id: recordMenu; objectName: "recordMenu"; anchors.fill: parent; z: 200; toolbar: tb; button: recordSlot }
+        CaptureMenu {
+            id: captureMenu; objectName: "captureMenu"; anchors.fill: parent; z: 200; toolbar: tb; button: captureBtn
+        }
+        RecordMenu {
+            id: recordMenu; objectName: "recordMenu"; anchors.fill: parent; z: 200; toolbar: tb; button: recordSlot
+        }
         RecordingSavedToast { id: recSavedToast; objectName: "recSavedToast"; z: 300; toolbar: tb; pill: bg }
     }
 })";

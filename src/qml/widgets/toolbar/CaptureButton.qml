@@ -32,7 +32,8 @@ Item {
         objectName: "background"
         anchors.fill: parent
         radius: AppTheme.cornerSmall
-        color: captureMA.pressed || captureBtn.menuOpen ? "#18FFFFFF" : captureMA.containsMouse ? "#10FFFFFF" : "transparent"
+        color: captureMA.pressed || captureBtn.menuOpen ? "#18FFFFFF"
+                                                        : captureMA.containsMouse ? "#10FFFFFF" : "transparent"
         Behavior on color {
             ColorAnimation { duration: AppTheme.durationFast }
         }
