@@ -127,6 +127,8 @@ TestCase {
     function test_toolbarPreview_data() {
         return [
             { tag: "moved here", target: "RIGHT", move: true, enabled: true, shown: true },
+            { tag: "moved here at interface scale 1.5", target: "RIGHT", move: true, enabled: true, shown: true,
+              scale: 1.5, top: 21 },
             { tag: "dragged here", target: "RIGHT", drag: true, enabled: true, shown: false },
             { tag: "moved onto another display", target: "LEFT", move: true, enabled: true, shown: false },
             { tag: "moved here, display disabled", target: "RIGHT", move: true, enabled: false, shown: false },
@@ -135,6 +137,9 @@ TestCase {
     }
 
     function test_toolbarPreview(data) {
+        const scaleBefore = settingsManager.uiScale
+        if (data.scale)
+            settingsManager.setUiScale(data.scale)
         appController.toolbarDragTargetDisplayId = data.target
         appController.toolbarDragTargetEnabled = data.enabled
         appController.toolbarDragging = !!data.drag
@@ -147,8 +152,9 @@ TestCase {
         compare(preview.enabled, false)
         compare(preview.opacity, 0.88)
         compare(preview.x, Math.round((301 - preview.width) / 2))
-        compare(preview.y, AppTheme.px(14))
+        compare(preview.y, data.top !== undefined ? data.top : AppTheme.px(14))
         window.visible = false
         appController.toolbarDragTargetEnabled = true
+        settingsManager.setUiScale(scaleBefore)
     }
 }
