@@ -305,7 +305,7 @@ private:
     bool m_pollSleeping = false;
     bool m_pointerActivity = false; // reported since the last tick
     int m_stillTicks = 0;
-    bool m_toolbarReported = false; // the heads-up window has written toolbarRect at least once
+    bool m_toolbarReported = false; // the heads-up window has written toolbarRect or its reveal strip
     bool m_regionOverlayWasOn = true;
     bool m_regionToolbarWasVisible = true;
     QList<QPointer<QWindow>> m_hiddenForCapture;

@@ -69,6 +69,10 @@ void AppController::setControlsRevealRect(const QRectF &rect)
 {
     if (!setRect(m_controlsRevealRect, rect))
         return;
+    // The heads-up window publishes its reveal strip from its first turn on, also while its controls start hidden:
+    // from then on it reports the toolbar itself, and an empty toolbarRect means a hidden toolbar.
+    if (!rect.isEmpty())
+        m_toolbarReported = true;
     emit controlsRevealRectChanged();
     updateClickThrough();
 }

@@ -363,6 +363,104 @@ def wait_until(predicate, timeout=5, interval=0.05, message="condition"):
 
 
 
+_xlib = None
+
+
+def grab_region(x, y, width, height):
+    """A rectangle of the composited root window as (width, height, RGB bytes), read straight from the X server:
+    far quicker than a whole grab, so short-lived pictures (a flash, a toast) are caught on a busy machine."""
+    global _xlib
+    import ctypes
+    if _xlib is None:
+        lib = ctypes.cdll.LoadLibrary("libX11.so.6")
+        lib.XOpenDisplay.restype = ctypes.c_void_p
+        lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        lib.XDefaultRootWindow.restype = ctypes.c_ulong
+        lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        lib.XGetImage.restype = ctypes.c_void_p
+        lib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                  ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        lib.XDestroyImage.argtypes = [ctypes.c_void_p]
+        display = lib.XOpenDisplay(None)
+        assert display, "cannot open the X display"
+        _xlib = (lib, display, lib.XDefaultRootWindow(display))
+    lib, display, root = _xlib
+
+    class XImage(ctypes.Structure):
+        _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                    ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
+                    ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+                    ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                    ("bits_per_pixel", ctypes.c_int)]
+
+    all_planes, z_pixmap = 0xFFFFFFFF, 2
+    pointer = lib.XGetImage(display, root, x, y, width, height, all_planes, z_pixmap)
+    assert pointer, f"XGetImage of {width}x{height}+{x}+{y} failed"
+    try:
+        image = XImage.from_address(pointer)
+        assert image.bits_per_pixel == 32, f"unexpected {image.bits_per_pixel} bits per pixel"
+        raw = ctypes.string_at(image.data, image.bytes_per_line * height)
+        rgb = bytearray(width * height * 3)
+        for row in range(height):
+            line = raw[row * image.bytes_per_line:row * image.bytes_per_line + width * 4]
+            # Little-endian 32-bit pixels: blue, green, red, unused.
+            rgb[row * width * 3 + 0:(row + 1) * width * 3:3] = line[2::4]
+            rgb[row * width * 3 + 1:(row + 1) * width * 3:3] = line[1::4]
+            rgb[row * width * 3 + 2:(row + 1) * width * 3:3] = line[0::4]
+        return width, height, bytes(rgb)
+    finally:
+        lib.XDestroyImage(ctypes.c_void_p(pointer))
+
+
+class ProbeWindow:
+    """An ordinary window of another client (tests/tools/quorvel_probewindow) that reports the presses and keys it
+    receives. Keep it smaller than a monitor: openbox lifts a focused window that fills one above the overlay."""
+
+    def __init__(self, geometry, color="#20c040"):
+        import queue
+        import threading
+        self.proc = subprocess.Popen([os.path.join(BUILD_DIR, "tests", "quorvel_probewindow"), "--rect",
+                                      ",".join(str(v) for v in geometry), "--color", color],
+                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
+        self.lines = queue.Queue()
+        line = self.proc.stdout.readline().split()
+        assert line and line[0] == "SHOWN", f"probe window did not show: {line}"
+        self.window_id = int(line[1])
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.proc.stdout:
+            self.lines.put(line.split())
+
+    def wait_line(self, kind, timeout=10):
+        """The words of the next line of that kind ("PRESS", "KEY"), or None when none comes within the timeout."""
+        import queue
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            try:
+                words = self.lines.get(timeout=max(0.01, deadline - time.monotonic()))
+            except queue.Empty:
+                break
+            if words and words[0] == kind:
+                return words
+        return None
+
+    def drain(self):
+        while not self.lines.empty():
+            self.lines.get_nowait()
+
+    def close(self):
+        self.proc.terminate()
+        self.proc.wait(timeout=5)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+
 LEFT_GEOMETRY = (0, 0, 1920, 1080)
 RIGHT_GEOMETRY = (1920, 0, 1920, 1080)
 

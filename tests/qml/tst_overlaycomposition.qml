@@ -122,4 +122,39 @@ TestCase {
         compare(findChild(content, "dropHighlight").visible, !!(data.drag || data.move))
         window.visible = false
     }
+
+    // The inert toolbar copy shows only while the toolbar is moved (not dragged) onto this enabled display.
+    function test_toolbarPreview_data() {
+        return [
+            { tag: "moved here", target: "RIGHT", move: true, enabled: true, shown: true },
+            { tag: "moved here at interface scale 1.5", target: "RIGHT", move: true, enabled: true, shown: true,
+              scale: 1.5, top: 21 },
+            { tag: "dragged here", target: "RIGHT", drag: true, enabled: true, shown: false },
+            { tag: "moved onto another display", target: "LEFT", move: true, enabled: true, shown: false },
+            { tag: "moved here, display disabled", target: "RIGHT", move: true, enabled: false, shown: false },
+            { tag: "at rest", target: "", enabled: true, shown: false },
+        ]
+    }
+
+    function test_toolbarPreview(data) {
+        const scaleBefore = settingsManager.uiScale
+        if (data.scale)
+            settingsManager.setUiScale(data.scale)
+        appController.toolbarDragTargetDisplayId = data.target
+        appController.toolbarDragTargetEnabled = data.enabled
+        appController.toolbarDragging = !!data.drag
+        appController.toolbarMoving = !!data.move
+        const window = createTemporaryObject(secondaryComponent, testCase, { displayId: "RIGHT", width: 301 })
+        const preview = findChild(window.contentItem, "toolbarPreview")
+        verify(preview)
+        compare(preview.visible, data.shown)
+        // Inert, faded, and where the real toolbar lands: centred (halves rounded up) and px(14) from the top.
+        compare(preview.enabled, false)
+        compare(preview.opacity, 0.88)
+        compare(preview.x, Math.round((301 - preview.width) / 2))
+        compare(preview.y, data.top !== undefined ? data.top : AppTheme.px(14))
+        window.visible = false
+        appController.toolbarDragTargetEnabled = true
+        settingsManager.setUiScale(scaleBefore)
+    }
 }

@@ -557,6 +557,9 @@ void TestAppController::clickThroughDecision_data()
     QTest::newRow("no default zone once the toolbar was reported")
         << "cursor" << QStringList { "toolbarReportedThenHidden" } << "" << QRectF() << QPointF(960, 100) << true
         << false;
+    // Controls hidden from the start publish the strip but never a toolbar: its place must not take clicks.
+    QTest::newRow("no default zone once the reveal strip was published")
+        << "cursor" << QStringList { "stripPublished" } << "" << QRectF() << QPointF(960, 100) << true << false;
 }
 
 void TestAppController::clickThroughDecision()
@@ -589,6 +592,8 @@ void TestAppController::clickThroughDecision()
         c.setToolbarRect(QRectF(700, 10, 500, 60));
         c.setToolbarRect(QRectF());
     }
+    if (flags.contains("stripPublished"))
+        c.setControlsRevealRect(QRectF(0, 0, 1920, 28));
     if (!rectName.isEmpty())
         QVERIFY(c.setProperty(rectName.toUtf8().constData(), rect));
     rig.pointer.moveTo(cursor);

@@ -23,48 +23,239 @@ Window {
     property bool compositorRunning: true
 
     readonly property bool uiVisible: !appController.captureInProgress && !appController.regionSelecting
+    property bool shortcutPinned: true
+    property bool shortcutPeeking: false
     property bool controlsRevealByHover: false
+    readonly property int controlsRevealTriggerHeight: AppTheme.px(28)
     readonly property int controlsSlideDuration: 420
     readonly property int controlsFadeDuration: 260
     readonly property bool controlsRevealed: settingsManager.overlayControlsAlwaysVisible || controlsRevealByHover
                                              || appController.settingsVisible || appController.toolbarDragging
                                              || appController.toolbarMoving
     readonly property bool controlsChromeVisible: uiVisible && controlsRevealed
+    property bool macPermissionFlowSkippedThisSession: false
+    // macPermissions is null wherever the permission service is not built; the platform flag is tested first.
+    readonly property bool macPermissionFlowActive: AppTheme.isMacOS && !!macPermissions
+                                                    && !macPermissions.allRequiredGranted
+                                                    && !appController.settingsVisible
+                                                    && !macPermissionFlowSkippedThisSession
     readonly property real windowGlobalX: x
     readonly property real windowGlobalY: y
 
-    // Publishes the rectangles of the interactive parts to the controller.
-    function syncInteractiveRects() {
-        statusBadge.syncRect()
+    function clamp(value, minValue, maxValue) {
+        return Math.max(minValue, Math.min(maxValue, value))
     }
 
-    // Puts the controls back where they belong after the window moved or changed size.
+    // Edges count as inside; an empty rectangle holds no point, not even its own corner.
+    function pointInRect(point, rect) {
+        return !!rect && rect.width > 0 && rect.height > 0 && point.x >= rect.x && point.x <= rect.x + rect.width
+               && point.y >= rect.y && point.y <= rect.y + rect.height
+    }
+
+    function cursorInControls() {
+        const cursor = appController.cursorPos()
+        return pointInRect(cursor, appController.controlsRevealRect) || pointInRect(cursor, appController.toolbarRect)
+               || pointInRect(cursor, appController.statusBarRect) || pointInRect(cursor, appController.helpButtonRect)
+               || pointInRect(cursor, appController.shortcutCardRect) || pointInRect(cursor, appController.toastRect)
+    }
+
+    function pointInControlChrome(point) {
+        return pointInRect(point, appController.toolbarRect) || pointInRect(point, appController.statusBarRect)
+               || pointInRect(point, appController.helpButtonRect)
+               || pointInRect(point, appController.shortcutCardRect) || pointInRect(point, appController.toastRect)
+               || pointInRect(point, appController.modalRect)
+    }
+
+    function hideControls() {
+        controlsRevealByHover = false
+        Qt.callLater(syncInteractiveRects)
+    }
+
+    function revealControls() {
+        controlsRevealByHover = true
+        controlsHideTimer.restart()
+        Qt.callLater(syncInteractiveRects)
+    }
+
+    function scheduleControlsHide() {
+        controlsHideTimer.restart()
+    }
+
+    function activeSettingsPanel() {
+        if (AppTheme.isLinux)
+            return linuxSettings
+        if (AppTheme.isMacOS)
+            return macSettings
+        return winSettings
+    }
+
+    function defaultToolbarX() {
+        return Math.round((width - toolbar.width) / 2)
+    }
+
+    function defaultToolbarY() {
+        return AppTheme.px(14)
+    }
+
+    // Keeps px(12) from every edge; a window too small for that keeps it from the left and top edges.
+    function clampToolbar() {
+        if (!toolbar || toolbar.width <= 0 || toolbar.height <= 0)
+            return
+        const margin = AppTheme.px(12)
+        toolbar.x = clamp(toolbar.x, margin, Math.max(margin, width - toolbar.width - margin))
+        toolbar.y = clamp(toolbar.y, margin, Math.max(margin, height - toolbar.height - margin))
+    }
+
+    function centreInWindow(panel) {
+        panel.x = Math.round((width - panel.width) / 2)
+        panel.y = Math.round((height - panel.height) / 2)
+    }
+
+    // Puts the controls back where they belong after the window moved or changed size. The toolbar gets plain
+    // values here: it keeps this place when its own width changes until the next drag ends.
     function resetControlLayout() {
-        syncInteractiveRects()
+        toolbar.x = defaultToolbarX()
+        toolbar.y = defaultToolbarY()
+        clampToolbar()
+        const panel = activeSettingsPanel()
+        if (panel.visible)
+            centreInWindow(panel)
+        Qt.callLater(syncInteractiveRects)
+    }
+
+    function syncControlsRevealRect() {
+        appController.controlsRevealRect = uiVisible
+            ? Qt.rect(windowGlobalX, windowGlobalY, width, controlsRevealTriggerHeight)
+            : Qt.rect(0, 0, 0, 0)
+    }
+
+    // Publishes the desktop rectangles of the interactive parts to the controller, which lets the mouse through
+    // everywhere else.
+    function syncInteractiveRects() {
+        syncControlsRevealRect()
+        toolbar.syncRect()
+        toolbar.syncToastRect()
+        statusBadge.syncRect()
+        permissionFlow.syncRect()
     }
 
     onXChanged: Qt.callLater(syncInteractiveRects)
     onYChanged: Qt.callLater(syncInteractiveRects)
     onWidthChanged: Qt.callLater(syncInteractiveRects)
     onHeightChanged: Qt.callLater(syncInteractiveRects)
+    onUiVisibleChanged: Qt.callLater(syncInteractiveRects)
     onControlsChromeVisibleChanged: Qt.callLater(syncInteractiveRects)
     Component.onCompleted: Qt.callLater(syncInteractiveRects)
 
+    // Hover-revealed chrome stays while the cursor is over the strip or any control, and goes at the first
+    // timeout after it has left them all.
+    Timer {
+        id: controlsHideTimer
+        objectName: "controlsHideTimer"
+        interval: 520
+        onTriggered: {
+            if (root.controlsRevealByHover && root.cursorInControls())
+                restart()
+            else
+                root.hideControls()
+        }
+    }
+
     // A display change may move the window twice in quick succession; lay out again after both.
     Timer {
-        id: layoutResetShort
+        id: layoutResetTimer
+        objectName: "layoutResetTimer"
         interval: 20
         onTriggered: root.resetControlLayout()
     }
     Timer {
-        id: layoutResetLong
+        id: postMoveLayoutResetTimer
+        objectName: "postMoveLayoutResetTimer"
         interval: 90
         onTriggered: root.resetControlLayout()
     }
     Connections {
         target: displayManager
-        function onDisplaysChanged() { layoutResetShort.restart(); layoutResetLong.restart() }
-        function onControlDisplayIdChanged() { layoutResetShort.restart(); layoutResetLong.restart() }
+        function onDisplaysChanged() { layoutResetTimer.restart(); postMoveLayoutResetTimer.restart() }
+        function onControlDisplayIdChanged() { layoutResetTimer.restart(); postMoveLayoutResetTimer.restart() }
+    }
+
+    FloatingToolbar {
+        id: toolbar
+        objectName: "toolbar"
+        // Kept invisible once faded out, so hidden chrome neither renders nor runs its animations.
+        visible: appController.toolbarVisible && root.uiVisible && (root.controlsChromeVisible || opacity > 0)
+        x: root.defaultToolbarX()
+        y: root.defaultToolbarY()
+        opacity: root.controlsChromeVisible ? 1.0 : 0.0
+        Behavior on opacity {
+            NumberAnimation { duration: root.controlsFadeDuration; easing.type: Easing.OutCubic }
+        }
+        transform: Translate {
+            objectName: "toolbarSlide"
+            y: root.controlsChromeVisible ? 0 : -toolbar.height - root.defaultToolbarY() - AppTheme.px(10)
+            Behavior on y {
+                NumberAnimation { duration: root.controlsSlideDuration; easing.type: Easing.OutCubic }
+            }
+        }
+
+        function syncRect() {
+            if (!visible || !root.controlsChromeVisible) {
+                appController.toolbarRect = Qt.rect(0, 0, 0, 0)
+                return
+            }
+            const r = toolbarRect
+            appController.toolbarRect = Qt.rect(root.windowGlobalX + r.x, root.windowGlobalY + r.y, r.width, r.height)
+        }
+
+        function syncToastRect() {
+            if (!visible || !root.controlsChromeVisible) {
+                appController.toastRect = Qt.rect(0, 0, 0, 0)
+                return
+            }
+            const r = toastRect
+            appController.toastRect = r.width > 0
+                ? Qt.rect(root.windowGlobalX + r.x, root.windowGlobalY + r.y, r.width, r.height)
+                : Qt.rect(0, 0, 0, 0)
+        }
+
+        onXChanged: syncRect()
+        onYChanged: syncRect()
+        onWidthChanged: syncRect()
+        onHeightChanged: syncRect()
+        onToolbarRectChanged: syncRect()
+        onToastRectChanged: syncToastRect()
+        onVisibleChanged: { syncRect(); syncToastRect() }
+        Component.onCompleted: { syncRect(); syncToastRect() }
+
+        // Follows the cursor unclamped while the toolbar is moved to another display.
+        onDragMoveTo: (toolbarWindowX, toolbarWindowY, globalCursorX, globalCursorY) => {
+            toolbar.x = toolbarWindowX
+            toolbar.y = toolbarWindowY
+            appController.updateToolbarDrag(Qt.point(globalCursorX, globalCursorY))
+        }
+        onDragFinished: {
+            toolbar.x = Qt.binding(function() { return root.defaultToolbarX() })
+            toolbar.y = Qt.binding(function() { return root.defaultToolbarY() })
+        }
+    }
+
+    // The reveal strip along the top edge. It takes no button, so presses reach the toolbar below it; the
+    // controller lets the pointer into this window while it is over the strip's published rectangle.
+    MouseArea {
+        id: controlsRevealTrigger
+        objectName: "controlsRevealTrigger"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: root.controlsRevealTriggerHeight
+        z: 45
+        visible: root.uiVisible
+        hoverEnabled: true
+        acceptedButtons: Qt.NoButton
+        onEntered: root.revealControls()
+        onPositionChanged: root.revealControls()
+        onExited: root.scheduleControlsHide()
     }
 
     ModeBadge {
@@ -73,7 +264,8 @@ Window {
         x: AppTheme.px(20)
         y: AppTheme.px(20)
         z: 50
-        visible: root.uiVisible
+        // Kept invisible once faded out, so hidden chrome neither renders nor runs its animations.
+        visible: root.uiVisible && (root.controlsChromeVisible || opacity > 0)
         opacity: root.controlsChromeVisible ? 1.0 : 0.0
         Behavior on opacity {
             NumberAnimation { duration: root.controlsFadeDuration; easing.type: Easing.OutCubic }
@@ -99,30 +291,128 @@ Window {
         Component.onCompleted: syncRect()
     }
 
+    MagnifierLens {
+        id: magnifierLens
+        objectName: "magnifierLens"
+        active: AppTheme.isWindows && appController.magnifierEnabled && root.uiVisible
+                && !appController.regionSelecting
+        windowGlobalX: root.windowGlobalX
+        windowGlobalY: root.windowGlobalY
+        zoomFactor: settingsManager.magnifierZoomFactor
+        onZoomChanged: (newZoom) => settingsManager.setMagnifierZoomFactor(newZoom)
+    }
+
     ControlDisplayDropHighlight {
         id: dropHighlight
         objectName: "dropHighlight"
         displayId: displayManager.controlDisplayId
     }
 
-    MagnifierLens {
-        id: magnifierLens
-        objectName: "magnifierLens"
-        active: AppTheme.isWindows && appController.magnifierEnabled && root.uiVisible
-                && !appController.regionSelecting
-        windowGlobalX: root.x
-        windowGlobalY: root.y
-        zoomFactor: settingsManager.magnifierZoomFactor
-        onZoomChanged: (newZoom) => settingsManager.setMagnifierZoomFactor(newZoom)
+    MacPermissionFlow {
+        id: permissionFlow
+        objectName: "permissionFlow"
+        anchors.centerIn: parent
+        z: 97
+        visible: root.macPermissionFlowActive
+        enabled: visible
+
+        function syncRect() {
+            appController.modalRect = visible
+                ? Qt.rect(root.windowGlobalX + x, root.windowGlobalY + y, width, height)
+                : Qt.rect(0, 0, 0, 0)
+        }
+
+        function dismiss() {
+            root.macPermissionFlowSkippedThisSession = true
+            appController.modalRect = Qt.rect(0, 0, 0, 0)
+            appController.setModalActive(false)
+            Qt.callLater(appController.refreshClickThroughState)
+        }
+
+        onXChanged: syncRect()
+        onYChanged: syncRect()
+        onWidthChanged: syncRect()
+        onHeightChanged: syncRect()
+        // The modal flag is shared with the other cards: the card's first visibility, settled while the window is
+        // created, is not a change to report.
+        property bool created: false
+        onVisibleChanged: {
+            syncRect()
+            if (!created)
+                return
+            appController.setModalActive(visible)
+            if (visible)
+                Qt.callLater(appController.refreshClickThroughState)
+        }
+        onSkipped: dismiss()
+        onSetupStarted: dismiss()
+        Component.onCompleted: {
+            created = true
+            syncRect()
+            if (visible) {
+                appController.setModalActive(true)
+                Qt.callLater(appController.refreshClickThroughState)
+            }
+        }
+    }
+
+    // Dims the window behind the settings panel; a click outside the panel closes the settings.
+    MouseArea {
+        id: settingsBackdrop
+        objectName: "settingsBackdrop"
+        anchors.fill: parent
+        z: 99
+        visible: appController.settingsVisible
+        // A panel whose spot under the click takes no press lets it fall through to here: that is not a click
+        // outside the panel.
+        onClicked: (mouse) => {
+            const panel = root.activeSettingsPanel()
+            if (panel.visible && mouse.x >= panel.x && mouse.x < panel.x + panel.width && mouse.y >= panel.y
+                    && mouse.y < panel.y + panel.height)
+                return
+            appController.hideSettings()
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            color: "#50000000"
+        }
+    }
+
+    SettingsWindow {
+        id: winSettings
+        objectName: "winSettings"
+        z: 100
+        visible: !AppTheme.isLinux && !AppTheme.isMacOS && appController.settingsVisible
+        onVisibleChanged: if (visible) root.centreInWindow(winSettings)
+        Component.onCompleted: root.centreInWindow(winSettings)
+    }
+
+    SettingsWindowMac {
+        id: macSettings
+        objectName: "macSettings"
+        z: 100
+        visible: AppTheme.isMacOS && appController.settingsVisible
+        onVisibleChanged: if (visible) root.centreInWindow(macSettings)
+        Component.onCompleted: root.centreInWindow(macSettings)
+    }
+
+    SettingsWindowLinux {
+        id: linuxSettings
+        objectName: "linuxSettings"
+        z: 100
+        visible: AppTheme.isLinux && appController.settingsVisible
+        onVisibleChanged: if (visible) root.centreInWindow(linuxSettings)
+        Component.onCompleted: root.centreInWindow(linuxSettings)
     }
 
     RegionCaptureOverlay {
         id: regionOverlay
         objectName: "regionOverlay"
         visible: false
-        onCommitted: (x, y, w, h) => {
+        onCommitted: (selX, selY, selW, selH) => {
             visible = false
-            appController.commitRegionCapture(x, y, w, h)
+            appController.commitRegionCapture(selX, selY, selW, selH)
         }
         onCancelled: {
             visible = false
@@ -130,12 +420,138 @@ Window {
         }
     }
 
+    Rectangle {
+        id: captureFlash
+        objectName: "captureFlash"
+        anchors.fill: parent
+        z: 200
+        color: "white"
+        opacity: 0
+        visible: opacity > 0
+
+        SequentialAnimation {
+            id: flashAnim
+            objectName: "flashAnim"
+            NumberAnimation {
+                target: captureFlash; property: "opacity"; to: 0.55; duration: 60; easing.type: Easing.OutQuad
+            }
+            NumberAnimation {
+                target: captureFlash; property: "opacity"; to: 0; duration: 220; easing.type: Easing.InQuad
+            }
+        }
+    }
+
+    // Names the saved file, or shows the error text of a failed screenshot. Takes no input.
+    Item {
+        id: captureToast
+        objectName: "captureToast"
+        property string message: ""
+        property bool isError: false
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: AppTheme.px(80)
+        width: toastPill.width
+        height: toastPill.height
+        z: 201
+        opacity: 0
+        visible: opacity > 0
+
+        SequentialAnimation {
+            id: toastAnim
+            objectName: "toastAnim"
+            NumberAnimation {
+                target: captureToast; property: "opacity"; to: 1.0; duration: 160; easing.type: Easing.OutQuad
+            }
+            PauseAnimation { duration: 2800 }
+            NumberAnimation {
+                target: captureToast; property: "opacity"; to: 0; duration: 300; easing.type: Easing.InQuad
+            }
+        }
+
+        Rectangle {
+            id: toastPill
+            objectName: "toastPill"
+            implicitWidth: toastRow.implicitWidth
+            implicitHeight: toastRow.implicitHeight
+            width: implicitWidth
+            height: implicitHeight
+            color: "#E8141820"
+            border.color: AppTheme.borderHi
+            border.width: 1
+            radius: AppTheme.px(20)
+
+            Row {
+                id: toastRow
+                anchors.centerIn: parent
+                spacing: AppTheme.px(8)
+                leftPadding: AppTheme.px(14)
+                rightPadding: AppTheme.px(14)
+                topPadding: AppTheme.px(10)
+                bottomPadding: AppTheme.px(10)
+
+                Rectangle {
+                    objectName: "toastDot"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: AppTheme.px(7)
+                    height: AppTheme.px(7)
+                    radius: width / 2
+                    color: captureToast.isError ? "#F06060" : "#4ADE80"
+                }
+
+                Text {
+                    id: toastText
+                    objectName: "toastText"
+                    anchors.verticalCenter: parent.verticalCenter
+                    // A long error text or file name is shortened in the middle rather than run off the display.
+                    width: Math.min(implicitWidth, Math.max(AppTheme.px(120), root.width - AppTheme.px(160)))
+                    text: captureToast.message
+                    color: AppTheme.text
+                    font.pixelSize: AppTheme.fontSizeBody
+                    font.family: AppTheme.fontFamily
+                    maximumLineCount: 1
+                    elide: Text.ElideMiddle
+                }
+            }
+        }
+    }
+
     Connections {
         target: appController
+        function onToolbarMovingChanged() {
+            if (!appController.toolbarMoving)
+                postMoveLayoutResetTimer.restart()
+        }
+        // The controller reports presses anywhere on the desktop (with the spotlight tool only).
+        function onMouseClicked(pos, buttons) {
+            if (root.controlsRevealByHover && !root.pointInControlChrome(pos))
+                root.hideControls()
+        }
         function onRegionCaptureRequested() {
             regionOverlay.visible = true
             regionOverlay.focus = true
         }
+        function onCaptureStatusChanged() {
+            const status = appController.captureStatus
+            const failed = status !== "Capture saved"
+            if (failed) {
+                captureToast.message = status
+            } else {
+                const path = appController.captureLastPath
+                captureToast.message = path.length > 0 ? qsTr("Capture saved") + "  \u00B7  " + root.fileNameOf(path)
+                                                       : qsTr("Capture saved")
+            }
+            captureToast.isError = failed
+            if (!failed)
+                flashAnim.restart()
+            toastAnim.restart()
+        }
+    }
+
+    // The last component of a path written with either separator.
+    function fileNameOf(path) {
+        const afterSlash = path.substring(path.lastIndexOf("/") + 1)
+        return afterSlash.substring(afterSlash.lastIndexOf("\\") + 1)
     }
 
     // Help button, shortcut reference card, first-run welcome and quit confirmation.

@@ -3,7 +3,8 @@ import QtQuick.Window
 import QuorvelApp
 
 // The overlay window of a display other than the control display. The window manager sets displayId once,
-// at creation. Its annotation layers, drop highlight and toolbar preview go inside.
+// at creation. It carries the annotation layers, the drop highlight and, while the toolbar is moved here, an
+// inert preview of the toolbar.
 Window {
     id: root
     objectName: "secondaryOverlay"
@@ -64,5 +65,19 @@ Window {
     ControlDisplayDropHighlight {
         objectName: "dropHighlight"
         displayId: root.displayId
+    }
+
+    // Where the toolbar will land when the move ends here: an inert copy showing the live toolbar's state, at
+    // the place the heads-up window gives the toolbar on its control display.
+    FloatingToolbar {
+        id: toolbarPreview
+        objectName: "toolbarPreview"
+        enabled: false
+        opacity: 0.88
+        z: 90
+        visible: appController.toolbarMoving && appController.toolbarDragTargetDisplayId === root.displayId
+                 && appController.toolbarDragTargetEnabled
+        x: Math.round((root.width - width) / 2)
+        y: AppTheme.px(14)
     }
 }

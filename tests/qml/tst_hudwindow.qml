@@ -1,0 +1,505 @@
+import QtQuick
+import QtTest
+import QuorvelApp
+
+// The heads-up window's own rules: the rectangles it publishes, the control reveal, the toolbar hosting and
+// layout resets, the settings backdrop and panels, and the screenshot feedback.
+TestCase {
+    id: testCase
+    name: "HudWindow"
+    when: windowShown
+    visible: true
+    width: 200
+    height: 200
+
+    // Stands in for the controller: stores what the window publishes and records the calls it makes.
+    property QtObject appController: QtObject {
+        property bool captureInProgress: false
+        property bool regionSelecting: false
+        property bool settingsVisible: false
+        property bool toolbarDragging: false
+        property bool toolbarMoving: false
+        property bool toolbarVisible: true
+        property bool magnifierEnabled: false
+        property bool overlayEnabled: true
+        property string currentTool: "cursor"
+        property point mousePosition: Qt.point(0, 0)
+        property string toolbarDragTargetDisplayId: ""
+        property bool toolbarDragTargetEnabled: false
+        property string captureStatus: ""
+        property string captureLastPath: ""
+        property rect toolbarRect
+        property rect toastRect
+        property rect statusBarRect
+        property rect helpButtonRect
+        property rect shortcutCardRect
+        property rect controlsRevealRect
+        property rect modalRect
+        property point cursor: Qt.point(-100, -100)
+        property var calls: []
+        signal mouseClicked(point pos, int buttons)
+        signal regionCaptureRequested()
+
+        function cursorPos() { return cursor }
+        function updateToolbarDrag(p) { calls.push(["updateToolbarDrag", p.x, p.y]) }
+        function commitRegionCapture(x, y, w, h) { calls.push(["commitRegionCapture", x, y, w, h]) }
+        function cancelRegionCapture() { calls.push(["cancelRegionCapture"]) }
+        function hideSettings() { calls.push(["hideSettings"]); settingsVisible = false }
+        function setModalActive(active) { calls.push(["setModalActive", active]) }
+        function refreshClickThroughState() {}
+        function toggleOverlay() {}
+        // Like the controller, the end of every screenshot is announced, also when the text repeats.
+        function finishCapture(status, path) {
+            captureLastPath = path
+            if (captureStatus === status)
+                captureStatusChanged()
+            else
+                captureStatus = status
+        }
+    }
+    property QtObject displayManager: QtObject {
+        property string controlDisplayId: "LEFT"
+        signal displaysChanged()
+    }
+    property var macPermissions: null
+
+    Component {
+        id: hudComponent
+        HudWindow {
+            x: 1920
+            y: 0
+            width: 1280
+            height: 800
+            visible: true
+        }
+    }
+
+    readonly property rect empty: Qt.rect(0, 0, 0, 0)
+
+    function init() {
+        appController.captureInProgress = false
+        appController.regionSelecting = false
+        appController.settingsVisible = false
+        appController.toolbarDragging = false
+        appController.toolbarMoving = false
+        appController.toolbarVisible = true
+        appController.captureStatus = ""
+        appController.captureLastPath = ""
+        appController.cursor = Qt.point(-100, -100)
+        appController.calls = []
+        for (const name of ["toolbarRect", "toastRect", "statusBarRect", "helpButtonRect", "shortcutCardRect",
+                            "controlsRevealRect", "modalRect"])
+            appController[name] = empty
+        settingsManager.setOverlayControlsAlwaysVisible(true)
+    }
+
+    function cleanup() {
+        settingsManager.setOverlayControlsAlwaysVisible(true)
+    }
+
+    function createHud(properties) {
+        const hud = createTemporaryObject(hudComponent, testCase, properties || {})
+        verify(hud)
+        // The window's completion queues the first publication of every rectangle.
+        tryVerify(() => appController.controlsRevealRect.width > 0 || !hud.uiVisible)
+        return hud
+    }
+
+    function child(hud, name) {
+        const item = findChild(hud.contentItem, name)
+        verify(item, name)
+        return item
+    }
+
+    function sameRect(a, b) {
+        return a.x === b.x && a.y === b.y && a.width === b.width && a.height === b.height
+    }
+
+    function callsNamed(name) {
+        return appController.calls.filter(c => c[0] === name)
+    }
+
+    function test_pointInRect_data() {
+        const r = Qt.rect(10, 20, 30, 40)
+        return [
+            { tag: "inside", point: Qt.point(25, 30), rect: r, inside: true },
+            { tag: "top-left corner", point: Qt.point(10, 20), rect: r, inside: true },
+            { tag: "right edge", point: Qt.point(40, 30), rect: r, inside: true },
+            { tag: "bottom-right corner", point: Qt.point(40, 60), rect: r, inside: true },
+            { tag: "just past the right edge", point: Qt.point(40.5, 30), rect: r, inside: false },
+            { tag: "just above", point: Qt.point(25, 19.5), rect: r, inside: false },
+            { tag: "empty rectangle holds not even the origin", point: Qt.point(0, 0), rect: Qt.rect(0, 0, 0, 0),
+              inside: false },
+            { tag: "no width", point: Qt.point(10, 30), rect: Qt.rect(10, 20, 0, 40), inside: false },
+            { tag: "no rectangle", point: Qt.point(0, 0), rect: undefined, inside: false },
+        ]
+    }
+
+    function test_pointInRect(data) {
+        const hud = createHud()
+        compare(hud.pointInRect(data.point, data.rect), data.inside)
+    }
+
+    // What the controller is told, in desktop coordinates (the window lies at x 1920).
+    function test_publishedRects_data() {
+        return [
+            { tag: "chrome shown", toolbar: true, badge: true, strip: true },
+            { tag: "chrome hidden: only the strip", alwaysVisible: false, toolbar: false, badge: false, strip: true },
+            { tag: "revealed by open settings", alwaysVisible: false, settings: true, toolbar: true, badge: true,
+              strip: true },
+            { tag: "screenshot under way", capture: true, toolbar: false, badge: false, strip: false },
+            { tag: "region selection", region: true, toolbar: false, badge: false, strip: false },
+            { tag: "toolbar hidden by the controller", toolbarVisible: false, toolbar: false, badge: true,
+              strip: true },
+        ]
+    }
+
+    function test_publishedRects(data) {
+        settingsManager.setOverlayControlsAlwaysVisible(data.alwaysVisible !== false)
+        appController.settingsVisible = !!data.settings
+        appController.captureInProgress = !!data.capture
+        appController.regionSelecting = !!data.region
+        appController.toolbarVisible = data.toolbarVisible !== false
+        const hud = createHud()
+        const toolbar = child(hud, "toolbar")
+        const badge = child(hud, "statusBadge")
+        const r = toolbar.toolbarRect
+        const expectedToolbar = data.toolbar ? Qt.rect(1920 + r.x, r.y, r.width, r.height) : empty
+        const expectedBadge = data.badge ? Qt.rect(1920 + badge.x, badge.y, badge.width, badge.height) : empty
+        const expectedStrip = data.strip ? Qt.rect(1920, 0, 1280, AppTheme.px(28)) : empty
+        tryVerify(() => sameRect(appController.toolbarRect, expectedToolbar), 2000,
+                  "toolbarRect " + appController.toolbarRect)
+        tryVerify(() => sameRect(appController.statusBarRect, expectedBadge), 2000,
+                  "statusBarRect " + appController.statusBarRect)
+        tryVerify(() => sameRect(appController.controlsRevealRect, expectedStrip), 2000,
+                  "controlsRevealRect " + appController.controlsRevealRect)
+        // No recording-saved toast is up, and no permission card exists on this platform.
+        verify(sameRect(appController.toastRect, empty))
+        verify(sameRect(appController.modalRect, empty))
+    }
+
+    // Hidden chrome is not drawn: it fades out, slides past the nearest edge and ends invisible.
+    function test_hiddenChromeLeavesTheWindow() {
+        settingsManager.setOverlayControlsAlwaysVisible(false)
+        const hud = createHud()
+        const toolbar = child(hud, "toolbar")
+        const badge = child(hud, "statusBadge")
+        compare(hud.controlsChromeVisible, false)
+        compare(toolbar.visible, false)
+        compare(badge.visible, false)
+        hud.revealControls()
+        compare(hud.controlsChromeVisible, true)
+        tryCompare(toolbar, "opacity", 1.0, 3000)
+        verify(toolbar.visible && badge.visible)
+        hud.hideControls()
+        tryCompare(toolbar, "visible", false, 3000)
+        tryCompare(badge, "visible", false, 3000)
+        // Published rectangles ignore the slide, and are empty as soon as the chrome hides.
+        verify(sameRect(appController.toolbarRect, empty))
+        verify(sameRect(appController.statusBarRect, empty))
+    }
+
+    function test_revealReasons_data() {
+        return [
+            { tag: "setting", alwaysVisible: true, shown: true },
+            { tag: "nothing", shown: false },
+            { tag: "hover", hover: true, shown: true },
+            { tag: "settings open", settings: true, shown: true },
+            { tag: "toolbar dragged", dragging: true, shown: true },
+            { tag: "toolbar moved", moving: true, shown: true },
+            { tag: "setting, but a screenshot under way", alwaysVisible: true, capture: true, shown: false },
+            { tag: "hover, but a region being selected", hover: true, region: true, shown: false },
+        ]
+    }
+
+    function test_revealReasons(data) {
+        settingsManager.setOverlayControlsAlwaysVisible(!!data.alwaysVisible)
+        appController.settingsVisible = !!data.settings
+        appController.toolbarDragging = !!data.dragging
+        appController.toolbarMoving = !!data.moving
+        appController.captureInProgress = !!data.capture
+        appController.regionSelecting = !!data.region
+        const hud = createHud()
+        if (data.hover)
+            hud.revealControls()
+        compare(hud.controlsChromeVisible, data.shown)
+        // The strip stays wherever the chrome could come back, and goes with the rest during a screenshot.
+        compare(child(hud, "controlsRevealTrigger").visible, !data.capture && !data.region)
+    }
+
+    function test_hideTimerWaitsForTheCursorToLeave() {
+        settingsManager.setOverlayControlsAlwaysVisible(false)
+        const hud = createHud()
+        const timer = findChild(hud, "controlsHideTimer")
+        verify(timer)
+        const fired = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"triggered\" }", testCase)
+        fired.target = timer
+
+        // Resting in the strip: each timeout finds the cursor in a control rectangle and waits again.
+        appController.cursor = Qt.point(1920 + 600, 5)
+        hud.revealControls()
+        fired.wait(5000)
+        compare(hud.controlsRevealByHover, true)
+        verify(timer.running)
+
+        // On the toolbar below the strip the chrome stays too.
+        tryVerify(() => appController.toolbarRect.height > 0)
+        const t = appController.toolbarRect
+        appController.cursor = Qt.point(t.x + t.width / 2, t.y + t.height - 1)
+        fired.clear()
+        fired.wait(5000)
+        compare(hud.controlsRevealByHover, true)
+
+        // Gone from every control: the next timeout hides it.
+        appController.cursor = Qt.point(1920 + 600, 500)
+        tryCompare(hud, "controlsRevealByHover", false, 5000)
+        compare(timer.running, false)
+        tryVerify(() => sameRect(appController.toolbarRect, empty))
+    }
+
+    // A press reported by the controller hides hover-revealed chrome unless it lands on a control.
+    function test_globalPress_data() {
+        return [
+            { tag: "on the toolbar", where: "toolbar", hidden: false },
+            { tag: "on the badge", where: "badge", hidden: false },
+            { tag: "on the toast", where: "toast", hidden: false },
+            { tag: "on the permission card", where: "modal", hidden: false },
+            { tag: "in the strip beside the toolbar", where: "strip", hidden: true },
+            { tag: "elsewhere on the desktop", where: "elsewhere", hidden: true },
+        ]
+    }
+
+    function test_globalPress(data) {
+        settingsManager.setOverlayControlsAlwaysVisible(false)
+        const hud = createHud()
+        hud.revealControls()
+        tryVerify(() => appController.toolbarRect.width > 0 && appController.statusBarRect.width > 0)
+        appController.toastRect = Qt.rect(2400, 700, 200, 40)
+        appController.modalRect = Qt.rect(2200, 200, 300, 300)
+        const points = {
+            toolbar: Qt.point(appController.toolbarRect.x + 5, appController.toolbarRect.y + 30),
+            badge: Qt.point(appController.statusBarRect.x + 2, appController.statusBarRect.y + 2),
+            toast: Qt.point(2410, 710),
+            modal: Qt.point(2300, 300),
+            strip: Qt.point(1925, 3),
+            elsewhere: Qt.point(100, 500),
+        }
+        appController.mouseClicked(points[data.where], 1)
+        compare(hud.controlsRevealByHover, !data.hidden)
+    }
+
+    // Chrome shown by another reason is not touched by a press, and comes back only by hover.
+    function test_globalPressWithoutHoverReveal() {
+        const hud = createHud()
+        appController.mouseClicked(Qt.point(100, 500), 1)
+        compare(hud.controlsChromeVisible, true)
+        compare(hud.controlsRevealByHover, false)
+    }
+
+    function test_toolbarPlacement_data() {
+        return [
+            { tag: "roomy window: top centre", width: 1280, height: 800 },
+            { tag: "narrower than the toolbar", width: 300, height: 800 },
+            { tag: "lower than the toolbar", width: 1280, height: 30 },
+        ]
+    }
+
+    function test_toolbarPlacement(data) {
+        const hud = createHud({ width: data.width, height: data.height })
+        const toolbar = child(hud, "toolbar")
+        verify(toolbar.width > 0)
+        const margin = AppTheme.px(12)
+        hud.resetControlLayout()
+        const fitsWide = data.width - toolbar.width - margin >= margin
+        const fitsHigh = data.height - toolbar.height - margin >= AppTheme.px(14)
+        compare(toolbar.x, fitsWide ? Math.round((data.width - toolbar.width) / 2) : margin)
+        compare(toolbar.y, fitsHigh ? AppTheme.px(14) : margin)
+    }
+
+    // The move gesture: the toolbar follows the cursor unclamped, then returns to the (bound) default place.
+    function test_moveGestureHosting() {
+        const hud = createHud()
+        const toolbar = child(hud, "toolbar")
+        toolbar.dragMoveTo(1500, -40, 3500, 60)
+        compare(toolbar.x, 1500)
+        compare(toolbar.y, -40)
+        compare(callsNamed("updateToolbarDrag"), [["updateToolbarDrag", 3500, 60]])
+        tryVerify(() => appController.toolbarRect.x === 1920 + toolbar.toolbarRect.x)
+
+        toolbar.dragFinished(false)
+        compare(toolbar.x, hud.defaultToolbarX())
+        compare(toolbar.y, AppTheme.px(14))
+        // Bound again: a wider window keeps it centred.
+        hud.width = 1600
+        tryCompare(toolbar, "x", Math.round((1600 - toolbar.width) / 2))
+    }
+
+    // A display change lays out again after 20 ms and 90 ms; the toolbar then keeps that place (a plain value).
+    function test_layoutResetAfterDisplayChange() {
+        const hud = createHud()
+        const toolbar = child(hud, "toolbar")
+        toolbar.dragMoveTo(40, 300, 100, 300)
+        const panel = hud.activeSettingsPanel()
+        appController.settingsVisible = true
+        panel.x = 3
+        panel.y = 4
+        const resets = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"triggered\" }", testCase)
+        resets.target = findChild(hud, "postMoveLayoutResetTimer")
+        displayManager.displaysChanged()
+        resets.wait(5000)
+        compare(toolbar.x, Math.round((1280 - toolbar.width) / 2))
+        compare(toolbar.y, AppTheme.px(14))
+        compare(panel.x, Math.round((1280 - panel.width) / 2))
+        compare(panel.y, Math.round((800 - panel.height) / 2))
+        hud.width = 1600
+        tryCompare(hud, "width", 1600)
+        compare(toolbar.x, Math.round((1280 - toolbar.width) / 2))
+
+        // The end of a move restarts the longer reset.
+        resets.clear()
+        toolbar.dragMoveTo(40, 300, 100, 300)
+        appController.toolbarMoving = true
+        appController.toolbarMoving = false
+        resets.wait(5000)
+        compare(toolbar.x, Math.round((1600 - toolbar.width) / 2))
+    }
+
+    function test_settingsPanelAndBackdrop() {
+        const hud = createHud()
+        const backdrop = child(hud, "settingsBackdrop")
+        const panels = ["winSettings", "macSettings", "linuxSettings"].map(name => child(hud, name))
+        const active = hud.activeSettingsPanel()
+        compare(backdrop.visible, false)
+        verify(panels.every(p => !p.visible))
+
+        appController.settingsVisible = true
+        compare(backdrop.visible, true)
+        compare(panels.filter(p => p.visible), [active])
+        compare(active.x, Math.round((1280 - active.width) / 2))
+        compare(active.y, Math.round((800 - active.height) / 2))
+        verify(sameRect(appController.modalRect, empty))
+
+        // A click inside the panel keeps the settings open; one on the backdrop closes them.
+        mouseClick(active, 10, 10)
+        compare(callsNamed("hideSettings").length, 0)
+        mouseClick(backdrop, 5, 790)
+        compare(callsNamed("hideSettings").length, 1)
+        compare(backdrop.visible, false)
+
+        // Dragged aside and closed, it is centred again when next opened.
+        active.x = 0
+        active.y = 0
+        appController.settingsVisible = true
+        compare(active.x, Math.round((1280 - active.width) / 2))
+        compare(active.y, Math.round((800 - active.height) / 2))
+    }
+
+    function test_regionSelection() {
+        const hud = createHud()
+        const region = child(hud, "regionOverlay")
+        compare(region.visible, false)
+        appController.regionCaptureRequested()
+        compare(region.visible, true)
+        compare(region.focus, true)
+
+        region.committed(10.5, 20, 300, 200.25)
+        compare(region.visible, false)
+        compare(appController.calls, [["commitRegionCapture", 10.5, 20, 300, 200.25]])
+
+        appController.calls = []
+        appController.regionCaptureRequested()
+        region.cancelled()
+        compare(region.visible, false)
+        compare(appController.calls, [["cancelRegionCapture"]])
+        // A cancelled selection shows no toast.
+        compare(child(hud, "captureToast").visible, false)
+    }
+
+    function test_captureFeedback_data() {
+        const saved = "Capture saved"
+        return [
+            { tag: "saved, slash path", status: saved, path: "/home/a/Pictures/Quorvel/shot 1.png",
+              message: saved + "  \u00B7  shot 1.png", error: false },
+            { tag: "saved, backslash path", status: saved, path: "C:\\Users\\a\\Pictures\\shot.png",
+              message: saved + "  \u00B7  shot.png", error: false },
+            { tag: "saved, mixed separators", status: saved, path: "/mnt/c\\shots\\x.webp",
+              message: saved + "  \u00B7  x.webp", error: false },
+            { tag: "saved, no separator", status: saved, path: "plain.jpg", message: saved + "  \u00B7  plain.jpg",
+              error: false },
+            { tag: "saved, no path", status: saved, path: "", message: saved, error: false },
+            { tag: "failed", status: "Screen capture failed.", path: "", message: "Screen capture failed.",
+              error: true },
+            { tag: "unavailable", status: "Capture is not available.", path: "",
+              message: "Capture is not available.", error: true },
+            { tag: "near miss counts as an error", status: "Capture saved.", path: "/x/y.png",
+              message: "Capture saved.", error: true },
+            { tag: "case counts", status: "capture saved", path: "/x/y.png", message: "capture saved", error: true },
+        ]
+    }
+
+    function test_captureFeedback(data) {
+        const hud = createHud()
+        const toast = child(hud, "captureToast")
+        const flash = child(hud, "captureFlash")
+        const flashes = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"opacityChanged\" }",
+                                                 testCase)
+        flashes.target = flash
+        appController.finishCapture(data.status, data.path)
+        compare(toast.message, data.message)
+        compare(toast.isError, data.error)
+        compare(String(child(hud, "toastDot").color), data.error ? "#f06060" : "#4ade80")
+        tryCompare(toast, "opacity", 1.0, 3000)
+        verify(toast.visible)
+        if (data.error) {
+            compare(flashes.count, 0)
+            compare(flash.visible, false)
+        } else {
+            // The flash plays and is gone again.
+            tryVerify(() => flashes.count > 0, 3000)
+            tryCompare(flash, "opacity", 0, 3000)
+            compare(flash.visible, false)
+        }
+        // Neither the toast nor the flash publishes a rectangle.
+        verify(sameRect(appController.toastRect, empty))
+        verify(sameRect(appController.modalRect, empty))
+    }
+
+    // A second result while the toast shows replaces it at once and keeps it up, without a flash for an error.
+    function test_captureToastRestarts() {
+        const hud = createHud()
+        const toast = child(hud, "captureToast")
+        const flash = child(hud, "captureFlash")
+        appController.finishCapture("Capture saved", "/a/first.png")
+        tryCompare(toast, "opacity", 1.0, 3000)
+        tryCompare(flash, "opacity", 0, 3000)
+
+        const drops = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"opacityChanged\" }",
+                                               testCase)
+        drops.target = toast
+        const flashes = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"opacityChanged\" }",
+                                                 testCase)
+        flashes.target = flash
+        appController.finishCapture("Could not save capture.", "")
+        compare(toast.message, "Could not save capture.")
+        compare(toast.isError, true)
+        compare(drops.count, 0)
+        compare(flashes.count, 0)
+
+        appController.finishCapture("Capture saved", "/a/second.png")
+        compare(toast.message, "Capture saved  \u00B7  second.png")
+        compare(toast.isError, false)
+        compare(drops.count, 0)
+        tryVerify(() => flashes.count > 0, 3000)
+    }
+
+    function test_noPermissionCardOffMacOS() {
+        const hud = createHud()
+        const card = child(hud, "permissionFlow")
+        appController.settingsVisible = true
+        appController.settingsVisible = false
+        compare(hud.macPermissionFlowActive, AppTheme.isMacOS && !!macPermissions)
+        compare(card.visible, false)
+        compare(card.enabled, false)
+        compare(callsNamed("setModalActive"), [])
+    }
+}
