@@ -136,6 +136,7 @@ Window {
         toolbar.syncRect()
         toolbar.syncToastRect()
         statusBadge.syncRect()
+        syncCardRects()
         permissionFlow.syncRect()
     }
 
@@ -183,6 +184,7 @@ Window {
     FloatingToolbar {
         id: toolbar
         objectName: "toolbar"
+        onQuitRequested: root.handleToolbarQuit()
         // Kept invisible once faded out, so hidden chrome neither renders nor runs its animations.
         visible: appController.toolbarVisible && root.uiVisible && (root.controlsChromeVisible || opacity > 0)
         x: root.defaultToolbarX()
@@ -555,8 +557,6 @@ Window {
     }
 
     // Help button, shortcut reference card, first-run welcome and quit confirmation.
-    property bool shortcutPinned: true
-    property bool shortcutPeeking: false
 
     // The pause menu's quit item: asks first while the confirmation is on.
     function handleToolbarQuit() {
@@ -571,15 +571,6 @@ Window {
     function syncCardRects() {
         helpBtn.syncHelpRect()
         shortcutCard.syncShortcutCardRect()
-    }
-    Connections {
-        target: root
-        function onXChanged() { Qt.callLater(root.syncCardRects) }
-        function onYChanged() { Qt.callLater(root.syncCardRects) }
-        function onWidthChanged() { Qt.callLater(root.syncCardRects) }
-        function onHeightChanged() { Qt.callLater(root.syncCardRects) }
-        function onUiVisibleChanged() { Qt.callLater(root.syncCardRects) }
-        function onControlsChromeVisibleChanged() { Qt.callLater(root.syncCardRects) }
     }
 
     HelpButton {

@@ -523,12 +523,4 @@ Item {
         // Whatever changed the tool (toolbar, hotkey, settings), the pause menu has done its job.
         function onCurrentToolChanged() { pauseMenu.visible = false }
     }
-
-    Connections {
-        target: appController
-        function onRecordingSaved(path) {
-            if (appController.recordingAvailable && typeof recSavedToast.show === "function")
-                recSavedToast.show(path)
-        }
-    }
 }
