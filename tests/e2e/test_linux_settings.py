@@ -14,7 +14,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import Quorvel, click_at, grab_root, key, pixel, run_tests, wait_until  # noqa: E402
+from quorvel_e2e import Quorvel, click_at, drag, grab_root, key, pixel, run_tests, wait_until  # noqa: E402
 
 SETTINGS = "[%general]\nuiScale=1\nlinuxTheme=0\nconfirmQuit=false\nfirstRunDone=true\n"
 PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 600, 200, 720, 680
@@ -186,6 +186,21 @@ def display_switches_on():
         if y - previous > 5:
             runs.append(y)
     return x, runs
+
+
+def test_dragging_the_radius_slider_past_its_ends_stores_the_bounds():
+    with Quorvel(settings=SETTINGS) as q:
+        q.start()
+        if not open_panel("test_dragging_the_radius_slider_past_its_ends_stores_the_bounds"):
+            return
+        # The Spotlight group follows the General group's four rows; its first row holds the radius slider.
+        spotlight_card_top = group_card_top() + 48 + 64 * 3 + 20 + 17 + 6
+        y = spotlight_card_top + 32
+        track_left = PANEL_X + 20 + 16 + 230 + 10
+        drag([(track_left + 40, y), (track_left + 200, y), (PANEL_X + PANEL_W + 200, y)])
+        wait_until(lambda: settings_value(q, "radius") == "400", timeout=10, message="radius 400 stored")
+        drag([(track_left + 40, y), (track_left - 200, y)])
+        wait_until(lambda: settings_value(q, "radius") == "60", timeout=10, message="radius 60 stored")
 
 
 def hotkey_edit_point(row):
