@@ -1,0 +1,308 @@
+// Time from the settings hotkey to the first painted frame that shows the Linux settings panel, for the first
+// opening after start and for later ones, beside the same figures for a bare rectangle of the panel's size shown in
+// the same heads-up window (the floor of showing anything there). Goal: at most 150 ms.
+//
+// The program's objects are wired as at start-up, with a keyboard whose hotkey press the benchmark makes itself;
+// each run is a fresh process on a fresh profile, so "first" is a real first opening.
+// Run it on a desktop: scripts/virtual-desktop.sh build/bench/settings [runs]
+#include "appcontroller.h"
+#include "capturemanager.h"
+#include "displaymanager.h"
+#include "drawingmodel.h"
+#include "hotkeywiring.h"
+#include "overlaymanager.h"
+#include "overlaywindowmanager.h"
+#include "platform/globalkeyboard.h"
+#include "platform/windows/winacrylic.h"
+#include "platform/windows/windowshotkey.h"
+#include "recordingmanager.h"
+#include "renderbackendmanager.h"
+#include "settingsmanager.h"
+#include "traymanager.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontDatabase>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(QuorvelAppPlugin)
+
+namespace {
+
+constexpr int OpeningsPerRun = 8;
+constexpr int OpenSettingsHotkeyId = 1002;
+constexpr qint64 FrameDeadlineMs = 10000;
+
+// Registers everything and lets the benchmark press a registered hotkey, as the X server would report it.
+class BenchKeyboard : public GlobalKeyboard
+{
+public:
+    bool isAvailable() const override { return true; }
+    bool registerHotkey(int, unsigned, unsigned) override { return true; }
+    void unregisterHotkey(int) override { }
+    bool installHook() override { return true; }
+    void removeHook() override { }
+    bool isHookInstalled() const override { return true; }
+    bool isKeyDown(int) const override { return false; }
+    void press(int id) { emit hotkeyPressed(id); }
+};
+
+// Notes the time of the first frame swapped after a scene synchronisation that saw `target` in the wanted state.
+// Synchronisation and swap run on the render thread; the GUI thread waits for them through the flags.
+class FrameWatch
+{
+public:
+    explicit FrameWatch(QQuickWindow *window)
+        : m_window(window)
+    {
+        QObject::connect(
+            window, &QQuickWindow::afterSynchronizing, window,
+            [this] {
+                if (m_armed.load())
+                    m_synced.store(true);
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [this] {
+                if (m_synced.load() && m_doneNs.load() < 0)
+                    m_doneNs.store(m_timer.nsecsElapsed());
+            },
+            Qt::DirectConnection);
+    }
+
+    // Runs `change` (which makes the scene show or hide something) and returns the milliseconds until the first
+    // frame that holds the change was swapped, or -1 when none came in time.
+    template <typename Change>
+    double measure(Change change)
+    {
+        m_synced.store(false);
+        m_doneNs.store(-1);
+        m_armed.store(false);
+        m_timer.start();
+        change();
+        // Only a synchronisation that starts after the change carries it into the scene graph.
+        m_armed.store(true);
+        m_window->update();
+        while (m_doneNs.load() < 0 && m_timer.elapsed() < FrameDeadlineMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        m_armed.store(false);
+        const qint64 ns = m_doneNs.load();
+        return ns < 0 ? -1.0 : double(ns) / 1e6;
+    }
+
+private:
+    QQuickWindow *m_window;
+    QElapsedTimer m_timer;
+    std::atomic<bool> m_armed { false };
+    std::atomic<bool> m_synced { false };
+    std::atomic<qint64> m_doneNs { -1 };
+};
+
+QQuickItem *findLinuxPanel(QQuickItem *item)
+{
+    if (!item)
+        return nullptr;
+    if (QByteArray(item->metaObject()->className()).startsWith("SettingsWindowLinux"))
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findLinuxPanel(child))
+            return found;
+    }
+    return nullptr;
+}
+
+void settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// One process: the program's objects, then the openings. Prints "panel <first> <later...>" and "floor ..." lines.
+int runChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QCoreApplication::setOrganizationName(QStringLiteral("OndrelStudio"));
+    QQuickStyle::setStyle(QStringLiteral("Fusion"));
+
+    SettingsManager settingsManager;
+    settingsManager.setFirstRunDone(true);
+    DisplayManager displayManager(&settingsManager);
+    OverlayManager overlayManager;
+    DrawingModel drawingModel;
+    CaptureManager captureManager(&settingsManager);
+    RecordingManager recordingManager(&settingsManager);
+    RenderBackendManager renderBackendManager;
+    TrayManager trayManager;
+    AppController appController(&settingsManager, &overlayManager, &drawingModel, &captureManager, &trayManager,
+                                &displayManager, &recordingManager);
+    trayManager.attach(&appController, &settingsManager, &displayManager);
+    WinAcrylic winAcrylic;
+    auto ownedKeyboard = std::make_unique<BenchKeyboard>();
+    BenchKeyboard *keyboard = ownedKeyboard.get();
+    WindowsHotkey hotkeyManager(std::move(ownedKeyboard));
+    wireHotkeys(&hotkeyManager, &settingsManager, &appController, &drawingModel, &app);
+    hotkeyManager.start();
+
+    for (const char *font : { ":/fonts/Geist-Regular.ttf", ":/fonts/Geist-Medium.ttf", ":/fonts/Geist-SemiBold.ttf",
+                              ":/fonts/Geist-Bold.ttf", ":/fonts/JetBrainsMono-Regular.ttf" })
+        QFontDatabase::addApplicationFont(QLatin1String(font));
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlContext *context = engine.rootContext();
+    context->setContextProperty(QStringLiteral("appController"), &appController);
+    context->setContextProperty(QStringLiteral("settingsManager"), &settingsManager);
+    context->setContextProperty(QStringLiteral("displayManager"), &displayManager);
+    context->setContextProperty(QStringLiteral("drawingModel"), &drawingModel);
+    context->setContextProperty(QStringLiteral("renderBackendManager"), &renderBackendManager);
+    context->setContextProperty(QStringLiteral("macPermissions"), QVariant::fromValue<QObject *>(nullptr));
+    context->setContextProperty(QStringLiteral("winAcrylic"), &winAcrylic);
+    context->setContextProperty(QStringLiteral("hotkeyManager"), &hotkeyManager);
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/QuorvelApp/src/qml/Main.qml")));
+    if (engine.rootObjects().isEmpty()) {
+        std::fprintf(stderr, "settings: the root document did not load\n");
+        return 1;
+    }
+    OverlayWindowManager windows(&displayManager, &overlayManager, &appController, &engine,
+                                 qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
+    QQuickWindow *hud = windows.hudWindow();
+    if (!hud) {
+        std::fprintf(stderr, "settings: no heads-up window (is a compositing manager running?)\n");
+        return 1;
+    }
+    QQuickItem *panel = findLinuxPanel(hud->contentItem());
+    if (!panel) {
+        std::fprintf(stderr, "settings: the heads-up window does not host the Linux settings panel yet\n");
+        return 2;
+    }
+    // Let start-up finish painting before the first opening.
+    settle(1500);
+
+    FrameWatch watch(hud);
+    std::vector<double> opened;
+    for (int i = 0; i < OpeningsPerRun; ++i) {
+        opened.push_back(watch.measure([&] { keyboard->press(OpenSettingsHotkeyId); }));
+        if (!panel->isVisible()) {
+            std::fprintf(stderr, "settings: the hotkey did not show the panel\n");
+            return 1;
+        }
+        watch.measure([&] { appController.hideSettings(); });
+        settle(100);
+    }
+
+    // The floor: a bare rectangle of the panel's size shown at the panel's place in the same window.
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick; Rectangle { color: \"#242424\"; radius: 14; visible: false }", QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    auto *floorItem = qobject_cast<QQuickItem *>(object.get());
+    std::vector<double> floor;
+    if (floorItem) {
+        floorItem->setParentItem(hud->contentItem());
+        floorItem->setSize(panel->size());
+        floorItem->setPosition(panel->position());
+        floorItem->setZ(100);
+        for (int i = 0; i < OpeningsPerRun; ++i) {
+            floor.push_back(watch.measure([&] { floorItem->setVisible(true); }));
+            watch.measure([&] { floorItem->setVisible(false); });
+            settle(100);
+        }
+    }
+
+    auto print = [](const char *name, const std::vector<double> &values) {
+        std::printf("%s", name);
+        for (double v : values)
+            std::printf(" %.3f", v);
+        std::printf("\n");
+    };
+    print("panel", opened);
+    print("floor", floor);
+    std::fflush(stdout);
+    return 0;
+}
+
+void printRange(const char *what, std::vector<double> values, const char *beside)
+{
+    if (values.empty()) {
+        std::printf("%-30s no figures\n", what);
+        return;
+    }
+    std::sort(values.begin(), values.end());
+    std::printf("%-30s min %7.1f  median %7.1f  max %7.1f ms  %s\n", what, values.front(), values[values.size() / 2],
+                values.back(), beside);
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--one-run") == 0)
+        return runChild(argc, argv);
+
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(3, QByteArray(argv[1]).toInt()) : 5;
+    std::vector<double> panelFirst, panelLater, floorFirst, floorLater;
+    for (int run = 0; run < runs; ++run) {
+        // A fresh profile each run, so nothing of an earlier run (settings, caches) makes the first opening cheap.
+        QTemporaryDir home;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
+        const QString runtime = home.path() + QStringLiteral("/runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--one-run") });
+        if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+            std::fprintf(stderr, "settings: run %d failed (exit code %d)\n", run + 1, child.exitCode());
+            return 1;
+        }
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            QList<QByteArray> fields = line.split(' ');
+            if (fields.size() < 3)
+                continue;
+            const QByteArray name = fields.takeFirst();
+            std::vector<double> &first = name == "panel" ? panelFirst : floorFirst;
+            std::vector<double> &later = name == "panel" ? panelLater : floorLater;
+            for (int i = 0; i < fields.size(); ++i) {
+                const double ms = fields.at(i).toDouble();
+                if (ms < 0) {
+                    std::fprintf(stderr, "settings: run %d: no frame within %lld ms\n", run + 1,
+                                 static_cast<long long>(FrameDeadlineMs));
+                    return 1;
+                }
+                (i == 0 ? first : later).push_back(ms);
+            }
+        }
+    }
+    std::printf("settings: %d runs, %d openings each, hotkey to first painted frame\n", runs, OpeningsPerRun);
+    printRange("settings: panel, first", panelFirst, "(goal <= 150 ms)");
+    printRange("settings: bare rectangle, first", floorFirst, "(floor)");
+    printRange("settings: panel, later", panelLater, "(goal <= 150 ms)");
+    printRange("settings: bare rectangle, later", floorLater, "(floor)");
+    return 0;
+}
