@@ -73,6 +73,11 @@ Window {
         function onControlDisplayIdChanged() { layoutResetShort.restart(); layoutResetLong.restart() }
     }
 
+    KeystrokeDisplay {
+        id: keystrokeHud
+        objectName: "keystrokeHud"
+    }
+
     ModeBadge {
         id: statusBadge
         objectName: "statusBadge"
