@@ -49,4 +49,5 @@ void wireHotkeys(WindowsHotkey *hotkeys, SettingsManager *settings, AppControlle
     QObject::connect(hotkeys, &WindowsHotkey::captureRegionRequested, controller, &AppController::captureRegion);
     QObject::connect(hotkeys, &WindowsHotkey::quitRequested, controller, &AppController::requestQuit);
     QObject::connect(hotkeys, &WindowsHotkey::keystrokeRequested, controller, &AppController::reportKeystroke);
+    QObject::connect(hotkeys, &WindowsHotkey::typingKeyPressed, controller, &AppController::reportTypingKey);
 }
