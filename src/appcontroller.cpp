@@ -74,6 +74,10 @@ AppController::AppController(SettingsManager *settings, OverlayManager *overlay,
                 setTool(m_settings->defaultDrawingTool());
         });
         connect(m_settings, &SettingsManager::showToolbarWhileDrawingChanged, this, &AppController::syncToolbarForTool);
+        connect(m_settings, &SettingsManager::hideSpotlightWhileTypingChanged, this, [this] {
+            if (!m_settings->hideSpotlightWhileTyping())
+                setSpotlightHiddenForTyping(false);
+        });
     }
 
     if (m_recording) {
@@ -142,6 +146,7 @@ void AppController::setTool(const QString &tool)
     if (tool == m_currentTool)
         return;
     m_currentTool = tool;
+    setSpotlightHiddenForTyping(false);
     syncToolbarForTool();
     updateClickThrough();
     emit currentToolChanged();
@@ -262,6 +267,22 @@ void AppController::reportKeystroke(const QString &combo)
 {
     m_lastKeystroke = combo;
     emit keystrokeChanged();
+}
+
+void AppController::reportTypingKey()
+{
+    // Only a shown spotlight has anything to step aside; the next pointer move or a change of tool brings it back.
+    if (m_settings && m_settings->hideSpotlightWhileTyping() && m_overlayEnabled
+        && m_currentTool == QLatin1String("spotlight"))
+        setSpotlightHiddenForTyping(true);
+}
+
+void AppController::setSpotlightHiddenForTyping(bool hidden)
+{
+    if (hidden == m_spotlightHiddenForTyping)
+        return;
+    m_spotlightHiddenForTyping = hidden;
+    emit spotlightHiddenForTypingChanged();
 }
 
 void AppController::requestQuit()

@@ -75,6 +75,7 @@ class AppController : public QObject
     Q_PROPERTY(int recordingElapsed READ recordingElapsed NOTIFY recordingElapsedChanged FINAL)
     Q_PROPERTY(bool captureInProgress READ captureInProgress NOTIFY captureInProgressChanged FINAL)
     Q_PROPERTY(bool regionSelecting READ regionSelecting NOTIFY regionSelectingChanged FINAL)
+    Q_PROPERTY(bool spotlightHiddenForTyping READ spotlightHiddenForTyping NOTIFY spotlightHiddenForTypingChanged FINAL)
 
 public:
     // The live pointer comes from the platform's pointer backend; a null backend reads Qt's cursor.
@@ -133,6 +134,9 @@ public:
     int recordingElapsed() const;
     bool captureInProgress() const { return m_captureInProgress; }
     bool regionSelecting() const { return m_regionSelecting; }
+    // True from a typing key press, while "hide while typing" is on and the spotlight shown, until the pointer
+    // moves again: the dimming steps aside so the presenter's audience sees what is typed.
+    bool spotlightHiddenForTyping() const { return m_spotlightHiddenForTyping; }
 
     void setToolbarRect(const QRectF &rect);
     void setHelpButtonRect(const QRectF &rect);
@@ -154,6 +158,8 @@ public:
     Q_INVOKABLE void openColorDialog();
     Q_INVOKABLE void copyToClipboard(const QString &text);
     Q_INVOKABLE void reportKeystroke(const QString &combo);
+    // A key that types text was pressed somewhere on the desktop.
+    void reportTypingKey();
     Q_INVOKABLE void toggleToolbar();
     Q_INVOKABLE void setToolbarVisible(bool visible);
     Q_INVOKABLE void setModalActive(bool active);
@@ -196,6 +202,7 @@ public:
 
 signals:
     void currentToolChanged();
+    void spotlightHiddenForTypingChanged();
     void overlayEnabledChanged();
     void magnifierEnabledChanged();
     void settingsVisibleChanged();
@@ -231,6 +238,7 @@ signals:
 private:
     // State and commands.
     void syncToolbarForTool();
+    void setSpotlightHiddenForTyping(bool hidden);
     void quitApplication();
     void detectLinuxCapabilities();
 
@@ -301,6 +309,7 @@ private:
     bool m_regionSelecting = false;
 
     bool m_modalActive = false;
+    bool m_spotlightHiddenForTyping = false;
     int m_previousButtons = 0;
     bool m_pollSleeping = false;
     bool m_pointerActivity = false; // reported since the last tick

@@ -127,6 +127,7 @@ void AppController::updateClickThrough()
     const QPointF cursor = cursorPos();
     if (cursor != m_mousePosition) {
         m_mousePosition = cursor;
+        setSpotlightHiddenForTyping(false);
         emit mousePositionChanged();
     }
 
@@ -196,6 +197,7 @@ void AppController::pollCursor()
     if (cursor != m_mousePosition) {
         busy = true;
         m_mousePosition = cursor;
+        setSpotlightHiddenForTyping(false);
         emit mousePositionChanged();
         if (m_displays) {
             const QString id = displayIdAt(cursor);

@@ -2,11 +2,12 @@
 
 #include "appcontroller.h"
 #include "drawingmodel.h"
+#include "keystrokemuting.h"
 #include "platform/windows/windowshotkey.h"
 #include "settingsmanager.h"
 
 void wireHotkeys(WindowsHotkey *hotkeys, SettingsManager *settings, AppController *controller, DrawingModel *drawing,
-                 QObject *context)
+                 QObject *context, KeystrokeMuting *muting)
 {
     // All five keystroke settings go together, whichever one changed.
     auto applyKeystrokeFilter = [hotkeys, settings] {
@@ -48,5 +49,11 @@ void wireHotkeys(WindowsHotkey *hotkeys, SettingsManager *settings, AppControlle
                      &AppController::captureFullScreen);
     QObject::connect(hotkeys, &WindowsHotkey::captureRegionRequested, controller, &AppController::captureRegion);
     QObject::connect(hotkeys, &WindowsHotkey::quitRequested, controller, &AppController::requestQuit);
-    QObject::connect(hotkeys, &WindowsHotkey::keystrokeRequested, controller, &AppController::reportKeystroke);
+    if (muting) {
+        QObject::connect(hotkeys, &WindowsHotkey::keystrokeRequested, muting, &KeystrokeMuting::filterKeystroke);
+        QObject::connect(muting, &KeystrokeMuting::keystrokeAccepted, controller, &AppController::reportKeystroke);
+    } else {
+        QObject::connect(hotkeys, &WindowsHotkey::keystrokeRequested, controller, &AppController::reportKeystroke);
+    }
+    QObject::connect(hotkeys, &WindowsHotkey::typingKeyPressed, controller, &AppController::reportTypingKey);
 }

@@ -2,12 +2,14 @@
 
 class AppController;
 class DrawingModel;
+class KeystrokeMuting;
 class QObject;
 class SettingsManager;
 class WindowsHotkey;
 
 // Hands the hotkey service the current keystroke filter, overlay-shortcut gate and bindings, keeps it following
 // them, and sends each of its requests to the one action it names. The following lives as long as `context`; each
-// request as long as its receiver. Starting the service is left to the caller.
+// request as long as its receiver. Starting the service is left to the caller. With `muting`, keystroke reports
+// reach the controller through it, so none is shown while a password field has the focus.
 void wireHotkeys(WindowsHotkey *hotkeys, SettingsManager *settings, AppController *controller, DrawingModel *drawing,
-                 QObject *context);
+                 QObject *context, KeystrokeMuting *muting = nullptr);

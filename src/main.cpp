@@ -7,8 +7,10 @@
 #include "drawingmodel.h"
 #include "framestats.h"
 #include "hotkeywiring.h"
+#include "keystrokemuting.h"
 #include "overlaymanager.h"
 #include "overlaywindowmanager.h"
+#include "platform/passwordfocus.h"
 #include "platform/quitsignals.h"
 #include "platform/singleinstance.h"
 #include "platform/windows/winacrylic.h"
@@ -92,9 +94,10 @@ int main(int argc, char *argv[])
 
     WinAcrylic winAcrylic;
     WindowsHotkey hotkeyManager;
+    KeystrokeMuting keystrokeMuting(&settingsManager, createPasswordFocusSource());
 
     // The hotkey service follows the settings and the overlay's state, and its requests reach their actions.
-    wireHotkeys(&hotkeyManager, &settingsManager, &appController, &drawingModel, &app);
+    wireHotkeys(&hotkeyManager, &settingsManager, &appController, &drawingModel, &app, &keystrokeMuting);
     hotkeyManager.start();
 
     registerFonts();

@@ -14,6 +14,7 @@ TestCase {
         property string currentTool: "spotlight"
         property string activeDisplayId: "LEFT"
         property point cursor: Qt.point(0, 0)
+        property bool spotlightHiddenForTyping: false
         signal mousePositionChanged()
         signal mouseClicked(point pos, int buttons)
         function cursorPos() { return cursor }
@@ -49,6 +50,7 @@ TestCase {
     function init() {
         appController.currentTool = "spotlight"
         appController.activeDisplayId = "LEFT"
+        appController.spotlightHiddenForTyping = false
         settingsManager.spotlightActiveDisplayOnly = false
         settingsManager.spotlightSmoothTracking = false
         settingsManager.spotlightSmoothingSeconds = 0.06
@@ -118,6 +120,26 @@ TestCase {
         compare(layer.renderer.centerX, 10)
         appController.currentTool = "pen"
         compare(layer.renderer.activeAmount, 0)
+    }
+
+    // Hidden for typing, the dimming is not drawn and follows nothing; shown again it starts on the cursor.
+    function test_hiddenWhileTyping() {
+        const layer = createTemporaryObject(layerComponent, testCase, { visible: true })
+        const driver = findChild(layer, "frameDriver")
+        moveCursor(layer, 50, 60)
+        appController.mousePositionChanged()
+        verify(driver.running)
+        appController.spotlightHiddenForTyping = true
+        verify(!layer.renderer.visible)
+        verify(!driver.running)
+        moveCursor(layer, 300, 200)
+        appController.mousePositionChanged()
+        compare(layer.renderer.centerX, 50)
+        appController.spotlightHiddenForTyping = false
+        verify(layer.renderer.visible)
+        verify(driver.running)
+        compare(layer.renderer.centerX, 300)
+        compare(layer.renderer.centerY, 200)
     }
 
     function test_frameDriverRunsOnlyWhileShownOnTheActiveDisplay() {

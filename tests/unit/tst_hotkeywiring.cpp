@@ -196,6 +196,76 @@ private slots:
         rig.press(chord);
         QCOMPARE(rig.state(), changed(before, changes));
     }
+
+    // "Hide while typing": a key that types text hides the spotlight's dimming until the pointer moves.
+    void typingHidesTheSpotlight_data()
+    {
+        QTest::addColumn<bool>("setting");
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<bool>("overlayOn");
+        QTest::addColumn<Chord>("chord");
+        QTest::addColumn<bool>("hidden");
+
+        QTest::newRow("letter") << true << "spotlight" << true << Chord { 'K' } << true;
+        QTest::newRow("capital") << true << "spotlight" << true << Chord { LeftShift, 'K' } << true;
+        QTest::newRow("digit") << true << "spotlight" << true << Chord { '7' } << true;
+        QTest::newRow("space") << true << "spotlight" << true << Chord { Space } << true;
+        QTest::newRow("punctuation") << true << "spotlight" << true << Chord { 190 } << true;
+        QTest::newRow("backspace") << true << "spotlight" << true << Chord { Backspace } << true;
+        QTest::newRow("setting off") << false << "spotlight" << true << Chord { 'K' } << false;
+        QTest::newRow("another tool") << true << "pen" << true << Chord { 'K' } << false;
+        QTest::newRow("overlay paused") << true << "spotlight" << false << Chord { 'K' } << false;
+        QTest::newRow("a command, not typing") << true << "spotlight" << true << Chord { LeftControl, 'C' } << false;
+        QTest::newRow("Alt combination") << true << "spotlight" << true << Chord { LeftMenu, 'K' } << false;
+        QTest::newRow("function key") << true << "spotlight" << true << Chord { F1 + 1 } << false;
+        QTest::newRow("arrow key") << true << "spotlight" << true << Chord { Left } << false;
+        QTest::newRow("modifier alone") << true << "spotlight" << true << Chord { LeftShift } << false;
+    }
+    void typingHidesTheSpotlight()
+    {
+        QFETCH(bool, setting);
+        QFETCH(QString, tool);
+        QFETCH(bool, overlayOn);
+        QFETCH(Chord, chord);
+        QFETCH(bool, hidden);
+        Rig rig;
+        rig.settings.setHideSpotlightWhileTyping(setting);
+        rig.controller->setTool(tool);
+        rig.controller->setOverlayEnabled(overlayOn);
+        QSignalSpy changes(rig.controller.get(), &AppController::spotlightHiddenForTypingChanged);
+
+        rig.press(chord);
+        QCOMPARE(rig.controller->spotlightHiddenForTyping(), hidden);
+        QCOMPARE(changes.size(), hidden ? 1 : 0);
+        if (!hidden)
+            return;
+        // More typing changes nothing; the next pointer move brings the dimming back.
+        rig.press(Chord { 'J' });
+        QCOMPARE(changes.size(), 1);
+        rig.pointer.moveTo(rig.pointer.position() + QPointF(3, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.controller->spotlightHiddenForTyping(), 10000);
+    }
+
+    void typingHideEndsWithTheToolOrTheSetting_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("tool changed") << "tool";
+        QTest::newRow("setting turned off") << "setting";
+    }
+    void typingHideEndsWithTheToolOrTheSetting()
+    {
+        QFETCH(QString, change);
+        Rig rig;
+        rig.settings.setHideSpotlightWhileTyping(true);
+        rig.controller->setTool(QStringLiteral("spotlight"));
+        rig.press(Chord { 'K' });
+        QVERIFY(rig.controller->spotlightHiddenForTyping());
+        if (change == QLatin1String("tool"))
+            rig.controller->setTool(QStringLiteral("pen"));
+        else
+            rig.settings.setHideSpotlightWhileTyping(false);
+        QVERIFY(!rig.controller->spotlightHiddenForTyping());
+    }
 };
 
 int main(int argc, char *argv[])

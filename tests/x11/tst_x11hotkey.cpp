@@ -421,6 +421,21 @@ private slots:
         QCOMPARE(recorder.events.count(QStringLiteral("key:Ctrl+Shift+L")), 1);
     }
 
+    // The hook and the hotkeys read separate connections; the keystroke display must still see the modifier go
+    // down before the hotkey's own report, or "Ctrl" would replace "Ctrl+Z" on screen.
+    void hotkeyIsReportedAfterItsModifier()
+    {
+        auto hotkey = startHotkeys();
+        Recorder recorder(hotkey.get());
+        QStringList expected;
+        for (int i = 1; i <= 5; ++i) {
+            key(QStringLiteral("ctrl+z"));
+            QVERIFY(recorder.waitFor(QStringLiteral("key:Ctrl+Z"), i));
+            expected << QStringLiteral("key:Ctrl") << QStringLiteral("key:Ctrl+Z");
+        }
+        QCOMPARE(recorder.events, expected);
+    }
+
     void digitsOnTheShiftedLevelReadAsDigits()
     {
         auto hotkey = startHotkeys();

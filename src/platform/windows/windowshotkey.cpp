@@ -94,6 +94,13 @@ bool isAlphaNumericKey(int key)
     return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z');
 }
 
+bool isTypingKey(int key)
+{
+    // 96 to 111: the numeric keypad; 186 to 192, 219 to 223 and 226: the punctuation keys of the main block.
+    return isAlphaNumericKey(key) || key == Space || key == Enter || key == Backspace || key == Delete
+        || (key >= 96 && key <= 111) || (key >= 186 && key <= 192) || (key >= 219 && key <= 223) || key == 226;
+}
+
 bool needsGlobalRegistration(unsigned modifiers, unsigned key)
 {
     return (modifiers & (ModAlt | ModControl | ModShift | ModWin)) != 0 || isFunctionKey(int(key));
@@ -352,6 +359,9 @@ void WindowsHotkey::onKeyEvent(int key, bool keyDown)
     const bool shift = kb.isKeyDown(Shift) || kb.isKeyDown(LeftShift) || kb.isKeyDown(RightShift);
     const bool win = kb.isKeyDown(LeftWin) || kb.isKeyDown(RightWin);
     const bool anyModifier = ctrl || alt || shift || win;
+
+    if (!ctrl && !alt && !win && isTypingKey(key))
+        emit typingKeyPressed();
 
     if (m_overlayShortcutsActive && !m_hotkeysSuspended) {
         // The same test as matchesHookHotkey, on the bindings parsed in ascending order of the action name.

@@ -56,6 +56,9 @@ bool isFunctionKey(int key);
 bool isNavigationKey(int key);
 bool isModifierKey(int key);
 bool isAlphaNumericKey(int key);
+// Keys that put text into a field: letters, digits, Space, punctuation, the numeric keypad, Enter, Backspace and
+// Delete. Function, navigation and modifier keys are not.
+bool isTypingKey(int key);
 
 // Makes the hotkey bindings work while other programs have the focus and feeds the keystroke display.
 // Bindings with a modifier or a function key are registered as global hotkeys; the others ("Esc") are matched by
@@ -118,6 +121,9 @@ signals:
     void captureRegionRequested();
     void quitRequested();
     void keystrokeRequested(const QString &combo);
+    // A typing key was pressed with no Ctrl, Alt or Win held (Shift only makes capitals), whatever the keystroke
+    // flags and the hotkeys say.
+    void typingKeyPressed();
     void hotkeyConflictsChanged();
     void hotkeysSuspendedChanged();
 

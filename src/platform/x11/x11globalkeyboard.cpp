@@ -488,6 +488,8 @@ void X11GlobalKeyboard::handleKeyPress(xcb_keycode_t keycode, uint16_t state)
         qCDebug(lcX11Keyboard, "X11GlobalKeyboard: auto-repeat of key %d", int(keycode));
         return;
     }
+    // Before the bindings are walked: the hook's receivers may change them.
+    catchUpHook();
     const uint16_t modifiers = state & (kCoreModifiers | m_altMask | m_winMask);
     for (auto it = m_grabs.constBegin(); it != m_grabs.constEnd(); ++it) {
         for (const Grab &grab : it.value()) {
@@ -498,6 +500,19 @@ void X11GlobalKeyboard::handleKeyPress(xcb_keycode_t keycode, uint16_t state)
             }
         }
     }
+}
+
+void X11GlobalKeyboard::catchUpHook()
+{
+    // The hook reads its raw events on a connection of its own, so the modifier pressed just before a hotkey may
+    // not have been read when the hotkey arrives; seen after it, "Ctrl" would replace the hotkey's "Ctrl+Z" on the
+    // keystroke display. A round trip on the hook's connection brings in every raw event the server sent it before
+    // this press, and the hook sees them first, in the order the keys went down.
+    if (!m_hookInstalled || !m_hookLink.connection)
+        return;
+    xcb_connection_t *c = m_hookLink.connection;
+    XcbPtr<xcb_get_input_focus_reply_t> reply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    readHookEvents();
 }
 
 void X11GlobalKeyboard::readHookEvents()

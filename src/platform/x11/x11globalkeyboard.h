@@ -72,6 +72,7 @@ private:
 
     void readGrabEvents();
     void readHookEvents();
+    void catchUpHook();
     void handleGrabEvent(xcb_generic_event_t *event);
     void handleHookEvent(xcb_generic_event_t *event);
     void handleKeyPress(xcb_keycode_t keycode, uint16_t state);

@@ -260,6 +260,11 @@ Window {
         onExited: root.scheduleControlsHide()
     }
 
+    KeystrokeDisplay {
+        id: keystrokeHud
+        objectName: "keystrokeHud"
+    }
+
     ModeBadge {
         id: statusBadge
         objectName: "statusBadge"

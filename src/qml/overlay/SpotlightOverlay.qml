@@ -28,6 +28,10 @@ Item {
     property int stillFrames: 0
     readonly property int stillFramesBeforeRest: 12
 
+    // "Hide while typing": the dimming steps aside from a typing key until the pointer moves again, and follows
+    // nothing meanwhile.
+    readonly property bool dimmingHidden: appController.spotlightHiddenForTyping === true
+
     readonly property alias renderer: spotlight
     readonly property alias ripple: ripple
 
@@ -48,6 +52,15 @@ Item {
         }
     }
     onIsActiveDisplayChanged: if (isActiveDisplay) wake()
+    onDimmingHiddenChanged: {
+        if (dimmingHidden || !visible)
+            return
+        wake()
+        if (isActiveDisplay) {
+            hasCursorSample = false
+            updateSpotlightPos(0.016)
+        }
+    }
 
     function updateSpotlightPos(frameTimeSecs) {
         const cursor = appController.cursorPos()
@@ -93,14 +106,14 @@ Item {
     FrameAnimation {
         id: frameDriver
         objectName: "frameDriver"
-        running: root.isActiveDisplay && root.visible && root.tracking
+        running: root.isActiveDisplay && root.visible && root.tracking && !root.dimmingHidden
         onTriggered: root.updateSpotlightPos(frameTime)
     }
 
     Connections {
         target: appController
         function onMousePositionChanged() {
-            if (!root.visible || !root.isActiveDisplay)
+            if (!root.visible || !root.isActiveDisplay || root.dimmingHidden)
                 return
             root.wake()
             root.updateSpotlightPos(0.016)
@@ -111,6 +124,7 @@ Item {
         id: spotlight
         objectName: "spotlight"
         anchors.fill: parent
+        visible: !root.dimmingHidden
         active: root.isActiveDisplay && appController.currentTool === "spotlight"
         radius: settingsManager.spotlightRadius
         edgeBlur: settingsManager.edgeBlur

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+// The focus decisions of the accessibility-bus listener, without the bus: which object of which application has
+// the focus and whether it is a password field. Events of different applications may arrive out of order, so the
+// state is kept per application and the application that gained the focus last decides.
+class AtspiFocusTracker
+{
+public:
+    // The accessible role of a password text field.
+    static constexpr uint PasswordTextRole = 40;
+
+    // An object gained the focus; returns the token its role reply must carry.
+    quint64 focusGained(const QString &app, const QString &path);
+    // The role of an object that gained the focus; replies for an object no longer focused are dropped.
+    void roleKnown(const QString &app, const QString &path, quint64 token, uint role);
+    void focusLost(const QString &app, const QString &path);
+    // The application's window lost activation: whatever it had focused no longer gets keys.
+    void appDeactivated(const QString &app);
+    void clear();
+
+    bool passwordFocused() const;
+
+private:
+    struct AppFocus {
+        QString path;
+        quint64 token = 0;
+        bool password = false;
+    };
+
+    QHash<QString, AppFocus> m_apps;
+    QString m_current; // the application that gained the focus last
+    QString m_passwordLostBy; // the application whose focused password field lost the focus last, until a gain
+    quint64 m_nextToken = 1;
+};

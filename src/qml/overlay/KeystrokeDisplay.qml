@@ -1,0 +1,173 @@
+import QtQuick
+import QuorvelApp
+
+// The presenter's last key combination near the bottom of the control display: one cap per key, "+" between the
+// caps and the name of the command the combination is bound to. Independent of the window's other chrome: it
+// keeps showing keys while the overlay is paused or a screenshot is taken, and it takes no input.
+Item {
+    id: keystrokeHud
+
+    property var parts: []
+    property string actionLabel: ""
+    readonly property int hotkeysRevision: settingsManager.hotkeysRevision
+
+    readonly property int position: settingsManager.keystrokePosition
+    // The order decides which label a combination shared by two actions gets.
+    readonly property var commandLabels: [
+        ["toggleOverlay", "Pause"], ["openSettings", "Settings"], ["cursor", "Cursor"], ["spotlight", "Spotlight"],
+        ["pen", "Pen"], ["arrow", "Arrow"], ["rectangle", "Rect"], ["circle", "Ellipse"],
+        ["highlighter", "Highlight"], ["exitToCursor", "Cursor"], ["undo", "Undo"], ["redo", "Redo"],
+        ["clear", "Clear"], ["quit", "Quit"]
+    ]
+
+    width: hudContent.width
+    height: hudContent.height
+    enabled: false
+
+    anchors.left: position === 0 ? parent.left : undefined
+    anchors.leftMargin: AppTheme.px(40)
+    anchors.horizontalCenter: position === 1 ? parent.horizontalCenter : undefined
+    anchors.right: position === 2 ? parent.right : undefined
+    anchors.rightMargin: AppTheme.px(40)
+    anchors.bottom: parent.bottom
+    anchors.bottomMargin: AppTheme.px(120)
+
+    // The command name of a combo, "" when no action in the table is bound to exactly that text. Reads the
+    // revision so a binding on it would follow rebinding; a label already shown keeps the binding it was made with.
+    function commandLabel(combo) {
+        if (hotkeysRevision < 0)
+            return ""
+        for (let i = 0; i < commandLabels.length; ++i) {
+            if (settingsManager.hotkeyForAction(commandLabels[i][0]) === combo)
+                return commandLabels[i][1]
+        }
+        return ""
+    }
+
+    function showKeystroke(combo) {
+        if (!settingsManager.keystrokesEnabled) {
+            state = "hidden"
+            return
+        }
+        parts = combo.split("+")
+        actionLabel = commandLabel(combo)
+        state = "visible"
+        hudHideTimer.restart()
+    }
+
+    Connections {
+        target: appController
+        function onKeystrokeChanged() { keystrokeHud.showKeystroke(appController.lastKeystroke) }
+    }
+    Connections {
+        target: settingsManager
+        function onKeystrokesEnabledChanged() {
+            if (!settingsManager.keystrokesEnabled)
+                keystrokeHud.state = "hidden"
+        }
+    }
+
+    Timer {
+        id: hudHideTimer
+        objectName: "hudHideTimer"
+        interval: settingsManager.keystrokeFadeMs
+        repeat: false
+        onTriggered: keystrokeHud.state = "hidden"
+    }
+
+    Row {
+        id: hudContent
+        objectName: "hudContent"
+        anchors.centerIn: parent
+        spacing: AppTheme.px(10)
+
+        Row {
+            id: keyCapsRow
+            objectName: "keyCapsRow"
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: AppTheme.px(6)
+
+            Repeater {
+                model: keystrokeHud.parts
+
+                Row {
+                    id: capDelegate
+                    required property string modelData
+                    required property int index
+                    spacing: AppTheme.px(6)
+
+                    Rectangle {
+                        objectName: "keyCap"
+                        height: Math.max(AppTheme.keyCapMinHeight, capLabel.implicitHeight + AppTheme.px(16))
+                        width: Math.max(capLabel.implicitWidth + AppTheme.px(24), height)
+                        radius: AppTheme.cornerSmall
+                        color: "#30000000"
+                        border.color: "#60FFFFFF"
+                        border.width: 1
+
+                        Text {
+                            id: capLabel
+                            objectName: "capLabel"
+                            anchors.centerIn: parent
+                            text: capDelegate.modelData
+                            color: "#FFFFFFFF"
+                            font.pixelSize: AppTheme.keyCapFontSize
+                            font.weight: Font.DemiBold
+                            font.family: AppTheme.fontFamily
+                        }
+                    }
+
+                    Text {
+                        objectName: "capSeparator"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "+"
+                        color: "#70FFFFFF"
+                        font.pixelSize: AppTheme.fontSizeTitle
+                        font.family: AppTheme.fontFamily
+                        visible: capDelegate.index < keystrokeHud.parts.length - 1
+                    }
+                }
+            }
+        }
+
+        Text {
+            id: actionText
+            objectName: "actionLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: keystrokeHud.actionLabel !== ""
+            text: keystrokeHud.actionLabel
+            color: "#EAF0F8"
+            font.pixelSize: AppTheme.fontSizeBody
+            font.weight: Font.DemiBold
+            font.family: AppTheme.fontFamily
+        }
+    }
+
+    state: "hidden"
+    states: [
+        State {
+            name: "hidden"
+            PropertyChanges { target: keystrokeHud; opacity: 0.0; scale: 0.92 }
+        },
+        State {
+            name: "visible"
+            PropertyChanges { target: keystrokeHud; opacity: 1.0; scale: 1.0 }
+        }
+    ]
+    transitions: [
+        Transition {
+            to: "visible"
+            ParallelAnimation {
+                NumberAnimation { property: "opacity"; duration: 140; easing.type: Easing.OutQuad }
+                NumberAnimation { property: "scale"; to: 1.0; duration: 180; easing.type: Easing.OutBack }
+            }
+        },
+        Transition {
+            to: "hidden"
+            ParallelAnimation {
+                NumberAnimation { property: "opacity"; duration: 220; easing.type: Easing.InQuad }
+                NumberAnimation { property: "scale"; duration: 220; easing.type: Easing.InQuad }
+            }
+        }
+    ]
+}

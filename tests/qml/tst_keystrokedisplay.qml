@@ -1,0 +1,204 @@
+import QtQuick
+import QtTest
+import QuorvelApp
+
+TestCase {
+    id: testCase
+    name: "KeystrokeDisplay"
+    width: 1200
+    height: 700
+    visible: true
+    when: windowShown
+
+    // Stand-in for the controller: stores the combo and announces it, also when it repeats.
+    QtObject {
+        id: appController
+        property string lastKeystroke: ""
+        signal keystrokeChanged()
+        function reportKeystroke(combo) {
+            lastKeystroke = combo
+            keystrokeChanged()
+        }
+    }
+
+    Component {
+        id: displayComponent
+        Item {
+            width: testCase.width
+            height: testCase.height
+            property alias hud: hud
+            KeystrokeDisplay { id: hud }
+        }
+    }
+
+    function init() {
+        settingsManager.resetHotkeys()
+        settingsManager.setKeystrokesEnabled(true)
+        settingsManager.setKeystrokePosition(1)
+        settingsManager.setKeystrokeFadeMs(2000)
+    }
+
+    function makeHud() {
+        return createTemporaryObject(displayComponent, testCase).hud
+    }
+
+    // The caps in their row's order (the row also holds the Repeater itself).
+    function caps(hud) {
+        const found = []
+        const row = findChild(hud, "keyCapsRow")
+        for (let i = 0; i < row.children.length; ++i) {
+            const cap = findChild(row.children[i], "keyCap")
+            if (cap)
+                found.push(cap)
+        }
+        return found
+    }
+
+    function capTexts(hud) {
+        return caps(hud).map(cap => findChild(cap, "capLabel").text)
+    }
+
+    function visibleSeparators(hud) {
+        const row = findChild(hud, "keyCapsRow")
+        let count = 0
+        for (let i = 0; i < row.children.length; ++i) {
+            const separator = findChild(row.children[i], "capSeparator")
+            if (separator && separator.visible)
+                ++count
+        }
+        return count
+    }
+
+    function test_caps_and_label_data() {
+        return [
+            { tag: "undo", combo: "Ctrl+Z", caps: ["Ctrl", "Z"], label: "Undo" },
+            { tag: "pause on a function key", combo: "F5", caps: ["F5"], label: "Pause" },
+            { tag: "Esc is the exit-to-cursor action", combo: "Esc", caps: ["Esc"], label: "Cursor" },
+            { tag: "pen", combo: "Alt+3", caps: ["Alt", "3"], label: "Pen" },
+            { tag: "a modifier alone", combo: "Shift", caps: ["Shift"], label: "" },
+            { tag: "a letter", combo: "A", caps: ["A"], label: "" },
+            { tag: "capture actions carry no label", combo: settingsManager.hotkeyForAction("captureFullScreen"),
+              caps: settingsManager.hotkeyForAction("captureFullScreen").split("+"), label: "" },
+            { tag: "modifier order matters", combo: "Shift+Ctrl+Z", caps: ["Shift", "Ctrl", "Z"], label: "" },
+            { tag: "case matters", combo: "ctrl+z", caps: ["ctrl", "z"], label: "" },
+            { tag: "four parts", combo: "Win+Ctrl+Alt+Delete", caps: ["Win", "Ctrl", "Alt", "Delete"], label: "" }
+        ]
+    }
+
+    function test_caps_and_label(data) {
+        const hud = makeHud()
+        appController.reportKeystroke(data.combo)
+        compare(capTexts(hud), data.caps)
+        compare(visibleSeparators(hud), data.caps.length - 1)
+        const label = findChild(hud, "actionLabel")
+        compare(label.visible, data.label !== "")
+        compare(hud.actionLabel, data.label)
+        tryCompare(hud, "opacity", 1.0, 5000)
+        // Without a label the display ends with the last cap.
+        const content = findChild(hud, "hudContent")
+        const caps = findChild(hud, "keyCapsRow")
+        if (data.label === "")
+            compare(content.width, caps.width)
+        else
+            verify(content.width > caps.width + label.width)
+    }
+
+    function test_cap_shapes() {
+        const hud = makeHud()
+        appController.reportKeystroke("A+PageDown")
+        const letterCap = caps(hud)[0]
+        const wideCap = caps(hud)[1]
+        compare(letterCap.width, letterCap.height)
+        verify(letterCap.height >= AppTheme.keyCapMinHeight)
+        compare(wideCap.height, letterCap.height)
+        verify(wideCap.width > wideCap.height)
+    }
+
+    function test_label_follows_rebinding() {
+        const hud = makeHud()
+        settingsManager.setHotkeyForAction("undo", "Ctrl+U")
+        appController.reportKeystroke("Ctrl+Z")
+        compare(hud.actionLabel, "")
+        appController.reportKeystroke("Ctrl+U")
+        compare(hud.actionLabel, "Undo")
+        // Two actions on one sequence: the earlier row of the table names it.
+        settingsManager.setHotkeyForAction("redo", "Ctrl+J")
+        settingsManager.setHotkeyForAction("pen", "Ctrl+J")
+        appController.reportKeystroke("Ctrl+J")
+        compare(hud.actionLabel, "Pen")
+    }
+
+    function test_position_data() {
+        return [
+            { tag: "bottom left", position: 0 },
+            { tag: "bottom centre", position: 1 },
+            { tag: "bottom right", position: 2 }
+        ]
+    }
+
+    function test_position(data) {
+        const hud = makeHud()
+        appController.reportKeystroke("Ctrl+Z")
+        settingsManager.setKeystrokePosition(data.position)
+        // A change of the setting moves the display at once, also while it is up.
+        const expectedX = [AppTheme.px(40), (testCase.width - hud.width) / 2,
+                           testCase.width - AppTheme.px(40) - hud.width][data.position]
+        fuzzyCompare(hud.x, expectedX, 1)
+        compare(hud.y + hud.height, testCase.height - AppTheme.px(120))
+    }
+
+    function test_fades_after_the_last_keystroke() {
+        settingsManager.setKeystrokeFadeMs(1000)
+        const hud = makeHud()
+        compare(hud.state, "hidden")
+        compare(hud.opacity, 0)
+        appController.reportKeystroke("Ctrl+Z")
+        compare(hud.state, "visible")
+        tryCompare(hud, "opacity", 1.0, 5000)
+        tryCompare(hud, "state", "hidden", 10000)
+        tryCompare(hud, "opacity", 0.0, 5000)
+        // The last caps stay behind a hidden display.
+        compare(capTexts(hud), ["Ctrl", "Z"])
+    }
+
+    function test_repeat_rearms_the_timer() {
+        const hud = makeHud()
+        settingsManager.setKeystrokeFadeMs(1500)
+        appController.reportKeystroke("F5")
+        const timer = findChild(hud, "hudHideTimer")
+        verify(timer.running)
+        // Let part of the interval pass, then the same combo again: the display must outlive the first deadline.
+        const firstShown = Date.now()
+        tryVerify(() => Date.now() - firstShown > 900, 5000)
+        appController.reportKeystroke("F5")
+        const secondShown = Date.now()
+        tryCompare(hud, "state", "hidden", 10000)
+        verify(Date.now() - secondShown >= 1400, "hidden " + (Date.now() - secondShown) + " ms after the repeat")
+    }
+
+    function test_disabled_data() {
+        return [
+            { tag: "keystroke while disabled", disableFirst: true },
+            { tag: "disabled while shown", disableFirst: false }
+        ]
+    }
+
+    function test_disabled(data) {
+        const hud = makeHud()
+        appController.reportKeystroke("Ctrl+Z")
+        tryCompare(hud, "opacity", 1.0, 5000)
+        settingsManager.setKeystrokesEnabled(false)
+        if (data.disableFirst) {
+            appController.reportKeystroke("Alt+3")
+            // The text is not looked at: the caps stay those of the last shown keystroke.
+            compare(capTexts(hud), ["Ctrl", "Z"])
+        }
+        compare(hud.state, "hidden")
+        tryCompare(hud, "opacity", 0.0, 5000)
+        // Turning it on again shows nothing until the next keystroke.
+        settingsManager.setKeystrokesEnabled(true)
+        compare(hud.state, "hidden")
+        appController.reportKeystroke("Alt+3")
+        compare(hud.state, "visible")
+    }
+}
