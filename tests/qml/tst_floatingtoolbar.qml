@@ -217,12 +217,14 @@ TestCase {
     function test_toastRectFollowsTheToastOpacity(data) {
         const toolbar = makeToolbar()
         const toast = part(toolbar, "recSavedToast")
-        toast.x = 40
-        toast.y = 90
-        toast.width = 180
-        toast.height = 32
+        toolbar.x = 37
+        toolbar.y = 11
+        // The toast places itself under the pill and fades; judge the rectangle once the fade has arrived.
         toast.opacity = data.opacity
-        compare(toolbar.toastRect, data.shown ? Qt.rect(77, 101, 180, 32) : Qt.rect(0, 0, 0, 0))
+        tryCompare(toast, "opacity", data.opacity, 5000)
+        verify(toast.width > 0 && toast.height > 0)
+        compare(toolbar.toastRect, data.shown ? Qt.rect(37 + toast.x, 11 + toast.y, toast.width, toast.height)
+                                              : Qt.rect(0, 0, 0, 0))
     }
 
     // --- shared helpers ---------------------------------------------------------------------------------------

@@ -382,7 +382,8 @@ TestCase {
         // A click inside the panel keeps the settings open; one on the backdrop closes them.
         mouseClick(active, 10, 10)
         compare(callsNamed("hideSettings").length, 0)
-        mouseClick(backdrop, 5, 790)
+        // (right edge, clear of the panel and of the shortcut card pinned bottom left)
+        mouseClick(backdrop, 1270, 400)
         compare(callsNamed("hideSettings").length, 1)
         compare(backdrop.visible, false)
 
