@@ -6,7 +6,6 @@
 #include <deque>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 struct AVCodecContext;
 struct AVFormatContext;
@@ -18,9 +17,8 @@ struct SwsContext;
 // libx264 through libavcodec into fragmented MP4 through libavformat. Every finished fragment reaches the file
 // at once, so a crash loses at most the fragment being built. BGRA frames become BT.709 limited-range yuv420p.
 // A write that fails (a full disk) cuts the file back to its last whole fragment, so what was written plays.
-// A frame is converted to yuv420p as it is written, into a small pool of converted frames, so the screen image is
-// free again at once and a queued frame holds 1.5 bytes per pixel instead of 4. Encoding runs on a thread of the
-// sink, so a frame tick only converts and queues; a failure there is reported by the next write or by finish().
+// Conversion and encoding run on a thread of the sink, so a frame tick only queues its frame; the queued frames
+// stay referenced (busy) until they are encoded. A failure there is reported by the next write or by finish().
 class FfmpegVideoSink : public VideoSink
 {
 public:
@@ -39,10 +37,12 @@ public:
     static constexpr int MaxQueuedFrames = 4;
 
 private:
+    struct QueuedFrame {
+        ScreenFramePtr frame;
+        qint64 pts = 0;
+    };
     void encodeLoop();
-    bool encode(AVFrame *frame, QString *error);
-    // A new converted frame for the pool, which grows to the queue's bound plus the one being encoded.
-    AVFrame *allocateFrame(QString *error);
+    bool encode(const QueuedFrame &queued, QString *error);
     bool drain(bool flushing, QString *error);
     bool fail(const QString &error, QString *out);
     void cutBackToLastFragment();
@@ -58,7 +58,7 @@ private:
     AVFormatContext *m_format = nullptr;
     AVCodecContext *m_codec = nullptr;
     AVStream *m_stream = nullptr;
-    std::vector<AVFrame *> m_freeFrames; // guarded by m_queueMutex
+    AVFrame *m_frame = nullptr;
     AVPacket *m_packet = nullptr;
     SwsContext *m_sws = nullptr;
     bool m_open = false;
@@ -66,7 +66,7 @@ private:
     QString m_brokenError; // set once the file can no longer be written; guarded by m_queueMutex
     mutable std::mutex m_queueMutex;
     std::condition_variable m_queueCv;
-    std::deque<AVFrame *> m_queue;
+    std::deque<QueuedFrame> m_queue;
     bool m_encoding = false; // the encoder thread is busy with a frame it took from the queue
     bool m_ending = false;
     std::thread m_encoder;
