@@ -118,7 +118,8 @@ int main(int argc, char **argv)
     env.insert("XDG_RUNTIME_DIR", home.path() + "/runtime");
     env.insert("QT_QPA_PLATFORM", "xcb");
     const QString log = home.path() + "/data/OndrelStudio/Quorvel/quorvel.log";
-    // Both run with the same render loop: Qt's default unless the caller sets QSG_RENDER_LOOP.
+    // The peer keeps Qt's default render loop; Quorvel picks the basic one itself unless the caller sets
+    // QSG_RENDER_LOOP, which then applies to both.
     const QProcessEnvironment peerEnv = env;
 
     // The first start of a profile does one-time work (settings, first run); the user meets it once.
