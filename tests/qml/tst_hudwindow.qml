@@ -382,7 +382,9 @@ TestCase {
         // A click inside the panel keeps the settings open; one on the backdrop closes them.
         mouseClick(active, 10, 10)
         compare(callsNamed("hideSettings").length, 0)
-        // (right edge, clear of the panel and of the shortcut card pinned bottom left)
+        // (right edge, clear of the panel and of the shortcut card pinned bottom left; the first-run welcome
+        // would take the whole window)
+        settingsManager.setFirstRunDone(true)
         mouseClick(backdrop, 1270, 400)
         compare(callsNamed("hideSettings").length, 1)
         compare(backdrop.visible, false)
