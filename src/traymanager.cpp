@@ -18,7 +18,7 @@
 namespace {
 
 const char ProductName[] = "Quorvel";
-const char IconResource[] = ":/qt/qml/QuorvelApp/src/assets/icons/spotlight.svg";
+const char IconResource[] = ":/qt/qml/QuorvelApp/src/assets/icons/tray.svg";
 
 struct RowItem {
     const char *label;

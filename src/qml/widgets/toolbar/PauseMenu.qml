@@ -1,0 +1,169 @@
+import QtQuick
+import QtQuick.Controls
+import QuorvelApp
+
+// The pause menu, below the left end of the pill: pause or resume, the settings panel, about and quit. Each
+// row hides the menu before its action runs. Its texts belong to the toolbar's translation context.
+Rectangle {
+    id: pauseMenu
+
+    property Item toolbar: null
+
+    function shortcutLabel(actionId) {
+        return toolbar ? toolbar.shortcutLabel(actionId) : ""
+    }
+
+    component MenuItem: Item {
+        id: menuRow
+
+        property Item menu: null
+        property string label: ""
+        property string shortcut: ""
+        property string iconSource: ""
+        property bool danger: false
+
+        signal triggered()
+
+        width: parent ? parent.width : 0
+        height: AppTheme.menuItemHeight
+
+        Rectangle {
+            anchors.fill: parent
+            radius: AppTheme.px(7)
+            color: miMA.containsMouse ? "#10FFFFFF" : "transparent"
+            Behavior on color {
+                ColorAnimation { duration: 60 }
+            }
+        }
+
+        ToolButton {
+            objectName: "icon"
+            visible: menuRow.iconSource !== ""
+            enabled: false
+            background: null
+            padding: 0
+            implicitWidth: AppTheme.px(18)
+            implicitHeight: AppTheme.px(18)
+            x: AppTheme.px(10)
+            anchors.verticalCenter: parent.verticalCenter
+            icon.source: menuRow.iconSource
+            icon.width: AppTheme.px(16)
+            icon.height: AppTheme.px(16)
+            icon.color: menuRow.danger ? "#F05D5D" : miMA.containsMouse ? AppTheme.text : AppTheme.textDim
+        }
+
+        Text {
+            objectName: "label"
+            x: menuRow.iconSource !== "" ? AppTheme.px(36) : AppTheme.px(10)
+            anchors.verticalCenter: parent.verticalCenter
+            text: menuRow.label
+            color: menuRow.danger ? "#F05D5D" : AppTheme.text
+            font.pixelSize: AppTheme.fontSizeBody
+            font.family: AppTheme.fontFamily
+        }
+
+        Text {
+            objectName: "shortcut"
+            anchors.right: parent.right
+            anchors.rightMargin: AppTheme.px(10)
+            anchors.verticalCenter: parent.verticalCenter
+            text: menuRow.shortcut
+            color: menuRow.danger ? "#80F05D5D" : AppTheme.textMute
+            font.pixelSize: AppTheme.fontSizeCaption
+            font.family: AppTheme.monoFamily
+        }
+
+        MouseArea {
+            id: miMA
+            objectName: "miMA"
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            // The menu is gone before the row's action runs.
+            onClicked: {
+                if (menuRow.menu)
+                    menuRow.menu.visible = false
+                menuRow.triggered()
+            }
+        }
+    }
+
+    visible: false
+    width: AppTheme.px(230)
+    height: menuCol.height + AppTheme.px(12)
+    radius: AppTheme.px(12)
+    color: "#F012151A"
+    border.width: 1
+    border.color: AppTheme.borderHi
+    transformOrigin: Item.Top
+    opacity: visible ? 1.0 : 0.0
+    scale: visible ? 1.0 : 0.96
+
+    Behavior on opacity {
+        NumberAnimation { duration: AppTheme.durationNormal }
+    }
+    Behavior on scale {
+        NumberAnimation { duration: AppTheme.durationNormal; easing.type: Easing.OutBack }
+    }
+
+    // Presses inside the panel that no row takes keep the menu open.
+    MouseArea {
+        anchors.fill: parent
+    }
+
+    Column {
+        id: menuCol
+        objectName: "menuCol"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: AppTheme.px(6)
+        spacing: 0
+
+        MenuItem {
+            objectName: "pauseRow"
+            menu: pauseMenu
+            iconSource: appController.overlayEnabled ? "qrc:/qt/qml/QuorvelApp/src/assets/icons/pause.svg"
+                                                     : "qrc:/qt/qml/QuorvelApp/src/assets/icons/play.svg"
+            label: appController.overlayEnabled ? qsTranslate("FloatingToolbar", "Pause overlay")
+                                                : qsTranslate("FloatingToolbar", "Resume overlay")
+            shortcut: pauseMenu.shortcutLabel("toggleOverlay")
+            onTriggered: appController.toggleOverlay()
+        }
+        MenuItem {
+            objectName: "settingsRow"
+            menu: pauseMenu
+            iconSource: "qrc:/qt/qml/QuorvelApp/src/assets/icons/settings.svg"
+            label: AppTheme.isLinux ? qsTranslate("FloatingToolbar", "Preferences…")
+                                    : qsTranslate("FloatingToolbar", "Settings…")
+            shortcut: pauseMenu.shortcutLabel("openSettings")
+            onTriggered: appController.showSettings()
+        }
+        // There is no separate about view: the settings panel carries it.
+        MenuItem {
+            objectName: "aboutRow"
+            menu: pauseMenu
+            iconSource: "qrc:/qt/qml/QuorvelApp/src/assets/icons/info.svg"
+            label: qsTranslate("FloatingToolbar", "About Quorvel")
+            onTriggered: appController.showSettings()
+        }
+        Rectangle {
+            x: (menuCol.width - width) / 2
+            width: menuCol.width - 8
+            height: 1
+            color: AppTheme.border
+        }
+        MenuItem {
+            objectName: "quitRow"
+            menu: pauseMenu
+            iconSource: "qrc:/qt/qml/QuorvelApp/src/assets/icons/power.svg"
+            danger: true
+            label: qsTranslate("FloatingToolbar", "Quit Quorvel")
+            shortcut: pauseMenu.shortcutLabel("quit")
+            onTriggered: {
+                if (pauseMenu.toolbar)
+                    pauseMenu.toolbar.quitRequested()
+            }
+        }
+    }
+}
