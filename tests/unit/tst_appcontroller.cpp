@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -114,6 +115,7 @@ private slots:
     void recordingSwitch_data();
     void recordingSwitch();
     void colourDialogGivesAlphaFirstLowerCaseText();
+    void revealInFolderOpensTheFolder_data();
     void revealInFolderOpensTheFolder();
     void linuxFactsOnAPlatformWithoutX11();
     void scenesDriveTheControllerByName();
@@ -423,13 +425,27 @@ void TestAppController::colourDialogGivesAlphaFirstLowerCaseText()
     QCOMPARE(c.currentPenColor(), QStringLiteral("#80ff0000"));
 }
 
+void TestAppController::revealInFolderOpensTheFolder_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("empty path does nothing") << QString() << QStringList();
+    QTest::newRow("folder with a blank") << "/tmp/some folder/Quorvel-1.mp4" << QStringList { "open /tmp/some folder" };
+    // Characters a URL or a shell would read as syntax reach the file manager as the folder's own name.
+    QTest::newRow("URL and shell characters")
+        << "/tmp/a #1 %20 ?x; $(rm -rf ~) 'q'/Quorvel.mp4" << QStringList { "open /tmp/a #1 %20 ?x; $(rm -rf ~) 'q'" };
+    QTest::newRow("relative path resolves against the working folder")
+        << "clips/Quorvel.mp4" << QStringList { "open " + QDir::current().absoluteFilePath(QStringLiteral("clips")) };
+    QTest::newRow("file at the root") << "/Quorvel.mp4" << QStringList { "open /" };
+}
+
 void TestAppController::revealInFolderOpensTheFolder()
 {
+    QFETCH(QString, path);
+    QFETCH(QStringList, expected);
     Rig rig;
-    rig.controller->revealInFolder(QString());
-    QVERIFY(m_events.isEmpty());
-    rig.controller->revealInFolder(QStringLiteral("/tmp/some folder/Quorvel-1.mp4"));
-    QCOMPARE(m_events, QStringList({ "open /tmp/some folder" }));
+    rig.controller->revealInFolder(path);
+    QCOMPARE(m_events, expected);
 }
 
 void TestAppController::linuxFactsOnAPlatformWithoutX11()

@@ -1,9 +1,99 @@
 import QtQuick
 import QuorvelApp
 
-// Placeholder: fills the toolbar and is visible exactly while the menu is open.
+// The record menu under the pill. Only "Record display" works; it records the control display. Like the
+// capture menu it covers the whole toolbar while open, and a press outside its panel only closes it.
 Item {
+    id: recordMenu
+
     property Item toolbar: null
     property Item button: null
+    // The pill the panel hangs under: the item holding the row the slot sits in.
+    property Item pill: button && button.parent ? button.parent.parent : null
+
     visible: false
+    z: 200
+
+    MouseArea {
+        id: backdrop
+        objectName: "backdrop"
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onPressed: recordMenu.visible = false
+    }
+
+    Rectangle {
+        id: recordMenuPanel
+        objectName: "recordMenuPanel"
+
+        readonly property real pillLeft: recordMenu.pill ? recordMenu.pill.x : 0
+        readonly property real pillRight: recordMenu.pill ? recordMenu.pill.x + recordMenu.pill.width : 0
+        readonly property real buttonLeft: recordMenu.pill && recordMenu.button
+            ? recordMenu.pill.x + recordMenu.button.parent.x + recordMenu.button.x : 0
+
+        // Under the slot, kept within the pill; where the pill is narrower than the panel its left edge wins.
+        x: Math.max(pillLeft, Math.min(buttonLeft, pillRight - width))
+        y: recordMenu.pill ? recordMenu.pill.y + recordMenu.pill.height + AppTheme.px(6) : 0
+        width: AppTheme.px(220)
+        height: recordMenuCol.implicitHeight + AppTheme.px(12)
+        radius: AppTheme.px(10)
+        color: "#F012151A"
+        border.color: AppTheme.borderHi
+        border.width: 1
+        transformOrigin: Item.Top
+        opacity: recordMenu.visible ? 1 : 0
+        scale: recordMenu.visible ? 1 : 0.96
+        Behavior on opacity {
+            NumberAnimation { duration: AppTheme.durationNormal; easing.type: Easing.OutQuad }
+        }
+        Behavior on scale {
+            NumberAnimation { duration: AppTheme.durationNormal; easing.type: Easing.OutCubic }
+        }
+
+        // Presses on the panel's padding, the divider and the disabled rows stop here and keep the menu open.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+        }
+
+        Column {
+            id: recordMenuCol
+            objectName: "recordMenuCol"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: AppTheme.px(6)
+            topPadding: AppTheme.px(6)
+            spacing: 0
+
+            CtxItem {
+                objectName: "rectangleRecordingRow"
+                iconSource: "qrc:/qt/qml/QuorvelApp/src/assets/icons/record-rectangle.svg"
+                label: qsTranslate("FloatingToolbar", "Rectangle recording")
+                disabled: true
+            }
+            CtxItem {
+                objectName: "windowRecordingRow"
+                iconSource: "qrc:/qt/qml/QuorvelApp/src/assets/icons/record-window.svg"
+                label: qsTranslate("FloatingToolbar", "Window recording")
+                disabled: true
+            }
+            Rectangle {
+                objectName: "divider"
+                width: recordMenuCol.width - AppTheme.px(12)
+                height: 1
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: "#14FFFFFF"
+            }
+            CtxItem {
+                objectName: "recordDisplayRow"
+                iconSource: "qrc:/qt/qml/QuorvelApp/src/assets/icons/record-display.svg"
+                label: qsTranslate("FloatingToolbar", "Record display")
+                onTriggered: {
+                    recordMenu.visible = false
+                    appController.startRecording()
+                }
+            }
+        }
+    }
 }
