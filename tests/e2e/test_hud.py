@@ -44,25 +44,25 @@ def longest_dark_run(width, pixels, row, first=0, last=None):
     return best
 
 
-def find_pill(top, height, minimum_width=300):
-    """The widest dark band of the control display's rows top..top+height over a white window: (x0, x1, y0, y1)
-    of the rows that carry it at full width, or None. The mode badge is narrower than the minimum."""
-    width, _, pixels = grab_region(0, top, 1920, height)
+def find_pill(top, height, left=0, minimum_width=300):
+    """The widest dark band of one display's rows top..top+height over a white window: (x0, x1, y0, y1) in desktop
+    coordinates, of the rows that carry it at full width, or None. The mode badge is narrower than the minimum."""
+    width, _, pixels = grab_region(left, top, 1920, height)
     runs = [longest_dark_run(width, pixels, row) for row in range(height)]
     widest = max(runs, key=lambda r: r[1] - r[0])
     if widest[1] - widest[0] < minimum_width:
         return None
     rows = [row for row, run in enumerate(runs) if run == widest]
-    return widest[0], widest[1], top + rows[0], top + rows[-1] + 1
+    return left + widest[0], left + widest[1], top + rows[0], top + rows[-1] + 1
 
 
-def pill_at_top():
-    return find_pill(0, TOP_BAND)
+def pill_at_top(left=0):
+    return find_pill(0, TOP_BAND, left)
 
 
-def assert_centred(pill, where):
+def assert_centred(pill, where, left=0):
     x0, x1, _, _ = pill
-    assert abs((x0 + x1) / 2 - 960) <= 2, f"{where}: the pill spans x {x0}..{x1}, not centred on the display"
+    assert abs((x0 + x1) / 2 - (left + 960)) <= 2, f"{where}: the pill spans x {x0}..{x1}, not centred on the display"
 
 
 def test_pill_centred_at_the_top_of_the_control_display():
@@ -73,10 +73,16 @@ def test_pill_centred_at_the_top_of_the_control_display():
         pill = pill_at_top()
         assert_centred(pill, "defaults")
         assert pill[2] < 60, f"the pill starts {pill[2]} px below the top, not at the top edge"
-        # The other display carries no toolbar.
-        width, _, pixels = grab_region(1920, 0, 1920, TOP_BAND)
-        assert all(longest_dark_run(width, pixels, row)[1] - longest_dark_run(width, pixels, row)[0] < 300
-                   for row in range(0, TOP_BAND, 4)), "a toolbar on the secondary display"
+        assert pill_at_top(1920) is None, "a toolbar on the secondary display"
+
+
+def test_pill_follows_the_control_display_to_the_right():
+    with Quorvel() as q, ProbeWindow(BELOW, WHITE), ProbeWindow((1920, 0, 1920, 1040), WHITE):
+        q.write_settings(settings(q.home) + "[displays]\ncontrolDisplayId=nm_RIGHT_1920x0\n")
+        q.start()
+        wait_until(lambda: pill_at_top(1920) is not None, timeout=20, message="the toolbar pill on the right display")
+        assert_centred(pill_at_top(1920), "control display on the right", 1920)
+        assert pill_at_top(0) is None, "a toolbar on the left display, which is not the control display"
 
 
 def test_clicks_on_the_pill_stay_and_clicks_elsewhere_pass():
