@@ -649,6 +649,7 @@ TestCase {
     function test_ghostTakesNoInput() {
         const ghost = createTemporaryObject(ghostComponent, testCase)
         verify(ghost.flags & Qt.WindowTransparentForInput)
+        verify(ghost.flags & Qt.WindowDoesNotAcceptFocus)
         verify(ghost.flags & Qt.WindowStaysOnTopHint)
         verify(ghost.flags & Qt.FramelessWindowHint)
         verify((ghost.flags & Qt.Tool) === Qt.Tool)

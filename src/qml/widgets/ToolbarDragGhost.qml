@@ -8,10 +8,29 @@ Window {
     id: root
 
     readonly property rect moveRect: appController.toolbarMoveVisualRect
+    // Shown in the middle of a move, it must never take the keyboard from the user's application: the window
+    // manager is told it wants no focus, and Qt shows it without asking for activation.
+    readonly property bool _q_showWithoutActivating: true
 
     color: "transparent"
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowTransparentForInput
+           | Qt.WindowDoesNotAcceptFocus
     visible: appController.toolbarMoving && appController.toolbarVisible
+    // Openbox, for one, honours an empty input shape only when told of it after it has framed the window, so
+    // each time the ghost comes on screen Qt sets it once more, at its first frame (after the framing).
+    property bool inputShapeRefreshed: false
+    onVisibleChanged: {
+        if (!visible)
+            inputShapeRefreshed = false
+    }
+    onAfterAnimating: {
+        if (inputShapeRefreshed)
+            return
+        inputShapeRefreshed = true
+        flags = flags & ~Qt.WindowTransparentForInput
+        flags = flags | Qt.WindowTransparentForInput
+    }
+
     x: Math.round(moveRect.x)
     y: Math.round(moveRect.y)
     width: Math.max(1, Math.round(moveRect.width))
