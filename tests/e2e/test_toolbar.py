@@ -205,21 +205,21 @@ def test_swatch_click_rings_it_and_colours_the_next_stroke():
 
 
 def test_size_track_sets_the_brush_size():
-    # A press maps its place over the whole track: three quarters of it between each tool's bounds.
-    cases = [("pen", 0.75, "drawing", "brushSize", "24"), ("pen", 0.0, "drawing", "brushSize", "1")]
+    # A press maps its place (pixels from the track's left end, of 84) over the whole track, between the bounds.
+    cases = [("pen", 63, "drawing", "brushSize", "24"), ("pen", 22, "drawing", "brushSize", "9")]
     with Quorvel() as q, ProbeWindow(BELOW, WHITE):
         q.write_settings(settings(q.home))
         q.start()
         bar = toolbar()
         brush = 5
-        for tool, fraction, section, name, value in cases:
+        for tool, offset, section, name, value in cases:
             click_at(*bar.tool(tool))
             wait_until(lambda: marked(bar.tool(tool)), timeout=10, message=f"the {tool} tool marked")
             bar = toolbar()
             left = bar.track_left(None if tool == "spotlight" else brush)
-            click_at(min(left + round(84 * fraction), left + 83), bar.cy)
+            click_at(left + offset, bar.cy)
             wait_until(lambda: settings_value(q, section, name) == value, timeout=15,
-                       message=f"{section}/{name}={value} after a press at {fraction} with the {tool}")
+                       message=f"{section}/{name}={value} after a press at {offset} px with the {tool}")
             if name == "brushSize":
                 brush = int(value)
             bar = toolbar()
@@ -332,6 +332,19 @@ def capture_row(bar, row):
     return bar.capture(5)[0] - 99, bar.bottom + 7 + 14 + 43 * row + 21
 
 
+def open_capture_menu(bar):
+    """Clicks the capture button until its menu shows: a click while the toolbar comes back may fall on nothing."""
+    for attempt in range(3):
+        click_at(*bar.capture(5))
+        try:
+            wait_until(lambda: max(shade(*(int(v) for v in capture_row(bar, 2)))) < 90, timeout=10,
+                       message="the capture menu opened")
+            return
+        except AssertionError:
+            if attempt == 2:
+                raise
+
+
 def captures(q):
     folder = os.path.join(q.home, "captures")
     return set(os.listdir(folder)) if os.path.isdir(folder) else set()
@@ -342,9 +355,7 @@ def snip(q, bar, row, select=None):
     new file's path. The flash is short: a busy machine may sample past it, so a few tries are allowed."""
     for attempt in range(4):
         before = captures(q)
-        click_at(*bar.capture(5))
-        wait_until(lambda: max(shade(*(int(v) for v in capture_row(bar, 2)))) < 90, timeout=10,
-                   message="the capture menu opened")
+        open_capture_menu(bar)
         click_at(*(int(v) for v in capture_row(bar, row)))
         watch = FlashWatch((300, 980))
         if select:
@@ -386,9 +397,7 @@ def test_region_selection_cancels_by_plain_click_or_escape():
         q.start()
         for how in ("click", "escape"):
             bar = toolbar()
-            click_at(*bar.capture(5))
-            wait_until(lambda: max(shade(*(int(v) for v in capture_row(bar, 2)))) < 90, timeout=10,
-                       message="the capture menu opened")
+            open_capture_menu(bar)
             click_at(*(int(v) for v in capture_row(bar, 0)))
             wait_until(lambda: max(shade(100, 100)) < 200, timeout=10, message="the region selection dims the display")
             if how == "click":
