@@ -1,8 +1,10 @@
-// CPU use and frames of the whole program on the virtual desktop, the X server's CPU time included, in four
+// CPU use and frames of the whole program on the virtual desktop, the X server's CPU time included, in five
 // phases: pointer still and pointer moving (driven through XTEST, 60 moves a second over the first display), each
-// with the cursor tool (as it starts) and with the spotlight (chosen by its hotkeys through xdotool). Frames come
-// from the program's own count (QUORVEL_FRAME_STATS=1). Each phase runs at least three times; min/median/max
-// are printed beside the goal.
+// with the cursor tool (as it starts, the toolbar shown) and with the spotlight (chosen by its hotkeys through
+// xdotool), and the pointer resting on the toolbar. Frames come from the program's own count
+// (QUORVEL_FRAME_STATS=1); wake-ups (context switches of all its threads) show whether a timer or an animation
+// keeps running while nothing changes. Each phase runs at least three times; min/median/max are printed beside
+// the goal.
 // Usage: idle [seconds per phase, default 10] [runs, default 3] [path of the quorvel program]
 // Run it inside scripts/virtual-desktop.sh.
 #include <QCoreApplication>
@@ -39,6 +41,23 @@ qint64 cpuTicks(qint64 pid)
     if (fields.size() < 13)
         return -1;
     return fields.at(11).toLongLong() + fields.at(12).toLongLong();
+}
+
+// Context switches of every thread of a process: each wake-up of a timer, animation or render thread adds one.
+qint64 wakeups(qint64 pid)
+{
+    qint64 total = 0;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks + QLatin1Char('/') + task + QStringLiteral("/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+    }
+    return total;
 }
 
 // The process of the given name that serves or uses the display: its arguments hold ":N" (Xvfb) or its
@@ -141,7 +160,7 @@ protected:
 };
 
 struct PhaseResult {
-    std::vector<double> program, xserver, compositor, total, framesPerSecond;
+    std::vector<double> program, xserver, compositor, total, framesPerSecond, wakeupsPerSecond;
     QMap<QString, std::vector<double>> perWindow;
 };
 
@@ -208,9 +227,14 @@ int main(int argc, char **argv)
         const char *tool;
         bool moving;
         const char *goal;
+        // Where a still pointer rests: the middle of the first display, or on the toolbar at its top centre.
+        int restX = 960;
+        int restY = 540;
     };
     const Phase phases[] = {
         { "pointer still, cursor tool", "alt+1", false, "goal: at most 1 % with the X server, no frame" },
+        { "pointer resting on the toolbar", "alt+1", false, "goal: at most 1 % with the X server, no frame", 960,
+          42 },
         { "pointer moving, cursor tool", "alt+1", true, "goal: at most 5 % with the X server, no frame" },
         { "pointer still, spotlight", "alt+2", false, "goal: at most 3 % with the X server" },
         { "pointer moving, spotlight", "alt+2", true,
@@ -222,6 +246,9 @@ int main(int argc, char **argv)
     for (int r = 0; r < runs; ++r) {
         for (const Phase &phase : phases) {
             run(QStringLiteral("xdotool"), { QStringLiteral("key"), QString::fromLatin1(phase.tool) });
+            if (!phase.moving)
+                run(QStringLiteral("xdotool"), { QStringLiteral("mousemove"), QString::number(phase.restX),
+                                                 QString::number(phase.restY) });
             PointerMover mover;
             if (phase.moving)
                 mover.start();
@@ -230,11 +257,13 @@ int main(int argc, char **argv)
             const QMap<QString, qint64> framesBefore = frameTotals(log);
             const qint64 p0 = cpuTicks(pid), x0 = xserver > 0 ? cpuTicks(xserver) : 0,
                          c0 = compositor > 0 ? cpuTicks(compositor) : 0;
+            const qint64 w0 = wakeups(pid);
             QElapsedTimer timer;
             timer.start();
             QThread::sleep(seconds);
             const qint64 p1 = cpuTicks(pid), x1 = xserver > 0 ? cpuTicks(xserver) : 0,
                          c1 = compositor > 0 ? cpuTicks(compositor) : 0;
+            const qint64 w1 = wakeups(pid);
             const double elapsed = timer.nsecsElapsed() / 1e9;
             // Frames: from the stats line before the phase to the one written within the next second.
             QThread::msleep(1100);
@@ -249,6 +278,7 @@ int main(int argc, char **argv)
             result.program.push_back(programShare);
             result.xserver.push_back(xShare);
             result.compositor.push_back(100.0 * (c1 - c0) / tick / elapsed);
+            result.wakeupsPerSecond.push_back((w1 - w0) / elapsed);
             result.total.push_back(programShare + xShare);
             const double span = elapsed + 1.1;
             result.framesPerSecond.push_back((framesAfter.value("total") - framesBefore.value("total")) / span);
@@ -267,6 +297,7 @@ int main(int argc, char **argv)
         printRange("X server", result.xserver, "%");
         printRange("compositor (not counted)", result.compositor, "%");
         printRange("frames, all windows", result.framesPerSecond, "per s");
+        printRange("wake-ups, all threads", result.wakeupsPerSecond, "per s");
         for (auto it = result.perWindow.cbegin(); it != result.perWindow.cend(); ++it)
             printRange(qPrintable(QStringLiteral("frames, ") + it.key()), it.value(), "per s");
     }

@@ -3,7 +3,9 @@
 //  - resident memory 5 s after start (windows mapped and drawn), beside an empty Qt Quick program with the same
 //    window set (bench/emptywindows) sampled the same way. Goal: at most that floor plus 30 MiB.
 // A first run finishes the profile's first start; the measured runs reuse that profile, alternating which program
-// starts first. Run it on a desktop: scripts/virtual-desktop.sh build/bench/startup [path-to-quorvel] [runs]
+// starts first. Given an earlier build of the program as well (before the toolbar, say), it is measured in the same
+// runs with a profile of its own, and its figures are printed beside the current ones.
+// Run it on a desktop: scripts/virtual-desktop.sh build/bench/startup [path-to-quorvel] [runs] [earlier quorvel]
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -101,23 +103,31 @@ int main(int argc, char **argv)
     const QString program = args.size() > 1 ? args.at(1) : binDir + QStringLiteral("/../quorvel");
     const QString peer = binDir + QStringLiteral("/emptywindows");
     const int runs = std::max(3, args.size() > 2 ? args.at(2).toInt() : 3);
+    const QString earlier = args.size() > 3 ? args.at(3) : QString();
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fprintf(stderr, "startup: needs a display; run it through scripts/virtual-desktop.sh\n");
         return 2;
     }
 
-    QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-    env.insert("XDG_DATA_HOME", home.path() + "/data");
-    env.insert("XDG_CACHE_HOME", home.path() + "/cache");
-    QDir(home.path()).mkpath("runtime");
-    QFile::setPermissions(home.path() + "/runtime",
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    env.insert("XDG_RUNTIME_DIR", home.path() + "/runtime");
-    env.insert("QT_QPA_PLATFORM", "xcb");
+    // Each program gets a home of its own, so an earlier build never reads a profile the current one wrote.
+    const auto environmentFor = [](const QTemporaryDir &home) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+        env.insert("XDG_DATA_HOME", home.path() + "/data");
+        env.insert("XDG_CACHE_HOME", home.path() + "/cache");
+        QDir(home.path()).mkpath("runtime");
+        QFile::setPermissions(home.path() + "/runtime",
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert("XDG_RUNTIME_DIR", home.path() + "/runtime");
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        return env;
+    };
+    QTemporaryDir home, earlierHome;
+    const QProcessEnvironment env = environmentFor(home);
+    const QProcessEnvironment earlierEnv = environmentFor(earlierHome);
     const QString log = home.path() + "/data/OndrelStudio/Quorvel/quorvel.log";
+    const QString earlierLog = earlierHome.path() + "/data/OndrelStudio/Quorvel/quorvel.log";
     // The peer keeps Qt's default render loop; Quorvel picks the basic one itself unless the caller sets
     // QSG_RENDER_LOOP, which then applies to both.
     const QProcessEnvironment peerEnv = env;
@@ -131,7 +141,16 @@ int main(int argc, char **argv)
     std::printf("first run (not counted): %.1f ms to \"Quorvel started.\", %.1f MiB at 5 s\n", first.startMs,
                 first.residentMiB);
 
-    std::vector<double> startMs, quorvelMiB, peerMiB;
+    if (!earlier.isEmpty()) {
+        const Sample earlierFirst = runOnce(earlier, earlierEnv, earlierLog, "Quorvel started.");
+        if (earlierFirst.startMs < 0) {
+            std::fprintf(stderr, "startup: the earlier build %s never logged \"Quorvel started.\"\n",
+                         qPrintable(earlier));
+            return 1;
+        }
+    }
+
+    std::vector<double> startMs, quorvelMiB, peerMiB, earlierMs, earlierMiB;
     for (int run = 0; run < runs; ++run) {
         Sample quorvel, empty;
         if (run % 2 == 0) {
@@ -140,6 +159,17 @@ int main(int argc, char **argv)
         } else {
             empty = runOnce(peer, peerEnv, QString(), QByteArray());
             quorvel = runOnce(program, env, log, "Quorvel started.");
+        }
+        if (!earlier.isEmpty()) {
+            const Sample before = runOnce(earlier, earlierEnv, earlierLog, "Quorvel started.");
+            if (before.startMs < 0 || before.residentMiB < 0) {
+                std::fprintf(stderr, "startup: run %d of the earlier build failed\n", run + 1);
+                return 1;
+            }
+            std::printf("run %d, earlier build: %.1f ms to \"Quorvel started.\"; at 5 s %.1f MiB\n", run + 1,
+                        before.startMs, before.residentMiB);
+            earlierMs.push_back(before.startMs);
+            earlierMiB.push_back(before.residentMiB);
         }
         if (quorvel.startMs < 0 || quorvel.residentMiB < 0 || empty.residentMiB < 0) {
             std::fprintf(stderr, "startup: run %d failed (Quorvel %.1f ms, %.1f MiB; peer %.1f MiB)\n", run + 1,
@@ -160,5 +190,9 @@ int main(int argc, char **argv)
     printRange("resident at 5 s, Quorvel", quorvelMiB, "MiB",
                QStringLiteral("(goal: at most the floor + 30 = %1 MiB)").arg(floorMiB + 30, 0, 'f', 1));
     printRange("resident at 5 s, empty windows", peerMiB, "MiB", QStringLiteral("(the floor)"));
+    if (!earlier.isEmpty()) {
+        printRange("start-up, earlier build", earlierMs, "ms ", QStringLiteral("(before this change)"));
+        printRange("resident at 5 s, earlier build", earlierMiB, "MiB", QStringLiteral("(before this change)"));
+    }
     return 0;
 }
