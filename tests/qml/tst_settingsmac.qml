@@ -126,6 +126,31 @@ TestCase {
         compare(page().contentY, 0)
     }
 
+    // Hiding destroys nothing: the page, its scroll position and the section survive.
+    function test_hidingKeepsPageAndScroll() {
+        showPage("drawing")
+        const shown = page()
+        scrollDown(shown)
+        const scrolled = shown.contentY
+        panel.visible = false
+        panel.visible = true
+        compare(page(), shown)
+        compare(page().contentY, scrolled)
+        compare(panel.currentPage, 2)
+    }
+
+    // Hover is per circle: only the circle under the pointer shows its glyph at full opacity.
+    function test_windowButtonHover() {
+        const lights = [0, 1, 2].map(i => findChild(panel, "traffic" + i))
+        for (let i = 0; i < 3; ++i) {
+            mouseMove(lights[i], lights[i].width / 2, lights[i].height / 2)
+            for (let j = 0; j < 3; ++j) {
+                tryCompare(lights[j], "opacity", i === j ? 1 : 0.82, 5000)
+                compare(findChild(lights[j], "glyph").visible, i === j)
+            }
+        }
+    }
+
     function test_hotkeyLabels_data() {
         return [
             { tag: "ctrl reads cmd", binding: "Ctrl+Shift+K", label: "Cmd+Shift+K" },

@@ -576,6 +576,7 @@ Rectangle {
                         opacity: lightMouse.containsMouse ? 1 : 0.82
 
                         Text {
+                            objectName: "glyph"
                             anchors.centerIn: parent
                             visible: lightMouse.containsMouse
                             text: light.modelData.glyph
