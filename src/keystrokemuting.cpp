@@ -64,6 +64,7 @@ void KeystrokeMuting::onUnavailable(const QString &reason)
     if (m_reportedUnavailable)
         return;
     m_reportedUnavailable = true;
-    qWarning().noquote() << "KeystrokeMuting: cannot follow the keyboard focus (" + reason
+    // A desktop without an accessibility bus is common and not a fault of ours: say so once, as information.
+    qInfo().noquote() << "KeystrokeMuting: cannot follow the keyboard focus (" + reason
             + "); keystrokes are shown in password fields too";
 }

@@ -205,8 +205,10 @@ def key(combo):
 
 
 def click_at(x, y, button=1):
+    # Rest on the spot first, as a hand does: the overlay decides where it takes the mouse from where the pointer
+    # is, a poll after the pointer moved, so a click sent in the same instant is judged against the old place.
     xdotool("mousemove", x, y)
-    time.sleep(0.05)
+    time.sleep(0.3)
     xdotool("click", button)
 
 
@@ -294,7 +296,9 @@ class ClientBelow:
 
 
 class Probe:
-    """A focused application window that reports the presses and keys it receives."""
+    """An ordinary, focused window of another client (tests/tools/quorvel_probewindow) that reports the presses and
+    keys it receives. Keep it smaller than a monitor: openbox lifts a focused window that fills one above the
+    overlay."""
 
     def __init__(self, geometry, color="#20c040"):
         tool = os.path.join(BUILD_DIR, "tests", "quorvel_probewindow")
@@ -328,6 +332,13 @@ class Probe:
     def close(self):
         self.proc.terminate()
         self.proc.wait(timeout=5)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
 
 
 def active_window():
@@ -410,55 +421,6 @@ def grab_region(x, y, width, height):
         return width, height, bytes(rgb)
     finally:
         lib.XDestroyImage(ctypes.c_void_p(pointer))
-
-
-class ProbeWindow:
-    """An ordinary window of another client (tests/tools/quorvel_probewindow) that reports the presses and keys it
-    receives. Keep it smaller than a monitor: openbox lifts a focused window that fills one above the overlay."""
-
-    def __init__(self, geometry, color="#20c040"):
-        import queue
-        import threading
-        self.proc = subprocess.Popen([os.path.join(BUILD_DIR, "tests", "quorvel_probewindow"), "--rect",
-                                      ",".join(str(v) for v in geometry), "--color", color],
-                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
-        self.lines = queue.Queue()
-        line = self.proc.stdout.readline().split()
-        assert line and line[0] == "SHOWN", f"probe window did not show: {line}"
-        self.window_id = int(line[1])
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        for line in self.proc.stdout:
-            self.lines.put(line.split())
-
-    def wait_line(self, kind, timeout=10):
-        """The words of the next line of that kind ("PRESS", "KEY"), or None when none comes within the timeout."""
-        import queue
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            try:
-                words = self.lines.get(timeout=max(0.01, deadline - time.monotonic()))
-            except queue.Empty:
-                break
-            if words and words[0] == kind:
-                return words
-        return None
-
-    def drain(self):
-        while not self.lines.empty():
-            self.lines.get_nowait()
-
-    def close(self):
-        self.proc.terminate()
-        self.proc.wait(timeout=5)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
-        return False
 
 
 LEFT_GEOMETRY = (0, 0, 1920, 1080)

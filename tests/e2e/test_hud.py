@@ -9,11 +9,11 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from quorvel_e2e import (  # noqa: E402
-    ProbeWindow, Quorvel, click_at, grab_region, key, run_tests, wait_until, xdotool)
+    Probe, Quorvel, click_at, grab_region, key, run_tests, wait_until, xdotool)
 
 WHITE = "#ffffff"
 GREY = "#808080"
-# The application window below the overlay: most of the control display, but not all of it (see ProbeWindow).
+# The application window below the overlay: most of the control display, but not all of it (see Probe).
 BELOW = (0, 0, 1920, 1040)
 TOP_BAND = 200
 
@@ -66,7 +66,7 @@ def assert_centred(pill, where, left=0):
 
 
 def test_pill_centred_at_the_top_of_the_control_display():
-    with Quorvel() as q, ProbeWindow(BELOW, WHITE):
+    with Quorvel() as q, Probe(BELOW, WHITE):
         q.write_settings(settings(q.home))
         q.start()
         wait_until(lambda: pill_at_top() is not None, timeout=20, message="the toolbar pill at the top")
@@ -77,7 +77,7 @@ def test_pill_centred_at_the_top_of_the_control_display():
 
 
 def test_pill_follows_the_control_display_to_the_right():
-    with Quorvel() as q, ProbeWindow(BELOW, WHITE), ProbeWindow((1920, 0, 1920, 1040), WHITE):
+    with Quorvel() as q, Probe(BELOW, WHITE), Probe((1920, 0, 1920, 1040), WHITE):
         q.write_settings(settings(q.home) + "[displays]\ncontrolDisplayId=nm_RIGHT_1920x0\n")
         q.start()
         wait_until(lambda: pill_at_top(1920) is not None, timeout=20, message="the toolbar pill on the right display")
@@ -86,7 +86,7 @@ def test_pill_follows_the_control_display_to_the_right():
 
 
 def test_clicks_on_the_pill_stay_and_clicks_elsewhere_pass():
-    with Quorvel() as q, ProbeWindow(BELOW, WHITE) as below:
+    with Quorvel() as q, Probe(BELOW, WHITE) as below:
         q.write_settings(settings(q.home))
         q.start()
         wait_until(lambda: pill_at_top() is not None, timeout=20, message="the toolbar pill at the top")
@@ -114,7 +114,7 @@ def assert_every_click_reaches(below, point, where, clicks=4):
 
 
 def test_hidden_controls_reveal_at_the_top_edge():
-    with Quorvel() as q, ProbeWindow(BELOW, WHITE) as below:
+    with Quorvel() as q, Probe(BELOW, WHITE) as below:
         q.write_settings(settings(q.home, "overlayControlsAlwaysVisible=false"))
         xdotool("mousemove", 960, 600)
         q.start()
@@ -148,8 +148,8 @@ def test_hidden_controls_reveal_at_the_top_edge():
 
 
 def test_settings_backdrop_dims_and_a_click_on_it_closes():
-    spot = (100, 900)
-    with Quorvel() as q, ProbeWindow(BELOW, WHITE) as below:
+    spot = (1800, 900)
+    with Quorvel() as q, Probe(BELOW, WHITE) as below:
         q.write_settings(settings(q.home))
         q.start()
         wait_until(lambda: pill_at_top() is not None, timeout=20, message="the toolbar pill at the top")
@@ -206,7 +206,7 @@ def file_pixel(path, x, y):
 
 
 def test_screenshot_flashes_and_toasts_outside_the_file():
-    with Quorvel() as q, ProbeWindow(BELOW, GREY):
+    with Quorvel() as q, Probe(BELOW, GREY):
         q.write_settings(settings(q.home))
         q.start()
         folder = os.path.join(q.home, "captures")
@@ -244,16 +244,16 @@ QML_WARNING = re.compile(r"\[warning\].*(qrc:/|\.qml)")
 def test_no_qml_warnings_on_any_interface_platform():
     for platform in (None, "windows", "macos"):
         env = {"QUORVEL_UI_PLATFORM": platform} if platform else {}
-        with Quorvel(env=env) as q, ProbeWindow(BELOW, WHITE):
+        with Quorvel(env=env) as q, Probe(BELOW, WHITE):
             q.write_settings(settings(q.home))
             q.start()
             wait_until(lambda: pill_at_top() is not None, timeout=20, message="the toolbar pill at the top")
             # Open and close the settings, so the panel of that platform and the backdrop are shown once.
             key("F6")
-            wait_until(lambda: max(grab_region(100, 900, 1, 1)[2][:3]) < 220, timeout=20,
+            wait_until(lambda: max(grab_region(1800, 900, 1, 1)[2][:3]) < 220, timeout=20,
                        message=f"the settings opened ({platform or 'native'})")
-            click_at(100, 900)
-            wait_until(lambda: min(grab_region(100, 900, 1, 1)[2][:3]) > 240, timeout=20,
+            click_at(1800, 900)
+            wait_until(lambda: min(grab_region(1800, 900, 1, 1)[2][:3]) > 240, timeout=20,
                        message=f"the settings closed ({platform or 'native'})")
             q.stop()
             warnings = [line for line in q.log().splitlines() if QML_WARNING.search(line)]

@@ -13,8 +13,10 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 from quorvel_e2e import BUILD_DIR, Quorvel, click_at, key, run_tests, wait_until, xdotool  # noqa: E402
 
+# The control chrome stays hidden, so the shortcut card pinned in the lower left keeps out of the keystroke band.
 SETTINGS = """[%general]
 firstRunDone=true
+overlayControlsAlwaysVisible=false
 [keystrokes]
 enabled=true
 showAlphaNumeric={letters}

@@ -7,7 +7,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from quorvel_e2e import (  # noqa: E402
-    ProbeWindow, Quorvel, click_at, drag, grab_region, key, run_tests, wait_until, xdotool)
+    Probe, Quorvel, click_at, drag, grab_region, key, run_tests, wait_until, xdotool)
 
 WHITE = "#ffffff"
 GREY = "#808080"
@@ -149,7 +149,7 @@ def shade(x, y):
 
 
 def test_default_toolbar_marks_the_cursor_tool_and_rings_the_default_colour():
-    with Quorvel() as q, ProbeWindow(BELOW, WHITE):
+    with Quorvel() as q, Probe(BELOW, WHITE):
         q.write_settings(settings(q.home))
         q.start()
         bar = toolbar()
@@ -169,7 +169,7 @@ def test_default_toolbar_marks_the_cursor_tool_and_rings_the_default_colour():
 def test_each_tool_button_selects_its_tool():
     # The badge's dot tells drawing tools (green) from the pointer and spotlight (accent).
     expected_badge = {"cursor": "tool", "spotlight": "tool"}
-    with Quorvel() as q, ProbeWindow(BELOW, WHITE):
+    with Quorvel() as q, Probe(BELOW, WHITE):
         q.write_settings(settings(q.home))
         q.start()
         bar = toolbar()
@@ -189,7 +189,7 @@ def test_each_tool_button_selects_its_tool():
 
 
 def test_swatch_click_rings_it_and_colours_the_next_stroke():
-    with Quorvel() as q, ProbeWindow(BELOW, WHITE):
+    with Quorvel() as q, Probe(BELOW, WHITE):
         q.write_settings(settings(q.home))
         q.start()
         bar = toolbar()
@@ -207,7 +207,7 @@ def test_swatch_click_rings_it_and_colours_the_next_stroke():
 def test_size_track_sets_the_brush_size():
     # A press maps its place (pixels from the track's left end, of 84) over the whole track, between the bounds.
     cases = [("pen", 63, "drawing", "brushSize", "24"), ("pen", 22, "drawing", "brushSize", "9")]
-    with Quorvel() as q, ProbeWindow(BELOW, WHITE):
+    with Quorvel() as q, Probe(BELOW, WHITE):
         q.write_settings(settings(q.home))
         q.start()
         bar = toolbar()
@@ -227,7 +227,7 @@ def test_size_track_sets_the_brush_size():
 
 
 def test_undo_and_clear_remove_strokes():
-    with Quorvel() as q, ProbeWindow(BELOW, WHITE):
+    with Quorvel() as q, Probe(BELOW, WHITE):
         q.write_settings(settings(q.home))
         q.start()
         bar = toolbar()
@@ -248,7 +248,7 @@ def test_undo_and_clear_remove_strokes():
 
 
 def test_pause_button_quick_click_pauses_and_resumes():
-    with Quorvel() as q, ProbeWindow(BELOW, WHITE):
+    with Quorvel() as q, Probe(BELOW, WHITE):
         q.write_settings(settings(q.home))
         q.start()
         bar = toolbar()
@@ -261,7 +261,7 @@ def test_pause_button_quick_click_pauses_and_resumes():
 
 
 def test_clicks_between_buttons_stay_and_clicks_elsewhere_pass():
-    with Quorvel() as q, ProbeWindow(BELOW, WHITE) as below:
+    with Quorvel() as q, Probe(BELOW, WHITE) as below:
         q.write_settings(settings(q.home))
         q.start()
         bar = toolbar()
@@ -372,7 +372,7 @@ def snip(q, bar, row, select=None):
 
 
 def test_capture_menu_snips_write_files_without_the_controls():
-    with Quorvel() as q, ProbeWindow(BELOW, WHITE):
+    with Quorvel() as q, Probe(BELOW, WHITE):
         q.write_settings(settings(q.home))
         q.start()
         bar = toolbar()
@@ -392,7 +392,7 @@ def test_capture_menu_snips_write_files_without_the_controls():
 
 
 def test_region_selection_cancels_by_plain_click_or_escape():
-    with Quorvel() as q, ProbeWindow(BELOW, WHITE):
+    with Quorvel() as q, Probe(BELOW, WHITE):
         q.write_settings(settings(q.home))
         q.start()
         for how in ("click", "escape"):
