@@ -5,7 +5,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import Quorvel, drag, grab_root, key, run_tests, wait_until, xdotool  # noqa: E402
+from quorvel_e2e import Quorvel, drag, grab_region, grab_root, key, run_tests, wait_until, xdotool  # noqa: E402
 
 PEN = (0, 230, 0)
 # QSettings reads a section named "general" as the top level; "%general" is the group "general". The controls
@@ -44,11 +44,9 @@ class Grab:
 
 
 def root_pixel(x, y):
-    """One pixel of the root window, grabbed on its own: much quicker than a whole grab, for short-lived pictures."""
-    import subprocess
-    data = subprocess.run(["import", "-window", "root", "-crop", f"1x1+{x}+{y}", "+repage", "-depth", "8", "ppm:-"],
-                          check=True, capture_output=True).stdout
-    return tuple(data[-3:])
+    """One pixel of the root window, read straight from the X server: quick enough for short-lived pictures on a
+    busy machine."""
+    return tuple(grab_region(x, y, 1, 1)[2][:3])
 
 
 def near(colour, expected, tolerance=40):

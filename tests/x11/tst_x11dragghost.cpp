@@ -127,7 +127,7 @@ private slots:
             controller.beginToolbarMove();
             controller.updateToolbarMoveVisual(QPointF(350, 320), QSizeF(500, 120));
             QVERIFY(QTest::qWaitForWindowExposed(ghost.get()));
-            QCOMPARE(ghost->geometry(), QRect(350, 320, 500, 120));
+            QTRY_COMPARE_WITH_TIMEOUT(ghost->geometry(), QRect(350, 320, 500, 120), 10000);
             QCOMPARE(activeWindow(), application.window);
 
             // A click where the ghost lies reaches the application.
