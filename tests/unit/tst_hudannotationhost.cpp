@@ -11,83 +11,19 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include "hudhost.h"
 #include "testsupport.h"
 
 Q_IMPORT_QML_PLUGIN(QuorvelAppPlugin)
 
 namespace {
 
-// Just what the heads-up window and its lens read of the controller and the display model.
-const char *kStandIns = R"(
-import QtQuick
-QtObject {
-    property QtObject appController: QtObject {
-        property bool magnifierEnabled: false
-        property bool captureInProgress: false
-        property bool regionSelecting: false
-        property bool settingsVisible: false
-        property bool overlayEnabled: true
-        property bool toolbarDragging: false
-        property bool toolbarMoving: false
-        property bool toolbarDragTargetEnabled: true
-        property string toolbarDragTargetDisplayId: ""
-        property string currentTool: "cursor"
-        property point mousePosition: Qt.point(300, 200)
-        property rect toolbarRect: Qt.rect(0, 0, 0, 0)
-        property rect helpButtonRect: Qt.rect(0, 0, 0, 0)
-        property rect shortcutCardRect: Qt.rect(0, 0, 0, 0)
-        property rect toastRect: Qt.rect(0, 0, 0, 0)
-        property rect modalRect: Qt.rect(0, 0, 0, 0)
-        property rect statusBarRect: Qt.rect(0, 0, 0, 0)
-        property var committedRegion: null
-        property int cancels: 0
-        signal regionCaptureRequested()
-        function commitRegionCapture(x, y, w, h) { committedRegion = [x, y, w, h] }
-        function cancelRegionCapture() { cancels++ }
-        function toggleOverlay() {}
-    }
-    property QtObject displayManager: QtObject {
-        property string controlDisplayId: "LEFT"
-        property var displays: []
-        function displayIdForScreen(name) { return "LEFT" }
-        function isDisplayEnabled(id) { return true }
-    }
-})";
-
-struct Host {
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<SettingsManager> settings;
-    std::unique_ptr<QObject> standIns;
-    std::unique_ptr<QQuickWindow> window;
-    QObject *controller = nullptr;
-
-    QQuickItem *child(const char *name) const { return window->findChild<QQuickItem *>(name); }
-};
+using Host = HudHost;
 
 std::unique_ptr<Host> makeHost(const QByteArray &platform)
 {
-    qputenv("QUORVEL_UI_PLATFORM", platform);
     auto host = std::make_unique<Host>();
-    host->engine = std::make_unique<QQmlEngine>();
-    host->engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    host->settings = std::make_unique<SettingsManager>();
-    QQmlComponent standIns(host->engine.get());
-    standIns.setData(kStandIns, QUrl());
-    host->standIns.reset(standIns.create());
-    if (!host->standIns)
-        return nullptr;
-    host->controller = host->standIns->property("appController").value<QObject *>();
-    QQmlContext *context = host->engine->rootContext();
-    context->setContextProperty(QStringLiteral("settingsManager"), host->settings.get());
-    context->setContextProperty(QStringLiteral("appController"), host->controller);
-    context->setContextProperty(QStringLiteral("displayManager"),
-                                host->standIns->property("displayManager").value<QObject *>());
-    QQmlComponent component(host->engine.get(),
-                            QUrl(QStringLiteral("qrc:/qt/qml/QuorvelApp/src/qml/overlay/HudWindow.qml")));
-    host->window.reset(qobject_cast<QQuickWindow *>(component.create()));
-    if (!host->window)
-        qWarning() << component.errorString();
-    return host->window ? std::move(host) : nullptr;
+    return buildHudHost(*host, platform) ? std::move(host) : nullptr;
 }
 
 }
