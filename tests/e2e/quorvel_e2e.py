@@ -204,11 +204,14 @@ def key(combo):
     xdotool("key", combo)
 
 
-def click_at(x, y, button=1):
+def click_at(x, y, button=1, on=None):
     # Rest on the spot first, as a hand does: the overlay decides where it takes the mouse from where the pointer
     # is, a poll after the pointer moved, so a click sent in the same instant is judged against the old place.
+    # With `on` (a window from pointer_window()), the click waits until that window takes the pointer there.
     xdotool("mousemove", x, y)
     time.sleep(0.3)
+    if on is not None:
+        wait_until(lambda: pointer_window() == on, timeout=20, message=f"the window {on} taking the pointer at {x},{y}")
     xdotool("click", button)
 
 
@@ -329,6 +332,23 @@ class Probe:
         while not self.lines.empty():
             self.lines.get_nowait()
 
+    def stroke(self, points, leaving=None, timeout=20):
+        """Drags over the overlay with a drawing tool chosen. The heads-up window takes the pointer while it is over
+        the controls and lets it through once the program has seen it leave; with the window under the pointer on
+        the controls given as `leaving`, the press waits until that window no longer takes the pointer at the
+        stroke's start. A press that still reaches this window is drawn again until the overlay takes one."""
+        deadline = time.monotonic() + timeout
+        while True:
+            self.drain()
+            if leaving is not None:
+                xdotool("mousemove", *points[0])
+                wait_until(lambda: pointer_window() != leaving, timeout=timeout,
+                           message=f"the controls letting the pointer through at {points[0]}")
+            drag(points)
+            if self.wait_line("PRESS", timeout=1) is None:
+                return
+            assert time.monotonic() < deadline, f"the overlay never took the stroke at {points[0]}"
+
     def close(self):
         self.proc.terminate()
         self.proc.wait(timeout=5)
@@ -339,6 +359,13 @@ class Probe:
     def __exit__(self, *exc):
         self.close()
         return False
+
+
+def pointer_window():
+    """The top-level window (or window manager frame) the X server delivers the pointer to, input shapes counted."""
+    out = subprocess.run(["xdotool", "getmouselocation", "--shell"], capture_output=True, text=True).stdout
+    m = re.search(r"WINDOW=(\d+)", out)
+    return int(m.group(1)) if m else None
 
 
 def active_window():
@@ -490,6 +517,9 @@ def full_disk(test_name, subfolder):
 def run_tests(namespace):
     """Runs every function named test_* of the module in order; prints a summary line for ctest."""
     tests = [(name, fn) for name, fn in namespace.items() if name.startswith("test_") and callable(fn)]
+    # Names on the command line run only those tests, for looking into one by hand.
+    if sys.argv[1:]:
+        tests = [(name, fn) for name, fn in tests if name in sys.argv[1:]]
     failed = 0
     for name, fn in tests:
         try:

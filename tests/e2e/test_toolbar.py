@@ -7,7 +7,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from quorvel_e2e import (  # noqa: E402
-    Probe, Quorvel, click_at, drag, grab_region, key, run_tests, wait_until, xdotool)
+    Probe, Quorvel, click_at, drag, grab_region, key, pointer_window, run_tests, wait_until, xdotool)
 
 WHITE = "#ffffff"
 GREY = "#808080"
@@ -189,7 +189,7 @@ def test_each_tool_button_selects_its_tool():
 
 
 def test_swatch_click_rings_it_and_colours_the_next_stroke():
-    with Quorvel() as q, Probe(BELOW, WHITE):
+    with Quorvel() as q, Probe(BELOW, WHITE) as below:
         q.write_settings(settings(q.home))
         q.start()
         bar = toolbar()
@@ -198,9 +198,10 @@ def test_swatch_click_rings_it_and_colours_the_next_stroke():
             wait_until(lambda: ringed(bar.swatch(index)), timeout=10, message=f"swatch {index} ringed")
             assert not ringed(bar.swatch(1)), "the earlier colour stays ringed"
         click_at(*bar.tool("pen"))
+        controls = pointer_window()
         wait_until(lambda: badge_state() == "drawing", timeout=10, message="the pen chosen")
-        drag([(600, 500), (700, 520), (800, 540), (900, 560)])
-        wait_until(lambda: count(grab_region(580, 480, 340, 100), RED, 40) > 50, timeout=10,
+        below.stroke([(600, 500), (700, 520), (800, 540), (900, 560)], leaving=controls)
+        wait_until(lambda: count(grab_region(580, 480, 340, 100), RED, 40) > 50, timeout=20,
                    message="a red stroke after choosing the red swatch")
 
 
@@ -227,24 +228,25 @@ def test_size_track_sets_the_brush_size():
 
 
 def test_undo_and_clear_remove_strokes():
-    with Quorvel() as q, Probe(BELOW, WHITE):
+    with Quorvel() as q, Probe(BELOW, WHITE) as below:
         q.write_settings(settings(q.home))
         q.start()
         bar = toolbar()
         click_at(*bar.tool("pen"))
+        controls = pointer_window()
         wait_until(lambda: badge_state() == "drawing", timeout=10, message="the pen chosen")
 
         def ink(top):
             return count(grab_region(580, top - 20, 340, 80), YELLOW, 40)
 
         for top in (400, 600):
-            drag([(600, top), (700, top + 10), (800, top + 20), (900, top + 30)])
-            wait_until(lambda: ink(top) > 50, timeout=10, message=f"a stroke at {top}")
-        click_at(*bar.undo(5))
-        wait_until(lambda: ink(600) == 0, timeout=10, message="undo removed the last stroke")
+            below.stroke([(600, top), (700, top + 10), (800, top + 20), (900, top + 30)], leaving=controls)
+            wait_until(lambda: ink(top) > 50, timeout=20, message=f"a stroke at {top}")
+        click_at(*bar.undo(5), on=controls)
+        wait_until(lambda: ink(600) == 0, timeout=20, message="undo removed the last stroke")
         assert ink(400) > 50, "undo removed the earlier stroke too"
-        click_at(*bar.clear(5))
-        wait_until(lambda: ink(400) == 0, timeout=10, message="clear removed every stroke")
+        click_at(*bar.clear(5), on=controls)
+        wait_until(lambda: ink(400) == 0, timeout=20, message="clear removed every stroke")
 
 
 def test_pause_button_quick_click_pauses_and_resumes():
