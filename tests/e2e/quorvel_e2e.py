@@ -5,6 +5,7 @@ The tests run inside scripts/virtual-desktop.sh (DISPLAY set, two 1920x1080 moni
 window manager, tray). Each test file is a plain script: it calls run_tests(globals()) at the end.
 """
 import contextlib
+import ctypes
 import os
 import queue
 import re
@@ -113,6 +114,30 @@ class Quorvel:
             self.wait_log("Quorvel started.", timeout=20)
             time.sleep(0.5)  # first frames of the windows
         return self
+
+    def windows(self):
+        """Every window of this run and the window manager frame around it: what pointer_window() reports when
+        the program takes the pointer."""
+        clients = subprocess.run(["xdotool", "search", "--pid", str(self.proc.pid)], capture_output=True,
+                                 text=True).stdout.split()
+        found = set()
+        for client in clients:
+            found.add(int(client))
+            tree = subprocess.run(["xwininfo", "-tree", "-id", client], capture_output=True, text=True).stdout
+            parent = re.search(r"Parent window id: (0x[0-9a-fA-F]+)", tree)
+            if parent and "(the root window)" not in tree.split("Parent window id:")[1].splitlines()[0]:
+                found.add(int(parent.group(1), 16))
+        return found
+
+    def wait_takes_pointer(self, x, y, timeout=20):
+        """Moves the pointer to x, y, waits until a window of this run takes it there and returns that window:
+        after a tool change the overlay stops letting the pointer through once the program has acted on the change,
+        and the heads-up window takes the pointer over the controls once the program has seen it there. With the
+        cursor tool the window taking it over the toolbar is the heads-up window's."""
+        xdotool("mousemove", x, y)
+        wait_until(lambda: pointer_window() in self.windows(), timeout=timeout,
+                   message=f"the program taking the pointer at {x},{y}")
+        return pointer_window()
 
     def start_again(self, args=()):
         """Starts another run in the same home and returns once this run has written its start-up line: the log
@@ -404,11 +429,9 @@ def wait_until(predicate, timeout=5, interval=0.05, message="condition"):
 _xlib = None
 
 
-def grab_region(x, y, width, height):
-    """A rectangle of the composited root window as (width, height, RGB bytes), read straight from the X server:
-    far quicker than a whole grab, so short-lived pictures (a flash, a toast) are caught on a busy machine."""
+def _x11():
+    """libX11, a connection of the test's own and the root window."""
     global _xlib
-    import ctypes
     if _xlib is None:
         lib = ctypes.cdll.LoadLibrary("libX11.so.6")
         lib.XOpenDisplay.restype = ctypes.c_void_p
@@ -422,7 +445,42 @@ def grab_region(x, y, width, height):
         display = lib.XOpenDisplay(None)
         assert display, "cannot open the X display"
         _xlib = (lib, display, lib.XDefaultRootWindow(display))
-    lib, display, root = _xlib
+    return _xlib
+
+
+def input_grabbed():
+    """Whether another client holds the pointer or the keyboard (an open window manager menu does): hotkeys and
+    clicks do not reach the program then."""
+    lib, display, root = _x11()
+    lib.XGrabPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_uint, ctypes.c_int,
+                                 ctypes.c_int, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
+    lib.XGrabKeyboard.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                  ctypes.c_ulong]
+    lib.XUngrabPointer.argtypes = lib.XUngrabKeyboard.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    lib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    pointer = lib.XGrabPointer(display, root, 0, 0, 1, 1, 0, 0, 0)  # GrabModeAsync, no confinement or cursor
+    keyboard = lib.XGrabKeyboard(display, root, 0, 1, 1, 0)
+    if pointer == 0:
+        lib.XUngrabPointer(display, 0)
+    if keyboard == 0:
+        lib.XUngrabKeyboard(display, 0)
+    lib.XSync(display, 0)
+    return pointer != 0 or keyboard != 0
+
+
+def close_menus():
+    """Closes a window manager menu a click on the desktop opened, so the next test's hotkeys reach the program."""
+    deadline = time.monotonic() + 10
+    while input_grabbed():
+        assert time.monotonic() < deadline, "something keeps the pointer or the keyboard grabbed"
+        key("Escape")
+        time.sleep(0.2)
+
+
+def grab_region(x, y, width, height):
+    """A rectangle of the composited root window as (width, height, RGB bytes), read straight from the X server:
+    far quicker than a whole grab, so short-lived pictures (a flash, a toast) are caught on a busy machine."""
+    lib, display, root = _x11()
 
     class XImage(ctypes.Structure):
         _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),

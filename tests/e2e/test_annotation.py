@@ -5,7 +5,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import Quorvel, drag, grab_region, grab_root, key, run_tests, wait_until, xdotool  # noqa: E402
+from quorvel_e2e import Quorvel, close_menus, drag, grab_region, grab_root, key, run_tests, wait_until, xdotool  # noqa: E402
 
 PEN = (0, 230, 0)
 # QSettings reads a section named "general" as the top level; "%general" is the group "general". The controls
@@ -80,6 +80,9 @@ def wait_first_frames():
 
 
 def start(q):
+    # A right or middle click that reached the desktop in an earlier test may have left the window manager's menu
+    # open, holding the keyboard: the hotkeys would not reach the program.
+    close_menus()
     q.start()
     wait_first_frames()
 
@@ -93,8 +96,8 @@ def test_pen_ink_undo_redo_clear():
         start(q)
         background = Grab()
         key("alt+3")
-        settle()
         first = path_points((300, 300), (700, 500))
+        q.wait_takes_pointer(*first[0])
         drag(first)
         wait_for(lambda g: all(is_ink(g, x, y) for x, y in first[1:-1]), "ink along the dragged path")
         grab = Grab()
@@ -120,10 +123,8 @@ def test_stroke_held_through_a_tool_change_is_committed():
     with Quorvel(settings=SETTINGS) as q:
         start(q)
         key("alt+3")
-        settle()
         first = path_points((300, 300), (700, 500))
-        xdotool("mousemove", *first[0])
-        time.sleep(0.1)
+        q.wait_takes_pointer(*first[0])
         xdotool("mousedown", 1)
         for x, y in first[1:]:
             time.sleep(0.03)
@@ -150,8 +151,8 @@ def test_mirroring_shows_the_stroke_on_the_second_display():
         with Quorvel(settings=SETTINGS + f"[displays]\nmirrorAnnotations={'true' if mirror else 'false'}\n") as q:
             start(q)
             key("alt+3")
-            settle()
             stroke = path_points((400, 600), (800, 650))
+            q.wait_takes_pointer(*stroke[0])
             drag(stroke)
             wait_for(lambda g: all(is_ink(g, x, y) for x, y in stroke[1:-1]), "ink on the control display")
             settle()
@@ -176,7 +177,8 @@ def test_shape_tools_draw_between_press_and_release():
         for hotkey, name, on, off in cases:
             key("ctrl+shift+k")
             key(hotkey)
-            settle()
+            settle()  # the tool after the last one: the overlay takes the pointer either way
+            q.wait_takes_pointer(*p)
             drag(path_points(p, r, steps=8))
             wait_for(lambda g: all(is_ink(g, x, y, radius=3) for x, y in on), f"{name} outline")
             grab = Grab()
@@ -187,12 +189,11 @@ def test_shape_tools_draw_between_press_and_release():
         key("alt+7")
         settle()
         before = Grab()
-        drag(path_points((300, 800), (1200, 800)))
-        settle()
-        grab = Grab()
-        tinted = grab.at(700, 800)
         base = before.at(700, 800)
-        assert tinted[1] > base[1] + 30 and not near(tinted, PEN, 10), (tinted, base)
+        drag(path_points((300, 800), (1200, 800)))
+        wait_for(lambda g: g.at(700, 800)[1] > base[1] + 30, "the highlighter's tint")
+        tinted = Grab().at(700, 800)
+        assert not near(tinted, PEN, 10), (tinted, base)
 
 
 def mask_alpha(lit, dark):
@@ -208,9 +209,14 @@ def test_spotlight_darkens_except_round_the_pointer():
         xdotool("mousemove", 700, 500)
         lit = Grab()
         key("alt+2")
-        settle()
         xdotool("mousemove", 700, 500)
-        settle()
+        other = (1920 + 700, 500)
+
+        def faded_in(grab):
+            return all(abs(mask_alpha(lit.at(*point), grab.at(*point)) - 0.6) < 0.05
+                       for point in ((700, 500 + 160), other))
+
+        wait_for(faded_in, "the spotlight's mask faded in on both displays")
         dark = Grab()
         assert near(dark.at(700, 500), lit.at(700, 500), 6), "clear at the pointer"
         assert near(dark.at(700 + 120, 500), lit.at(700 + 120, 500), 6), "clear inside radius less blur"
@@ -224,7 +230,6 @@ def test_spotlight_darkens_except_round_the_pointer():
                 assert abs(mask_alpha(lit.at(x, y), dark.at(x, y)) - 0.6) < 0.05, (x, y, lit.at(x, y), dark.at(x, y))
             assert sum(dark.at(x, y)) <= sum(lit.at(x, y)), (x, y)
         # The second display is darkened too (every display by default).
-        other = (1920 + 700, 500)
         assert abs(mask_alpha(lit.at(*other), dark.at(*other)) - 0.6) < 0.05, (lit.at(*other), dark.at(*other))
 
 
@@ -235,13 +240,15 @@ def test_spotlight_only_on_the_display_under_the_pointer():
         lit = Grab()
         key("alt+2")
         xdotool("mousemove", 700, 500)
-        settle()
+        # Wait for the mask round the pointer on this display, then the other display must show none.
+        wait_for(lambda g: sum(g.at(700, 900)) < sum(lit.at(700, 900)) * 0.5, "the mask on the pointer's display")
         grab = Grab()
         assert grab.at(1920 + 700, 500) == lit.at(1920 + 700, 500), "the other display shows no mask"
         xdotool("mousemove", 1920 + 700, 500)
-        settle()
+        wait_for(lambda g: g.at(700, 500) == lit.at(700, 500)
+                 and sum(g.at(1920 + 700, 900)) < sum(lit.at(1920 + 700, 900)) * 0.5,
+                 "the mask following the pointer to the other display")
         grab = Grab()
-        assert grab.at(700, 500) == lit.at(700, 500), "the mask follows the pointer to the other display"
         assert near(grab.at(1920 + 700, 500), lit.at(1920 + 700, 500), 6)
 
 
@@ -286,8 +293,8 @@ def test_screenshot_holds_the_ink_once():
         start(q)
         background = Grab()
         key("alt+3")
-        settle()
         pen = path_points((300, 300), (700, 500))
+        q.wait_takes_pointer(*pen[0])
         drag(pen)
         key("alt+7")
         settle()

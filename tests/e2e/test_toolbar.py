@@ -212,13 +212,14 @@ def test_size_track_sets_the_brush_size():
         q.write_settings(settings(q.home))
         q.start()
         bar = toolbar()
+        controls = q.wait_takes_pointer(*bar.tool("cursor"))
         brush = 5
         for tool, offset, section, name, value in cases:
-            click_at(*bar.tool(tool))
+            click_at(*bar.tool(tool), on=controls)
             wait_until(lambda: marked(bar.tool(tool)), timeout=10, message=f"the {tool} tool marked")
             bar = toolbar()
             left = bar.track_left(None if tool == "spotlight" else brush)
-            click_at(left + offset, bar.cy)
+            click_at(left + offset, bar.cy, on=controls)
             wait_until(lambda: settings_value(q, section, name) == value, timeout=15,
                        message=f"{section}/{name}={value} after a press at {offset} px with the {tool}")
             if name == "brushSize":
