@@ -177,6 +177,12 @@ def operate(row, action):
         click_at(CARD_RIGHT - 18 - (6 * 24 + 5 * 8) + 12, y)
 
 
+def restart_note_shown():
+    """The restart note's light blue fill (the blue 0A84FF at 8 % over the page) in a column at the page's left."""
+    _w, height, data = grab_region(CARD_LEFT + 6, PAGE_TOP, 1, PAGE_BOTTOM - PAGE_TOP)
+    return any(near(tuple(data[i * 3:i * 3 + 3]), (228, 238, 248), 5) for i in range(height))
+
+
 def test_every_page_control_writes_its_setting_at_once():
     # One run goes through the pages in sidebar order; each page is rebuilt when its section is chosen.
     with Quorvel(settings=SETTINGS, env=ENV) as q:
@@ -187,6 +193,11 @@ def test_every_page_control_writes_its_setting_at_once():
             for index, action, name, value in cases:
                 operate(rows[index], action)
                 wait_setting(q, name, value)
+        # The read-only pages are built too, so any warning of theirs reaches the log.
+        show_section("hotkeys")
+        card_rows(count=8)
+        show_section("permissions")
+        wait_until(restart_note_shown, timeout=10, interval=0.2, message="Permissions page with its restart note")
         q.stop()
         check_no_qml_warnings(q)
 
