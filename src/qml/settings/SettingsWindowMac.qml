@@ -883,29 +883,379 @@ Rectangle {
         }
     }
 
-    // Pages still to come: each shows its title only.
     Component {
         id: effectsPage
-        MacPage { objectName: "effectsPage"; title: qsTr("Click Effects") }
+
+        MacPage {
+            objectName: "effectsPage"
+            title: qsTr("Click Effects")
+
+            MacCard {
+                width: parent.width
+
+                MacRow {
+                    label: qsTr("Show click ripple")
+                    MacSwitch {
+                        objectName: "clickRippleSwitch"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        checked: settingsManager.clickRippleEnabled
+                        onToggled: value => settingsManager.setClickRippleEnabled(value)
+                    }
+                }
+
+                MacRow {
+                    label: qsTr("Ripple size")
+                    MacSlider {
+                        objectName: "rippleSizeSlider"
+                        from: 24
+                        to: 120
+                        suffix: " px"
+                        value: settingsManager.rippleSize
+                        onMoved: value => settingsManager.setRippleSize(Math.round(value))
+                    }
+                }
+
+                MacRow {
+                    label: qsTr("Ripple duration")
+                    MacSlider {
+                        objectName: "rippleDurationSlider"
+                        from: 150
+                        to: 900
+                        suffix: " ms"
+                        value: settingsManager.rippleDuration
+                        onMoved: value => settingsManager.setRippleDuration(Math.round(value))
+                    }
+                }
+
+                MacRow {
+                    label: qsTr("Show during recording")
+                    last: true
+                    MacSwitch {
+                        objectName: "clicksDuringRecordingSwitch"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        checked: settingsManager.showClicksDuringRecording
+                        onToggled: value => settingsManager.setShowClicksDuringRecording(value)
+                    }
+                }
+            }
+        }
     }
 
     Component {
         id: keysPage
-        MacPage { objectName: "keysPage"; title: qsTr("Keystrokes") }
+
+        MacPage {
+            id: keys
+            objectName: "keysPage"
+            title: qsTr("Keystrokes")
+
+            // Each row: label, switch name, the store's property and its setter.
+            readonly property var switchRows: [
+                { label: qsTr("Enable keystroke HUD"), name: "keystrokesSwitch", property: "keystrokesEnabled",
+                  setter: "setKeystrokesEnabled" },
+                { label: qsTr("Modifier keys"), name: "modifierKeysSwitch", property: "showModifierKeys",
+                  setter: "setShowModifierKeys" },
+                { label: qsTr("Function keys"), name: "functionKeysSwitch", property: "showFunctionKeys",
+                  setter: "setShowFunctionKeys" },
+                { label: qsTr("Navigation keys"), name: "navigationKeysSwitch", property: "showNavigationKeys",
+                  setter: "setShowNavigationKeys" },
+                { label: qsTr("Alpha numeric keys"), name: "alphaNumericKeysSwitch",
+                  property: "showAlphaNumericKeys", setter: "setShowAlphaNumericKeys" },
+                { label: qsTr("Password fields privacy"), name: "passwordPrivacySwitch",
+                  property: "muteKeystrokesInPasswordFields", setter: "setMuteKeystrokesInPasswordFields" }
+            ]
+
+            MacCard {
+                width: parent.width
+
+                Repeater {
+                    model: keys.switchRows
+
+                    MacRow {
+                        id: keyRow
+                        required property var modelData
+                        label: modelData.label
+                        MacSwitch {
+                            objectName: keyRow.modelData.name
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            checked: settingsManager[keyRow.modelData.property]
+                            onToggled: value => settingsManager[keyRow.modelData.setter](value)
+                        }
+                    }
+                }
+
+                MacRow {
+                    label: qsTr("Fade delay")
+                    last: true
+                    MacSlider {
+                        objectName: "fadeDelaySlider"
+                        from: 500
+                        to: 5000
+                        suffix: " ms"
+                        value: settingsManager.keystrokeFadeMs
+                        onMoved: value => settingsManager.setKeystrokeFadeMs(Math.round(value))
+                    }
+                }
+            }
+        }
     }
 
     Component {
         id: permissionsPage
-        MacPage { objectName: "permissionsPage"; title: qsTr("Permissions") }
+
+        MacPage {
+            objectName: "permissionsPage"
+            title: qsTr("Permissions")
+
+            MacCaption {
+                objectName: "permissionsCaption"
+                width: parent.width
+                text: qsTr("macOS requires explicit permission for screen capture, global control, and optional "
+                           + "keystroke display.")
+            }
+
+            MacCard {
+                width: parent.width
+
+                // The service exists only on macOS; without it every permission reads as missing.
+                MacRow {
+                    label: qsTr("Screen Recording")
+                    sub: qsTr("Required for capture, recording, and reliable overlay behavior across apps.")
+                    PermissionStatus {
+                        objectName: "screenStatus"
+                        kind: "screen"
+                        granted: macPermissions ? macPermissions.screenRecordingGranted : false
+                    }
+                }
+
+                MacRow {
+                    label: qsTr("Accessibility")
+                    sub: qsTr("Required for global shortcuts, toolbar control, and click visualization.")
+                    PermissionStatus {
+                        objectName: "accessibilityStatus"
+                        kind: "accessibility"
+                        granted: macPermissions ? macPermissions.accessibilityGranted : false
+                    }
+                }
+
+                MacRow {
+                    label: qsTr("Input Monitoring")
+                    sub: qsTr("Optional. Required only when keystroke display is enabled.")
+                    PermissionStatus {
+                        objectName: "inputStatus"
+                        kind: "input"
+                        granted: macPermissions ? macPermissions.inputMonitoringGranted : false
+                    }
+                }
+
+                MacRow {
+                    label: qsTr("Refresh status")
+                    sub: qsTr("Use after changing permissions in System Settings.")
+                    last: true
+                    Rectangle {
+                        objectName: "refreshButton"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: AppTheme.px(92)
+                        height: AppTheme.px(28)
+                        radius: AppTheme.px(7)
+                        color: "#FFFFFFFF"
+                        border.width: 1
+                        border.color: root.macLine
+
+                        Text {
+                            anchors.centerIn: parent
+                            text: qsTr("Refresh")
+                            color: root.macText
+                            font.family: AppTheme.fontFamily
+                            font.pixelSize: AppTheme.fontSizeCaption
+                            font.weight: Font.DemiBold
+                        }
+
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            acceptedButtons: Qt.LeftButton
+                            onClicked: {
+                                if (macPermissions)
+                                    macPermissions.refresh()
+                            }
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "restartNote"
+                width: parent.width
+                height: AppTheme.px(76)
+                radius: AppTheme.px(10)
+                color: "#140A84FF"
+
+                Row {
+                    anchors.fill: parent
+                    anchors.margins: AppTheme.px(14)
+                    spacing: AppTheme.px(10)
+
+                    Rectangle {
+                        width: AppTheme.px(18)
+                        height: width
+                        radius: width / 2
+                        color: root.macBlue
+
+                        Text {
+                            anchors.centerIn: parent
+                            text: "i"
+                            color: "white"
+                            font.family: AppTheme.fontFamily
+                            font.pixelSize: AppTheme.fontSizeCaption
+                            font.bold: true
+                        }
+                    }
+
+                    Text {
+                        width: parent.width - AppTheme.px(28)
+                        text: qsTr("After granting Screen Recording or Input Monitoring, quit and reopen Quorvel if "
+                                   + "macOS still reports the permission as missing.")
+                        color: "#0A52A8"
+                        font.family: AppTheme.fontFamily
+                        font.pixelSize: AppTheme.fontSizeCaption
+                        wrapMode: Text.WordWrap
+                    }
+                }
+            }
+        }
     }
 
     Component {
         id: hotkeysPage
-        MacPage { objectName: "hotkeysPage"; title: qsTr("Hotkeys") }
+
+        MacPage {
+            id: hotkeys
+            objectName: "hotkeysPage"
+            title: qsTr("Hotkeys")
+
+            readonly property var entries: [
+                { label: qsTr("Open settings"), action: "openSettings" },
+                { label: qsTr("Cursor mode"), action: "cursor" },
+                { label: qsTr("Spotlight"), action: "spotlight" },
+                { label: qsTr("Pen"), action: "pen" },
+                { label: qsTr("Arrow"), action: "arrow" },
+                { label: qsTr("Rectangle"), action: "rectangle" },
+                { label: qsTr("Clear annotations"), action: "clear" },
+                { label: qsTr("Quit"), action: "quit" }
+            ]
+
+            MacCard {
+                width: parent.width
+
+                Repeater {
+                    model: hotkeys.entries
+
+                    MacRow {
+                        id: hotkeyRow
+                        required property var modelData
+                        required property int index
+                        label: modelData.label
+                        last: index === hotkeys.entries.length - 1
+
+                        // Computed once when the page is built: the next visit shows the bindings of that moment.
+                        Text {
+                            objectName: "hotkey_" + hotkeyRow.modelData.action
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.hotkeyLabel(hotkeyRow.modelData.action)
+                            color: root.macSub
+                            font.family: AppTheme.monoFamily
+                            font.pixelSize: AppTheme.fontSizeCaption
+                        }
+                    }
+                }
+            }
+        }
     }
 
     Component {
         id: displaysPage
-        MacPage { objectName: "displaysPage"; title: qsTr("Displays") }
+
+        MacPage {
+            objectName: "displaysPage"
+            title: qsTr("Displays")
+
+            MacCard {
+                objectName: "displaysCard"
+                width: parent.width
+
+                Repeater {
+                    id: displayRows
+                    model: displayManager.displays
+
+                    MacRow {
+                        id: displayRow
+                        required property var modelData
+                        required property int index
+                        objectName: "display_" + modelData.id
+                        label: modelData.displayName
+                        sub: modelData.resolution + "  /  " + modelData.scalePercent
+                        last: index === displayRows.count - 1
+
+                        Row {
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: AppTheme.px(12)
+
+                            Text {
+                                objectName: "roleText"
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: displayRow.modelData.isControl ? qsTr("Control") : qsTr("Use")
+                                color: displayRow.modelData.isControl ? root.macBlue : root.macSub
+                                font.family: AppTheme.fontFamily
+                                font.pixelSize: AppTheme.fontSizeCaption
+                            }
+
+                            MacSwitch {
+                                objectName: "enabledSwitch"
+                                anchors.verticalCenter: parent.verticalCenter
+                                checked: displayRow.modelData.enabled
+                                onToggled: value => displayManager.setDisplayEnabled(displayRow.modelData.id, value)
+                            }
+
+                            Rectangle {
+                                objectName: "controlButton"
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: AppTheme.px(70)
+                                height: AppTheme.px(28)
+                                radius: AppTheme.px(7)
+                                color: displayRow.modelData.isControl ? "#18007AFF" : "#FFFFFFFF"
+                                border.width: 1
+                                border.color: displayRow.modelData.isControl ? root.macBlue : root.macLine
+
+                                Text {
+                                    anchors.centerIn: parent
+                                    text: qsTr("Primary")
+                                    color: displayRow.modelData.isControl ? root.macBlue : root.macSub
+                                    font.family: AppTheme.fontFamily
+                                    font.pixelSize: AppTheme.fontSizeCaption
+                                }
+
+                                // A display that takes no part in the overlay cannot carry the controls: the
+                                // button looks the same but takes no clicks until the display is turned on.
+                                MouseArea {
+                                    objectName: "controlButtonArea"
+                                    anchors.fill: parent
+                                    enabled: displayRow.modelData.enabled
+                                    cursorShape: Qt.PointingHandCursor
+                                    acceptedButtons: Qt.LeftButton
+                                    onClicked: displayManager.setControlDisplay(displayRow.modelData.id)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
     }
 }
