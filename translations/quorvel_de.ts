@@ -132,6 +132,61 @@
     </message>
 </context>
 <context>
+    <name>MacPermissionFlow</name>
+    <message>
+        <source>Granted</source>
+        <translation>Erteilt</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>One more step</source>
+        <translation>Noch ein Schritt</translation>
+    </message>
+    <message>
+        <source>Quorvel needs a few macOS permissions to run.</source>
+        <translation>Quorvel benötigt einige macOS-Berechtigungen.</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Bildschirmaufnahme</translation>
+    </message>
+    <message>
+        <source>Needed to render and capture the overlay on top of all apps.</source>
+        <translation>Nötig, um das Overlay über allen Apps darzustellen und aufzunehmen.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Bedienungshilfen</translation>
+    </message>
+    <message>
+        <source>Needed for global shortcuts, toolbar control, and click visualization.</source>
+        <translation>Nötig für globale Tastenkürzel, die Steuerung der Werkzeugleiste und die Klickanzeige.</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>Eingabeüberwachung</translation>
+    </message>
+    <message>
+        <source>Optional. Required only for keystroke display.</source>
+        <translation>Optional. Nur für die Tastenanzeige nötig.</translation>
+    </message>
+    <message>
+        <source>Keystrokes are processed locally and never leave your device. By default Quorvel can hide plain text input and show only shortcut-style keys.</source>
+        <translation>Tastenanschläge werden lokal verarbeitet und verlassen Ihr Gerät nie. Standardmäßig kann Quorvel normale Texteingaben ausblenden und nur Tastenkürzel anzeigen.</translation>
+    </message>
+    <message>
+        <source>Skip for now</source>
+        <translation>Jetzt überspringen</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
     <name>ModeBadge</name>
     <message>
         <source>Quorvel · Paused</source>
@@ -1554,6 +1609,126 @@
     <message>
         <source>Undo and redo</source>
         <translation>Rückgängig und Wiederholen</translation>
+    </message>
+    <message>
+        <source>Show click ripple</source>
+        <translation>Klick-Welle anzeigen</translation>
+    </message>
+    <message>
+        <source>Ripple size</source>
+        <translation>Wellengröße</translation>
+    </message>
+    <message>
+        <source>Ripple duration</source>
+        <translation>Wellendauer</translation>
+    </message>
+    <message>
+        <source>Show during recording</source>
+        <translation>Während der Aufnahme anzeigen</translation>
+    </message>
+    <message>
+        <source>Enable keystroke HUD</source>
+        <translation>Tastenanzeige aktivieren</translation>
+    </message>
+    <message>
+        <source>Modifier keys</source>
+        <translation>Sondertasten</translation>
+    </message>
+    <message>
+        <source>Function keys</source>
+        <translation>Funktionstasten</translation>
+    </message>
+    <message>
+        <source>Navigation keys</source>
+        <translation>Navigationstasten</translation>
+    </message>
+    <message>
+        <source>Alpha numeric keys</source>
+        <translation>Buchstaben- und Zifferntasten</translation>
+    </message>
+    <message>
+        <source>Password fields privacy</source>
+        <translation>Datenschutz in Passwortfeldern</translation>
+    </message>
+    <message>
+        <source>Fade delay</source>
+        <translation>Ausblendverzögerung</translation>
+    </message>
+    <message>
+        <source>macOS requires explicit permission for screen capture, global control, and optional keystroke display.</source>
+        <translation>macOS verlangt eine ausdrückliche Erlaubnis für Bildschirmaufnahmen, globale Steuerung und die optionale Tastenanzeige.</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Bildschirmaufnahme</translation>
+    </message>
+    <message>
+        <source>Required for capture, recording, and reliable overlay behavior across apps.</source>
+        <translation>Erforderlich für Aufnahmen, Videoaufzeichnung und ein zuverlässiges Overlay über allen Apps.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Bedienungshilfen</translation>
+    </message>
+    <message>
+        <source>Required for global shortcuts, toolbar control, and click visualization.</source>
+        <translation>Erforderlich für globale Tastenkürzel, die Steuerung der Werkzeugleiste und die Klickanzeige.</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>Eingabeüberwachung</translation>
+    </message>
+    <message>
+        <source>Optional. Required only when keystroke display is enabled.</source>
+        <translation>Optional. Nur nötig, wenn die Tastenanzeige eingeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>Refresh status</source>
+        <translation>Status aktualisieren</translation>
+    </message>
+    <message>
+        <source>Use after changing permissions in System Settings.</source>
+        <translation>Nach dem Ändern von Berechtigungen in den Systemeinstellungen verwenden.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>After granting Screen Recording or Input Monitoring, quit and reopen Quorvel if macOS still reports the permission as missing.</source>
+        <translation>Wenn macOS nach dem Erteilen von Bildschirmaufnahme oder Eingabeüberwachung die Berechtigung weiterhin als fehlend meldet, beenden Sie Quorvel und öffnen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Cursor mode</source>
+        <translation>Zeigermodus</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Clear annotations</source>
+        <translation>Anmerkungen löschen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Nutzen</translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>Primär</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,61 @@
     </message>
 </context>
 <context>
+    <name>MacPermissionFlow</name>
+    <message>
+        <source>Granted</source>
+        <translation>Concedido</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir Ajustes</translation>
+    </message>
+    <message>
+        <source>One more step</source>
+        <translation>Un paso más</translation>
+    </message>
+    <message>
+        <source>Quorvel needs a few macOS permissions to run.</source>
+        <translation>Quorvel necesita algunos permisos de macOS para funcionar.</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Grabación de pantalla</translation>
+    </message>
+    <message>
+        <source>Needed to render and capture the overlay on top of all apps.</source>
+        <translation>Necesario para mostrar y capturar la superposición sobre todas las apps.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accesibilidad</translation>
+    </message>
+    <message>
+        <source>Needed for global shortcuts, toolbar control, and click visualization.</source>
+        <translation>Necesario para los atajos globales, el control de la barra de herramientas y la visualización de clics.</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>Monitorización de entrada</translation>
+    </message>
+    <message>
+        <source>Optional. Required only for keystroke display.</source>
+        <translation>Opcional. Solo es necesario para la visualización de pulsaciones.</translation>
+    </message>
+    <message>
+        <source>Keystrokes are processed locally and never leave your device. By default Quorvel can hide plain text input and show only shortcut-style keys.</source>
+        <translation>Las pulsaciones se procesan localmente y nunca salen de tu dispositivo. De forma predeterminada, Quorvel puede ocultar la escritura de texto normal y mostrar solo las teclas de atajo.</translation>
+    </message>
+    <message>
+        <source>Skip for now</source>
+        <translation>Omitir por ahora</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
     <name>ModeBadge</name>
     <message>
         <source>Quorvel · Paused</source>
@@ -1554,6 +1609,126 @@
     <message>
         <source>Undo and redo</source>
         <translation>Deshacer y rehacer</translation>
+    </message>
+    <message>
+        <source>Show click ripple</source>
+        <translation>Mostrar onda de clic</translation>
+    </message>
+    <message>
+        <source>Ripple size</source>
+        <translation>Tamaño de la onda</translation>
+    </message>
+    <message>
+        <source>Ripple duration</source>
+        <translation>Duración de la onda</translation>
+    </message>
+    <message>
+        <source>Show during recording</source>
+        <translation>Mostrar durante la grabación</translation>
+    </message>
+    <message>
+        <source>Enable keystroke HUD</source>
+        <translation>Activar visor de pulsaciones</translation>
+    </message>
+    <message>
+        <source>Modifier keys</source>
+        <translation>Teclas modificadoras</translation>
+    </message>
+    <message>
+        <source>Function keys</source>
+        <translation>Teclas de función</translation>
+    </message>
+    <message>
+        <source>Navigation keys</source>
+        <translation>Teclas de navegación</translation>
+    </message>
+    <message>
+        <source>Alpha numeric keys</source>
+        <translation>Teclas alfanuméricas</translation>
+    </message>
+    <message>
+        <source>Password fields privacy</source>
+        <translation>Privacidad en campos de contraseña</translation>
+    </message>
+    <message>
+        <source>Fade delay</source>
+        <translation>Retraso de desvanecimiento</translation>
+    </message>
+    <message>
+        <source>macOS requires explicit permission for screen capture, global control, and optional keystroke display.</source>
+        <translation>macOS requiere permiso explícito para la captura de pantalla, el control global y la visualización opcional de pulsaciones.</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Grabación de pantalla</translation>
+    </message>
+    <message>
+        <source>Required for capture, recording, and reliable overlay behavior across apps.</source>
+        <translation>Necesario para capturas, grabaciones y un comportamiento fiable de la superposición en todas las apps.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accesibilidad</translation>
+    </message>
+    <message>
+        <source>Required for global shortcuts, toolbar control, and click visualization.</source>
+        <translation>Necesario para los atajos globales, el control de la barra de herramientas y la visualización de clics.</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>Monitorización de entrada</translation>
+    </message>
+    <message>
+        <source>Optional. Required only when keystroke display is enabled.</source>
+        <translation>Opcional. Solo es necesario si la visualización de pulsaciones está activada.</translation>
+    </message>
+    <message>
+        <source>Refresh status</source>
+        <translation>Actualizar estado</translation>
+    </message>
+    <message>
+        <source>Use after changing permissions in System Settings.</source>
+        <translation>Úsalo después de cambiar los permisos en Ajustes del Sistema.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>After granting Screen Recording or Input Monitoring, quit and reopen Quorvel if macOS still reports the permission as missing.</source>
+        <translation>Después de conceder Grabación de pantalla o Monitorización de entrada, cierra y vuelve a abrir Quorvel si macOS sigue indicando que falta el permiso.</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Abrir ajustes</translation>
+    </message>
+    <message>
+        <source>Cursor mode</source>
+        <translation>Modo cursor</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Clear annotations</source>
+        <translation>Borrar anotaciones</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>Principal</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,61 @@
     </message>
 </context>
 <context>
+    <name>MacPermissionFlow</name>
+    <message>
+        <source>Granted</source>
+        <translation>Accordé</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Ouvrir les réglages</translation>
+    </message>
+    <message>
+        <source>One more step</source>
+        <translation>Encore une étape</translation>
+    </message>
+    <message>
+        <source>Quorvel needs a few macOS permissions to run.</source>
+        <translation>Quorvel a besoin de quelques autorisations macOS pour fonctionner.</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Enregistrement de l’écran</translation>
+    </message>
+    <message>
+        <source>Needed to render and capture the overlay on top of all apps.</source>
+        <translation>Nécessaire pour afficher et capturer le calque au-dessus de toutes les apps.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accessibilité</translation>
+    </message>
+    <message>
+        <source>Needed for global shortcuts, toolbar control, and click visualization.</source>
+        <translation>Nécessaire pour les raccourcis globaux, le contrôle de la barre d’outils et l’affichage des clics.</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>Surveillance de l’entrée</translation>
+    </message>
+    <message>
+        <source>Optional. Required only for keystroke display.</source>
+        <translation>Facultatif. Nécessaire uniquement pour l’affichage des touches.</translation>
+    </message>
+    <message>
+        <source>Keystrokes are processed locally and never leave your device. By default Quorvel can hide plain text input and show only shortcut-style keys.</source>
+        <translation>Les frappes sont traitées localement et ne quittent jamais votre appareil. Par défaut, Quorvel peut masquer la saisie de texte ordinaire et n’afficher que les raccourcis.</translation>
+    </message>
+    <message>
+        <source>Skip for now</source>
+        <translation>Ignorer pour l’instant</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+</context>
+<context>
     <name>ModeBadge</name>
     <message>
         <source>Quorvel · Paused</source>
@@ -1554,6 +1609,126 @@
     <message>
         <source>Undo and redo</source>
         <translation>Annuler et rétablir</translation>
+    </message>
+    <message>
+        <source>Show click ripple</source>
+        <translation>Afficher l’onde de clic</translation>
+    </message>
+    <message>
+        <source>Ripple size</source>
+        <translation>Taille de l’onde</translation>
+    </message>
+    <message>
+        <source>Ripple duration</source>
+        <translation>Durée de l’onde</translation>
+    </message>
+    <message>
+        <source>Show during recording</source>
+        <translation>Afficher pendant l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Enable keystroke HUD</source>
+        <translation>Activer l’affichage des touches</translation>
+    </message>
+    <message>
+        <source>Modifier keys</source>
+        <translation>Touches de modification</translation>
+    </message>
+    <message>
+        <source>Function keys</source>
+        <translation>Touches de fonction</translation>
+    </message>
+    <message>
+        <source>Navigation keys</source>
+        <translation>Touches de navigation</translation>
+    </message>
+    <message>
+        <source>Alpha numeric keys</source>
+        <translation>Touches alphanumériques</translation>
+    </message>
+    <message>
+        <source>Password fields privacy</source>
+        <translation>Confidentialité des champs de mot de passe</translation>
+    </message>
+    <message>
+        <source>Fade delay</source>
+        <translation>Délai de disparition</translation>
+    </message>
+    <message>
+        <source>macOS requires explicit permission for screen capture, global control, and optional keystroke display.</source>
+        <translation>macOS exige une autorisation explicite pour la capture d’écran, le contrôle global et l’affichage facultatif des touches.</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Enregistrement de l’écran</translation>
+    </message>
+    <message>
+        <source>Required for capture, recording, and reliable overlay behavior across apps.</source>
+        <translation>Nécessaire pour les captures, l’enregistrement et un calque fiable au-dessus de toutes les apps.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accessibilité</translation>
+    </message>
+    <message>
+        <source>Required for global shortcuts, toolbar control, and click visualization.</source>
+        <translation>Nécessaire pour les raccourcis globaux, le contrôle de la barre d’outils et l’affichage des clics.</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>Surveillance de l’entrée</translation>
+    </message>
+    <message>
+        <source>Optional. Required only when keystroke display is enabled.</source>
+        <translation>Facultatif. Nécessaire uniquement si l’affichage des touches est activé.</translation>
+    </message>
+    <message>
+        <source>Refresh status</source>
+        <translation>Actualiser l’état</translation>
+    </message>
+    <message>
+        <source>Use after changing permissions in System Settings.</source>
+        <translation>À utiliser après avoir modifié les autorisations dans Réglages Système.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>After granting Screen Recording or Input Monitoring, quit and reopen Quorvel if macOS still reports the permission as missing.</source>
+        <translation>Après avoir accordé l’enregistrement de l’écran ou la surveillance de l’entrée, quittez puis rouvrez Quorvel si macOS signale toujours l’autorisation comme manquante.</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Ouvrir les réglages</translation>
+    </message>
+    <message>
+        <source>Cursor mode</source>
+        <translation>Mode curseur</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Clear annotations</source>
+        <translation>Effacer les annotations</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>Principal</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,61 @@
     </message>
 </context>
 <context>
+    <name>MacPermissionFlow</name>
+    <message>
+        <source>Granted</source>
+        <translation>許可済み</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>設定を開く</translation>
+    </message>
+    <message>
+        <source>One more step</source>
+        <translation>あと 1 ステップ</translation>
+    </message>
+    <message>
+        <source>Quorvel needs a few macOS permissions to run.</source>
+        <translation>Quorvel の実行にはいくつかの macOS の権限が必要です。</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>画面収録</translation>
+    </message>
+    <message>
+        <source>Needed to render and capture the overlay on top of all apps.</source>
+        <translation>すべてのアプリの上にオーバーレイを表示して取り込むために必要です。</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>アクセシビリティ</translation>
+    </message>
+    <message>
+        <source>Needed for global shortcuts, toolbar control, and click visualization.</source>
+        <translation>グローバルショートカット、ツールバーの操作、クリックの表示に必要です。</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>入力監視</translation>
+    </message>
+    <message>
+        <source>Optional. Required only for keystroke display.</source>
+        <translation>任意。キー表示にのみ必要です。</translation>
+    </message>
+    <message>
+        <source>Keystrokes are processed locally and never leave your device. By default Quorvel can hide plain text input and show only shortcut-style keys.</source>
+        <translation>キー入力は端末内で処理され、外部に送信されることはありません。既定では、Quorvel は通常の文字入力を隠し、ショートカット形式のキーだけを表示できます。</translation>
+    </message>
+    <message>
+        <source>Skip for now</source>
+        <translation>今はスキップ</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+</context>
+<context>
     <name>ModeBadge</name>
     <message>
         <source>Quorvel · Paused</source>
@@ -1554,6 +1609,126 @@
     <message>
         <source>Undo and redo</source>
         <translation>元に戻す／やり直し</translation>
+    </message>
+    <message>
+        <source>Show click ripple</source>
+        <translation>クリックの波紋を表示</translation>
+    </message>
+    <message>
+        <source>Ripple size</source>
+        <translation>波紋の大きさ</translation>
+    </message>
+    <message>
+        <source>Ripple duration</source>
+        <translation>波紋の長さ</translation>
+    </message>
+    <message>
+        <source>Show during recording</source>
+        <translation>録画中も表示</translation>
+    </message>
+    <message>
+        <source>Enable keystroke HUD</source>
+        <translation>キー表示を有効にする</translation>
+    </message>
+    <message>
+        <source>Modifier keys</source>
+        <translation>修飾キー</translation>
+    </message>
+    <message>
+        <source>Function keys</source>
+        <translation>ファンクションキー</translation>
+    </message>
+    <message>
+        <source>Navigation keys</source>
+        <translation>ナビゲーションキー</translation>
+    </message>
+    <message>
+        <source>Alpha numeric keys</source>
+        <translation>英数字キー</translation>
+    </message>
+    <message>
+        <source>Password fields privacy</source>
+        <translation>パスワード欄のプライバシー</translation>
+    </message>
+    <message>
+        <source>Fade delay</source>
+        <translation>フェードまでの時間</translation>
+    </message>
+    <message>
+        <source>macOS requires explicit permission for screen capture, global control, and optional keystroke display.</source>
+        <translation>macOS では、画面の取り込み、全体の操作、任意のキー表示に明示的な許可が必要です。</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>画面収録</translation>
+    </message>
+    <message>
+        <source>Required for capture, recording, and reliable overlay behavior across apps.</source>
+        <translation>取り込み、録画、すべてのアプリ上での安定したオーバーレイ表示に必要です。</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>アクセシビリティ</translation>
+    </message>
+    <message>
+        <source>Required for global shortcuts, toolbar control, and click visualization.</source>
+        <translation>グローバルショートカット、ツールバーの操作、クリックの表示に必要です。</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>入力監視</translation>
+    </message>
+    <message>
+        <source>Optional. Required only when keystroke display is enabled.</source>
+        <translation>任意。キー表示を有効にしている場合のみ必要です。</translation>
+    </message>
+    <message>
+        <source>Refresh status</source>
+        <translation>状態を更新</translation>
+    </message>
+    <message>
+        <source>Use after changing permissions in System Settings.</source>
+        <translation>システム設定で権限を変更した後に使用します。</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>After granting Screen Recording or Input Monitoring, quit and reopen Quorvel if macOS still reports the permission as missing.</source>
+        <translation>画面収録または入力監視を許可した後も macOS が権限を未許可と報告する場合は、Quorvel を終了して再度開いてください。</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>設定を開く</translation>
+    </message>
+    <message>
+        <source>Cursor mode</source>
+        <translation>カーソルモード</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>Clear annotations</source>
+        <translation>注釈を消去</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>メイン</translation>
     </message>
 </context>
 <context>

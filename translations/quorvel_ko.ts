@@ -132,6 +132,61 @@
     </message>
 </context>
 <context>
+    <name>MacPermissionFlow</name>
+    <message>
+        <source>Granted</source>
+        <translation>허용됨</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>설정 열기</translation>
+    </message>
+    <message>
+        <source>One more step</source>
+        <translation>한 단계만 더</translation>
+    </message>
+    <message>
+        <source>Quorvel needs a few macOS permissions to run.</source>
+        <translation>Quorvel을 실행하려면 몇 가지 macOS 권한이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>화면 기록</translation>
+    </message>
+    <message>
+        <source>Needed to render and capture the overlay on top of all apps.</source>
+        <translation>모든 앱 위에 오버레이를 표시하고 캡처하는 데 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>손쉬운 사용</translation>
+    </message>
+    <message>
+        <source>Needed for global shortcuts, toolbar control, and click visualization.</source>
+        <translation>전역 단축키, 도구 모음 제어 및 클릭 시각화에 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>입력 모니터링</translation>
+    </message>
+    <message>
+        <source>Optional. Required only for keystroke display.</source>
+        <translation>선택 사항. 키 입력 표시에만 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Keystrokes are processed locally and never leave your device. By default Quorvel can hide plain text input and show only shortcut-style keys.</source>
+        <translation>키 입력은 기기에서만 처리되며 절대 외부로 전송되지 않습니다. 기본적으로 Quorvel은 일반 텍스트 입력을 숨기고 단축키 형태의 키만 표시할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Skip for now</source>
+        <translation>나중에 하기</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+</context>
+<context>
     <name>ModeBadge</name>
     <message>
         <source>Quorvel · Paused</source>
@@ -1554,6 +1609,126 @@
     <message>
         <source>Undo and redo</source>
         <translation>실행 취소 및 다시 실행</translation>
+    </message>
+    <message>
+        <source>Show click ripple</source>
+        <translation>클릭 물결 표시</translation>
+    </message>
+    <message>
+        <source>Ripple size</source>
+        <translation>물결 크기</translation>
+    </message>
+    <message>
+        <source>Ripple duration</source>
+        <translation>물결 지속 시간</translation>
+    </message>
+    <message>
+        <source>Show during recording</source>
+        <translation>녹화 중 표시</translation>
+    </message>
+    <message>
+        <source>Enable keystroke HUD</source>
+        <translation>키 입력 표시 사용</translation>
+    </message>
+    <message>
+        <source>Modifier keys</source>
+        <translation>보조 키</translation>
+    </message>
+    <message>
+        <source>Function keys</source>
+        <translation>기능 키</translation>
+    </message>
+    <message>
+        <source>Navigation keys</source>
+        <translation>탐색 키</translation>
+    </message>
+    <message>
+        <source>Alpha numeric keys</source>
+        <translation>영숫자 키</translation>
+    </message>
+    <message>
+        <source>Password fields privacy</source>
+        <translation>암호 필드 개인 정보 보호</translation>
+    </message>
+    <message>
+        <source>Fade delay</source>
+        <translation>사라짐 지연</translation>
+    </message>
+    <message>
+        <source>macOS requires explicit permission for screen capture, global control, and optional keystroke display.</source>
+        <translation>macOS에서는 화면 캡처, 전역 제어 및 선택 사항인 키 입력 표시에 명시적인 권한이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>화면 기록</translation>
+    </message>
+    <message>
+        <source>Required for capture, recording, and reliable overlay behavior across apps.</source>
+        <translation>캡처, 녹화 및 모든 앱 위에서 안정적인 오버레이 동작에 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>손쉬운 사용</translation>
+    </message>
+    <message>
+        <source>Required for global shortcuts, toolbar control, and click visualization.</source>
+        <translation>전역 단축키, 도구 모음 제어 및 클릭 시각화에 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>입력 모니터링</translation>
+    </message>
+    <message>
+        <source>Optional. Required only when keystroke display is enabled.</source>
+        <translation>선택 사항. 키 입력 표시를 켠 경우에만 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Refresh status</source>
+        <translation>상태 새로 고침</translation>
+    </message>
+    <message>
+        <source>Use after changing permissions in System Settings.</source>
+        <translation>시스템 설정에서 권한을 변경한 후 사용하십시오.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>After granting Screen Recording or Input Monitoring, quit and reopen Quorvel if macOS still reports the permission as missing.</source>
+        <translation>화면 기록 또는 입력 모니터링을 허용한 후에도 macOS가 권한이 없다고 표시하면 Quorvel을 종료했다가 다시 여십시오.</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>설정 열기</translation>
+    </message>
+    <message>
+        <source>Cursor mode</source>
+        <translation>커서 모드</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>Clear annotations</source>
+        <translation>주석 지우기</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>제어</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>사용</translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>기본</translation>
     </message>
 </context>
 <context>

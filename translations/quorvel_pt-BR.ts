@@ -132,6 +132,61 @@
     </message>
 </context>
 <context>
+    <name>MacPermissionFlow</name>
+    <message>
+        <source>Granted</source>
+        <translation>Concedida</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Abrir Ajustes</translation>
+    </message>
+    <message>
+        <source>One more step</source>
+        <translation>Só mais um passo</translation>
+    </message>
+    <message>
+        <source>Quorvel needs a few macOS permissions to run.</source>
+        <translation>O Quorvel precisa de algumas permissões do macOS para funcionar.</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Gravação de Tela</translation>
+    </message>
+    <message>
+        <source>Needed to render and capture the overlay on top of all apps.</source>
+        <translation>Necessária para exibir e capturar a sobreposição acima de todos os apps.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Acessibilidade</translation>
+    </message>
+    <message>
+        <source>Needed for global shortcuts, toolbar control, and click visualization.</source>
+        <translation>Necessária para atalhos globais, controle da barra de ferramentas e visualização de cliques.</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>Monitoramento de Entrada</translation>
+    </message>
+    <message>
+        <source>Optional. Required only for keystroke display.</source>
+        <translation>Opcional. Necessária apenas para a exibição de teclas.</translation>
+    </message>
+    <message>
+        <source>Keystrokes are processed locally and never leave your device. By default Quorvel can hide plain text input and show only shortcut-style keys.</source>
+        <translation>As teclas são processadas localmente e nunca saem do seu dispositivo. Por padrão, o Quorvel pode ocultar a digitação de texto comum e mostrar apenas teclas de atalho.</translation>
+    </message>
+    <message>
+        <source>Skip for now</source>
+        <translation>Pular por enquanto</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
     <name>ModeBadge</name>
     <message>
         <source>Quorvel · Paused</source>
@@ -1554,6 +1609,126 @@
     <message>
         <source>Undo and redo</source>
         <translation>Desfazer e refazer</translation>
+    </message>
+    <message>
+        <source>Show click ripple</source>
+        <translation>Mostrar onda de clique</translation>
+    </message>
+    <message>
+        <source>Ripple size</source>
+        <translation>Tamanho da onda</translation>
+    </message>
+    <message>
+        <source>Ripple duration</source>
+        <translation>Duração da onda</translation>
+    </message>
+    <message>
+        <source>Show during recording</source>
+        <translation>Mostrar durante a gravação</translation>
+    </message>
+    <message>
+        <source>Enable keystroke HUD</source>
+        <translation>Ativar exibição de teclas</translation>
+    </message>
+    <message>
+        <source>Modifier keys</source>
+        <translation>Teclas modificadoras</translation>
+    </message>
+    <message>
+        <source>Function keys</source>
+        <translation>Teclas de função</translation>
+    </message>
+    <message>
+        <source>Navigation keys</source>
+        <translation>Teclas de navegação</translation>
+    </message>
+    <message>
+        <source>Alpha numeric keys</source>
+        <translation>Teclas alfanuméricas</translation>
+    </message>
+    <message>
+        <source>Password fields privacy</source>
+        <translation>Privacidade em campos de senha</translation>
+    </message>
+    <message>
+        <source>Fade delay</source>
+        <translation>Atraso para desaparecer</translation>
+    </message>
+    <message>
+        <source>macOS requires explicit permission for screen capture, global control, and optional keystroke display.</source>
+        <translation>O macOS exige permissão explícita para captura de tela, controle global e exibição opcional de teclas.</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Gravação de Tela</translation>
+    </message>
+    <message>
+        <source>Required for capture, recording, and reliable overlay behavior across apps.</source>
+        <translation>Necessária para capturas, gravações e um comportamento confiável da sobreposição em todos os apps.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Acessibilidade</translation>
+    </message>
+    <message>
+        <source>Required for global shortcuts, toolbar control, and click visualization.</source>
+        <translation>Necessária para atalhos globais, controle da barra de ferramentas e visualização de cliques.</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>Monitoramento de Entrada</translation>
+    </message>
+    <message>
+        <source>Optional. Required only when keystroke display is enabled.</source>
+        <translation>Opcional. Necessária apenas quando a exibição de teclas está ativada.</translation>
+    </message>
+    <message>
+        <source>Refresh status</source>
+        <translation>Atualizar status</translation>
+    </message>
+    <message>
+        <source>Use after changing permissions in System Settings.</source>
+        <translation>Use depois de alterar permissões nos Ajustes do Sistema.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>After granting Screen Recording or Input Monitoring, quit and reopen Quorvel if macOS still reports the permission as missing.</source>
+        <translation>Depois de conceder Gravação de Tela ou Monitoramento de Entrada, encerre e reabra o Quorvel se o macOS ainda informar que a permissão está faltando.</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Abrir configurações</translation>
+    </message>
+    <message>
+        <source>Cursor mode</source>
+        <translation>Modo cursor</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Retângulo</translation>
+    </message>
+    <message>
+        <source>Clear annotations</source>
+        <translation>Limpar anotações</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Controle</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>Principal</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,61 @@
     </message>
 </context>
 <context>
+    <name>MacPermissionFlow</name>
+    <message>
+        <source>Granted</source>
+        <translation>Предоставлено</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Открыть настройки</translation>
+    </message>
+    <message>
+        <source>One more step</source>
+        <translation>Ещё один шаг</translation>
+    </message>
+    <message>
+        <source>Quorvel needs a few macOS permissions to run.</source>
+        <translation>Для работы Quorvel нужны некоторые разрешения macOS.</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Запись экрана</translation>
+    </message>
+    <message>
+        <source>Needed to render and capture the overlay on top of all apps.</source>
+        <translation>Нужно, чтобы показывать и захватывать наложение поверх всех приложений.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Универсальный доступ</translation>
+    </message>
+    <message>
+        <source>Needed for global shortcuts, toolbar control, and click visualization.</source>
+        <translation>Нужно для глобальных сочетаний клавиш, управления панелью инструментов и показа щелчков.</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>Мониторинг ввода</translation>
+    </message>
+    <message>
+        <source>Optional. Required only for keystroke display.</source>
+        <translation>Необязательно. Нужно только для показа нажатий.</translation>
+    </message>
+    <message>
+        <source>Keystrokes are processed locally and never leave your device. By default Quorvel can hide plain text input and show only shortcut-style keys.</source>
+        <translation>Нажатия обрабатываются локально и никогда не покидают устройство. По умолчанию Quorvel может скрывать обычный ввод текста и показывать только сочетания клавиш.</translation>
+    </message>
+    <message>
+        <source>Skip for now</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+</context>
+<context>
     <name>ModeBadge</name>
     <message>
         <source>Quorvel · Paused</source>
@@ -1554,6 +1609,126 @@
     <message>
         <source>Undo and redo</source>
         <translation>Отмена и повтор</translation>
+    </message>
+    <message>
+        <source>Show click ripple</source>
+        <translation>Показывать волну щелчка</translation>
+    </message>
+    <message>
+        <source>Ripple size</source>
+        <translation>Размер волны</translation>
+    </message>
+    <message>
+        <source>Ripple duration</source>
+        <translation>Длительность волны</translation>
+    </message>
+    <message>
+        <source>Show during recording</source>
+        <translation>Показывать во время записи</translation>
+    </message>
+    <message>
+        <source>Enable keystroke HUD</source>
+        <translation>Включить показ нажатий</translation>
+    </message>
+    <message>
+        <source>Modifier keys</source>
+        <translation>Клавиши-модификаторы</translation>
+    </message>
+    <message>
+        <source>Function keys</source>
+        <translation>Функциональные клавиши</translation>
+    </message>
+    <message>
+        <source>Navigation keys</source>
+        <translation>Клавиши навигации</translation>
+    </message>
+    <message>
+        <source>Alpha numeric keys</source>
+        <translation>Буквенно-цифровые клавиши</translation>
+    </message>
+    <message>
+        <source>Password fields privacy</source>
+        <translation>Конфиденциальность в полях пароля</translation>
+    </message>
+    <message>
+        <source>Fade delay</source>
+        <translation>Задержка исчезновения</translation>
+    </message>
+    <message>
+        <source>macOS requires explicit permission for screen capture, global control, and optional keystroke display.</source>
+        <translation>macOS требует явного разрешения на захват экрана, глобальное управление и необязательный показ нажатий.</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Запись экрана</translation>
+    </message>
+    <message>
+        <source>Required for capture, recording, and reliable overlay behavior across apps.</source>
+        <translation>Нужно для снимков, записи и надёжной работы наложения поверх всех приложений.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Универсальный доступ</translation>
+    </message>
+    <message>
+        <source>Required for global shortcuts, toolbar control, and click visualization.</source>
+        <translation>Нужно для глобальных сочетаний клавиш, управления панелью инструментов и показа щелчков.</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>Мониторинг ввода</translation>
+    </message>
+    <message>
+        <source>Optional. Required only when keystroke display is enabled.</source>
+        <translation>Необязательно. Нужно, только если включён показ нажатий.</translation>
+    </message>
+    <message>
+        <source>Refresh status</source>
+        <translation>Обновить состояние</translation>
+    </message>
+    <message>
+        <source>Use after changing permissions in System Settings.</source>
+        <translation>Используйте после изменения разрешений в Системных настройках.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>After granting Screen Recording or Input Monitoring, quit and reopen Quorvel if macOS still reports the permission as missing.</source>
+        <translation>Если после выдачи разрешения на запись экрана или мониторинг ввода macOS всё ещё сообщает, что его нет, закройте Quorvel и откройте снова.</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Открыть настройки</translation>
+    </message>
+    <message>
+        <source>Cursor mode</source>
+        <translation>Режим курсора</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Clear annotations</source>
+        <translation>Очистить пометки</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Использовать</translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>Основной</translation>
     </message>
 </context>
 <context>

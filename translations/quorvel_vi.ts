@@ -132,6 +132,61 @@
     </message>
 </context>
 <context>
+    <name>MacPermissionFlow</name>
+    <message>
+        <source>Granted</source>
+        <translation>Đã cấp</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Mở Cài đặt</translation>
+    </message>
+    <message>
+        <source>One more step</source>
+        <translation>Thêm một bước nữa</translation>
+    </message>
+    <message>
+        <source>Quorvel needs a few macOS permissions to run.</source>
+        <translation>Quorvel cần một vài quyền của macOS để chạy.</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Ghi màn hình</translation>
+    </message>
+    <message>
+        <source>Needed to render and capture the overlay on top of all apps.</source>
+        <translation>Cần để hiển thị và chụp lớp phủ trên mọi ứng dụng.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Trợ năng</translation>
+    </message>
+    <message>
+        <source>Needed for global shortcuts, toolbar control, and click visualization.</source>
+        <translation>Cần cho phím tắt toàn cục, điều khiển thanh công cụ và hiển thị cú nhấp.</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>Giám sát đầu vào</translation>
+    </message>
+    <message>
+        <source>Optional. Required only for keystroke display.</source>
+        <translation>Tùy chọn. Chỉ cần cho hiển thị phím bấm.</translation>
+    </message>
+    <message>
+        <source>Keystrokes are processed locally and never leave your device. By default Quorvel can hide plain text input and show only shortcut-style keys.</source>
+        <translation>Phím bấm được xử lý cục bộ và không bao giờ rời khỏi thiết bị của bạn. Theo mặc định, Quorvel có thể ẩn việc nhập văn bản thông thường và chỉ hiển thị các phím tắt.</translation>
+    </message>
+    <message>
+        <source>Skip for now</source>
+        <translation>Bỏ qua lúc này</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Tiếp tục</translation>
+    </message>
+</context>
+<context>
     <name>ModeBadge</name>
     <message>
         <source>Quorvel · Paused</source>
@@ -1554,6 +1609,126 @@
     <message>
         <source>Undo and redo</source>
         <translation>Hoàn tác và làm lại</translation>
+    </message>
+    <message>
+        <source>Show click ripple</source>
+        <translation>Hiển thị gợn sóng khi nhấp</translation>
+    </message>
+    <message>
+        <source>Ripple size</source>
+        <translation>Kích thước gợn sóng</translation>
+    </message>
+    <message>
+        <source>Ripple duration</source>
+        <translation>Thời lượng gợn sóng</translation>
+    </message>
+    <message>
+        <source>Show during recording</source>
+        <translation>Hiển thị khi đang ghi</translation>
+    </message>
+    <message>
+        <source>Enable keystroke HUD</source>
+        <translation>Bật hiển thị phím bấm</translation>
+    </message>
+    <message>
+        <source>Modifier keys</source>
+        <translation>Phím bổ trợ</translation>
+    </message>
+    <message>
+        <source>Function keys</source>
+        <translation>Phím chức năng</translation>
+    </message>
+    <message>
+        <source>Navigation keys</source>
+        <translation>Phím điều hướng</translation>
+    </message>
+    <message>
+        <source>Alpha numeric keys</source>
+        <translation>Phím chữ và số</translation>
+    </message>
+    <message>
+        <source>Password fields privacy</source>
+        <translation>Riêng tư trong ô mật khẩu</translation>
+    </message>
+    <message>
+        <source>Fade delay</source>
+        <translation>Độ trễ mờ dần</translation>
+    </message>
+    <message>
+        <source>macOS requires explicit permission for screen capture, global control, and optional keystroke display.</source>
+        <translation>macOS yêu cầu cấp quyền rõ ràng cho việc chụp màn hình, điều khiển toàn cục và hiển thị phím bấm tùy chọn.</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Ghi màn hình</translation>
+    </message>
+    <message>
+        <source>Required for capture, recording, and reliable overlay behavior across apps.</source>
+        <translation>Cần cho việc chụp, ghi hình và lớp phủ hoạt động ổn định trên mọi ứng dụng.</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Trợ năng</translation>
+    </message>
+    <message>
+        <source>Required for global shortcuts, toolbar control, and click visualization.</source>
+        <translation>Cần cho phím tắt toàn cục, điều khiển thanh công cụ và hiển thị cú nhấp.</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>Giám sát đầu vào</translation>
+    </message>
+    <message>
+        <source>Optional. Required only when keystroke display is enabled.</source>
+        <translation>Tùy chọn. Chỉ cần khi bật hiển thị phím bấm.</translation>
+    </message>
+    <message>
+        <source>Refresh status</source>
+        <translation>Làm mới trạng thái</translation>
+    </message>
+    <message>
+        <source>Use after changing permissions in System Settings.</source>
+        <translation>Dùng sau khi thay đổi quyền trong Cài đặt hệ thống.</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Làm mới</translation>
+    </message>
+    <message>
+        <source>After granting Screen Recording or Input Monitoring, quit and reopen Quorvel if macOS still reports the permission as missing.</source>
+        <translation>Sau khi cấp quyền Ghi màn hình hoặc Giám sát đầu vào, hãy thoát rồi mở lại Quorvel nếu macOS vẫn báo thiếu quyền.</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Mở cài đặt</translation>
+    </message>
+    <message>
+        <source>Cursor mode</source>
+        <translation>Chế độ con trỏ</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Hình chữ nhật</translation>
+    </message>
+    <message>
+        <source>Clear annotations</source>
+        <translation>Xóa chú thích</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Thoát</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Điều khiển</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Dùng</translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>Chính</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,61 @@
     </message>
 </context>
 <context>
+    <name>MacPermissionFlow</name>
+    <message>
+        <source>Granted</source>
+        <translation>已授予</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>打开设置</translation>
+    </message>
+    <message>
+        <source>One more step</source>
+        <translation>还差一步</translation>
+    </message>
+    <message>
+        <source>Quorvel needs a few macOS permissions to run.</source>
+        <translation>Quorvel 需要一些 macOS 权限才能运行。</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>屏幕录制</translation>
+    </message>
+    <message>
+        <source>Needed to render and capture the overlay on top of all apps.</source>
+        <translation>用于在所有应用上方显示并捕获叠加层。</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>辅助功能</translation>
+    </message>
+    <message>
+        <source>Needed for global shortcuts, toolbar control, and click visualization.</source>
+        <translation>用于全局快捷键、工具栏控制和点击可视化。</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>输入监控</translation>
+    </message>
+    <message>
+        <source>Optional. Required only for keystroke display.</source>
+        <translation>可选。仅按键显示需要。</translation>
+    </message>
+    <message>
+        <source>Keystrokes are processed locally and never leave your device. By default Quorvel can hide plain text input and show only shortcut-style keys.</source>
+        <translation>按键仅在本地处理，绝不会离开你的设备。默认情况下，Quorvel 可以隐藏普通文字输入，只显示快捷键类按键。</translation>
+    </message>
+    <message>
+        <source>Skip for now</source>
+        <translation>暂时跳过</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+</context>
+<context>
     <name>ModeBadge</name>
     <message>
         <source>Quorvel · Paused</source>
@@ -1554,6 +1609,126 @@
     <message>
         <source>Undo and redo</source>
         <translation>撤销和重做</translation>
+    </message>
+    <message>
+        <source>Show click ripple</source>
+        <translation>显示点击波纹</translation>
+    </message>
+    <message>
+        <source>Ripple size</source>
+        <translation>波纹大小</translation>
+    </message>
+    <message>
+        <source>Ripple duration</source>
+        <translation>波纹时长</translation>
+    </message>
+    <message>
+        <source>Show during recording</source>
+        <translation>录制时显示</translation>
+    </message>
+    <message>
+        <source>Enable keystroke HUD</source>
+        <translation>启用按键显示</translation>
+    </message>
+    <message>
+        <source>Modifier keys</source>
+        <translation>修饰键</translation>
+    </message>
+    <message>
+        <source>Function keys</source>
+        <translation>功能键</translation>
+    </message>
+    <message>
+        <source>Navigation keys</source>
+        <translation>导航键</translation>
+    </message>
+    <message>
+        <source>Alpha numeric keys</source>
+        <translation>字母数字键</translation>
+    </message>
+    <message>
+        <source>Password fields privacy</source>
+        <translation>密码字段隐私</translation>
+    </message>
+    <message>
+        <source>Fade delay</source>
+        <translation>淡出延迟</translation>
+    </message>
+    <message>
+        <source>macOS requires explicit permission for screen capture, global control, and optional keystroke display.</source>
+        <translation>macOS 需要明确授权才能进行屏幕捕获、全局控制以及可选的按键显示。</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>屏幕录制</translation>
+    </message>
+    <message>
+        <source>Required for capture, recording, and reliable overlay behavior across apps.</source>
+        <translation>用于截图、录制以及在所有应用上稳定显示叠加层。</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>辅助功能</translation>
+    </message>
+    <message>
+        <source>Required for global shortcuts, toolbar control, and click visualization.</source>
+        <translation>用于全局快捷键、工具栏控制和点击可视化。</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>输入监控</translation>
+    </message>
+    <message>
+        <source>Optional. Required only when keystroke display is enabled.</source>
+        <translation>可选。仅在启用按键显示时需要。</translation>
+    </message>
+    <message>
+        <source>Refresh status</source>
+        <translation>刷新状态</translation>
+    </message>
+    <message>
+        <source>Use after changing permissions in System Settings.</source>
+        <translation>在“系统设置”中更改权限后使用。</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>After granting Screen Recording or Input Monitoring, quit and reopen Quorvel if macOS still reports the permission as missing.</source>
+        <translation>授予“屏幕录制”或“输入监控”后，如果 macOS 仍报告缺少该权限，请退出并重新打开 Quorvel。</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>打开设置</translation>
+    </message>
+    <message>
+        <source>Cursor mode</source>
+        <translation>光标模式</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Clear annotations</source>
+        <translation>清除标注</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>控制</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>主显示器</translation>
     </message>
 </context>
 <context>
