@@ -331,8 +331,8 @@ TestCase {
     // ---- Displays page: arrangement geometry
 
     // A page whose arrangement area is 600 by 108 pixels at scale 1.0: the column is 56 and the card 36 narrower.
-    function displaysPage() {
-        const page = createTemporaryObject(displaysPageComponent, testCase, { width: 692, height: 900 })
+    function displaysPage(pageWidth) {
+        const page = createTemporaryObject(displaysPageComponent, testCase, { width: pageWidth || 692, height: 900 })
         verify(page)
         waitForRendering(page)
         return page
@@ -365,6 +365,10 @@ TestCase {
             { tag: "minimum box", displays: [[0, 0, 7680, 4320], [7680, 4220, 50, 100]],
               bounds: [0, 0, 7730, 4320], scale: 92 / 4320,
               boxes: [[217.69, 8, 163.56, 92], [381.25, 97.87, 8, 8]] },
+            // At 150 % the area is px(108) = 162 high; a page 738 wide leaves it 600 wide (margins 42 and 27).
+            { tag: "interface scale 150%", uiScale: 1.5, pageWidth: 738, areaHeight: 162,
+              displays: [[0, 0, 1920, 1080]], bounds: [0, 0, 1920, 1080], scale: 146 / 1080,
+              boxes: [[170.22, 8, 259.56, 146]] },
             { tag: "empty list", displays: [], bounds: [0, 0, 1920, 1080], scale: 92 / 1080, boxes: [] },
             { tag: "zero width", displays: [[100, 50, 0, 1080]], bounds: [100, 50, 0, 1080], scale: 1,
               boxes: [[300, -486, 8, 1080]] }
@@ -372,11 +376,13 @@ TestCase {
     }
 
     function test_arrangementGeometry(data) {
+        if (data.uiScale)
+            settingsManager.setUiScale(data.uiScale)
         displayManager.displays = data.displays.map((g, i) => record("d" + i, g[0], g[1], g[2], g[3]))
-        const page = displaysPage()
+        const page = displaysPage(data.pageWidth)
         const area = child("arrangePrev", page)
         compare(area.width, 600)
-        compare(area.height, 108)
+        compare(area.height, data.areaHeight || 108)
         compare([area.vBounds.x, area.vBounds.y, area.vBounds.w, area.vBounds.h], data.bounds)
         fuzzyCompare(area.vScale, data.scale, 1e-9)
         for (let i = 0; i < data.boxes.length; ++i) {
