@@ -983,14 +983,14 @@ Rectangle {
                         }
                     }
 
-                    // 1 to 8: the other pages. Loaded by URL, at once, because
+                    // 1 to 5: Spotlight, Drawing, Click Effects, Keystrokes, Capture. Loaded by URL, at once, because
                     // the pages use this document's rows and controls: naming their types here would be a cycle.
                     Loader { source: "WinSpotlightPage.qml" }
                     Loader { source: "WinDrawingPage.qml"; onLoaded: item.panel = root }
                     Loader { source: "WinClickEffectsPage.qml" }
                     Loader { source: "WinKeystrokesPage.qml" }
                     Loader { source: "WinCapturePage.qml"; onLoaded: item.panel = root }
-                    // 6 to 8: Hotkeys, Displays, Portal access (the last one shows on Linux only)
+                    // 6 to 8: Hotkeys, Displays, Portal access (the last one shows on Linux only), loaded the same way
                     Loader { source: "WinHotkeysPage.qml"; onLoaded: item.panel = root }
                     Loader { source: "WinDisplaysPage.qml" }
                     Loader { source: "WinPortalPage.qml" }
