@@ -990,10 +990,10 @@ Rectangle {
                     Loader { source: "WinClickEffectsPage.qml" }
                     Loader { source: "WinKeystrokesPage.qml" }
                     Loader { source: "WinCapturePage.qml"; onLoaded: item.panel = root }
-                    // 6 to 8: Hotkeys, Displays, Portal access
-                    Item {}
-                    Item {}
-                    Item {}
+                    // 6 to 8: Hotkeys, Displays, Portal access (the last one shows on Linux only), loaded the same way
+                    Loader { source: "WinHotkeysPage.qml"; onLoaded: item.panel = root }
+                    Loader { source: "WinDisplaysPage.qml" }
+                    Loader { source: "WinPortalPage.qml" }
                 }
             }
         }
