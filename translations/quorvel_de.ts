@@ -912,6 +912,186 @@
         <source>Spotlight only on the active display</source>
         <translation>Spotlight nur auf dem aktiven Bildschirm</translation>
     </message>
+    <message>
+        <source>Choose which monitors get the overlay and which enabled monitor controls Quorvel.</source>
+        <translation>Wähle, welche Monitore das Overlay erhalten und welcher aktivierte Monitor Quorvel steuert.</translation>
+    </message>
+    <message>
+        <source>ARRANGEMENT</source>
+        <translation>ANORDNUNG</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>primär</translation>
+    </message>
+    <message>
+        <source>Main Control</source>
+        <translation>Hauptsteuerung</translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>Primär</translation>
+    </message>
+    <message>
+        <source>Set Main Control</source>
+        <translation>Als Hauptsteuerung</translation>
+    </message>
+    <message>
+        <source>Enable first</source>
+        <translation>Erst aktivieren</translation>
+    </message>
+    <message>
+        <source>Spotlight on active display only</source>
+        <translation>Spotlight nur auf dem aktiven Bildschirm</translation>
+    </message>
+    <message>
+        <source>Only the display containing the cursor receives the dark mask.</source>
+        <translation>Nur der Bildschirm mit dem Zeiger wird abgedunkelt.</translation>
+    </message>
+    <message>
+        <source>Mirror annotations across displays</source>
+        <translation>Anmerkungen auf allen Bildschirmen spiegeln</translation>
+    </message>
+    <message>
+        <source>Strokes drawn on one display appear on all enabled displays.</source>
+        <translation>Auf einem Bildschirm gezeichnete Striche erscheinen auf allen aktivierten Bildschirmen.</translation>
+    </message>
+    <message>
+        <source>Reset display defaults</source>
+        <translation>Bildschirm-Standards wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Toggle overlay</source>
+        <translation>Overlay ein/aus</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Cursor mode</source>
+        <translation>Zeigermodus</translation>
+    </message>
+    <message>
+        <source>Activate spotlight</source>
+        <translation>Spotlight aktivieren</translation>
+    </message>
+    <message>
+        <source>Pen tool</source>
+        <translation>Stiftwerkzeug</translation>
+    </message>
+    <message>
+        <source>Arrow tool</source>
+        <translation>Pfeilwerkzeug</translation>
+    </message>
+    <message>
+        <source>Rect tool</source>
+        <translation>Rechteckwerkzeug</translation>
+    </message>
+    <message>
+        <source>Ellipse tool</source>
+        <translation>Ellipsenwerkzeug</translation>
+    </message>
+    <message>
+        <source>Highlight tool</source>
+        <translation>Textmarker</translation>
+    </message>
+    <message>
+        <source>Exit drawing</source>
+        <translation>Zeichnen beenden</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message>
+        <source>Capture screen</source>
+        <translation>Bildschirm aufnehmen</translation>
+    </message>
+    <message>
+        <source>Capture region</source>
+        <translation>Bereich aufnehmen</translation>
+    </message>
+    <message>
+        <source>Quit Quorvel</source>
+        <translation>Quorvel beenden</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Auf Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Customize keyboard shortcuts. Quorvel detects conflicts with running apps.</source>
+        <translation>Tastenkürzel anpassen. Quorvel erkennt Konflikte mit laufenden Apps.</translation>
+    </message>
+    <message>
+        <source>Tip: function keys (F2-F6) avoid common app shortcuts.</source>
+        <translation>Tipp: Funktionstasten (F2-F6) kollidieren selten mit App-Kürzeln.</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <source>PORTAL ACCESS</source>
+        <translation>PORTALZUGRIFF</translation>
+    </message>
+    <message>
+        <source>PERMISSIONS</source>
+        <translation>BERECHTIGUNGEN</translation>
+    </message>
+    <message>
+        <source>Global shortcuts</source>
+        <translation>Globale Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>xdg-desktop-portal.GlobalShortcuts — required for hotkeys on Wayland</source>
+        <translation>xdg-desktop-portal.GlobalShortcuts – unter Wayland für Tastenkürzel nötig</translation>
+    </message>
+    <message>
+        <source>Portal required</source>
+        <translation>Portal erforderlich</translation>
+    </message>
+    <message>
+        <source>Input capture</source>
+        <translation>Eingabeerfassung</translation>
+    </message>
+    <message>
+        <source>xdg-desktop-portal.InputCapture — required for keystroke display on Wayland</source>
+        <translation>xdg-desktop-portal.InputCapture – unter Wayland für die Tastenanzeige nötig</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Eingeschränkt</translation>
+    </message>
+    <message>
+        <source>Overlay click-through</source>
+        <translation>Klicks durch das Overlay</translation>
+    </message>
+    <message>
+        <source>Supported on Wayland via Qt window flags and on X11 via XCB SHAPE extension</source>
+        <translation>Unter Wayland über Qt-Fensterflags und unter X11 über die XCB-SHAPE-Erweiterung unterstützt</translation>
+    </message>
+    <message>
+        <source>Version ≥ 1.9 with GlobalShortcuts and InputCapture interfaces required for hotkeys and keystroke display on Wayland</source>
+        <translation>Version ≥ 1.9 mit den Schnittstellen GlobalShortcuts und InputCapture für Tastenkürzel und Tastenanzeige unter Wayland erforderlich</translation>
+    </message>
+    <message>
+        <source>Learn more</source>
+        <translation>Mehr erfahren</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindowLinux</name>

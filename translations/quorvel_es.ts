@@ -912,6 +912,186 @@
         <source>Spotlight only on the active display</source>
         <translation>Foco solo en la pantalla activa</translation>
     </message>
+    <message>
+        <source>Choose which monitors get the overlay and which enabled monitor controls Quorvel.</source>
+        <translation>Elige qué monitores reciben la superposición y qué monitor activado controla Quorvel.</translation>
+    </message>
+    <message>
+        <source>ARRANGEMENT</source>
+        <translation>DISPOSICIÓN</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>principal</translation>
+    </message>
+    <message>
+        <source>Main Control</source>
+        <translation>Control principal</translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Set Main Control</source>
+        <translation>Fijar control principal</translation>
+    </message>
+    <message>
+        <source>Enable first</source>
+        <translation>Actívalo primero</translation>
+    </message>
+    <message>
+        <source>Spotlight on active display only</source>
+        <translation>Foco solo en la pantalla activa</translation>
+    </message>
+    <message>
+        <source>Only the display containing the cursor receives the dark mask.</source>
+        <translation>Solo la pantalla que contiene el cursor recibe la máscara oscura.</translation>
+    </message>
+    <message>
+        <source>Mirror annotations across displays</source>
+        <translation>Reflejar anotaciones en todas las pantallas</translation>
+    </message>
+    <message>
+        <source>Strokes drawn on one display appear on all enabled displays.</source>
+        <translation>Los trazos dibujados en una pantalla aparecen en todas las pantallas activadas.</translation>
+    </message>
+    <message>
+        <source>Reset display defaults</source>
+        <translation>Restablecer pantallas</translation>
+    </message>
+    <message>
+        <source>Toggle overlay</source>
+        <translation>Activar o pausar la superposición</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Abrir ajustes</translation>
+    </message>
+    <message>
+        <source>Cursor mode</source>
+        <translation>Modo cursor</translation>
+    </message>
+    <message>
+        <source>Activate spotlight</source>
+        <translation>Activar foco</translation>
+    </message>
+    <message>
+        <source>Pen tool</source>
+        <translation>Herramienta lápiz</translation>
+    </message>
+    <message>
+        <source>Arrow tool</source>
+        <translation>Herramienta flecha</translation>
+    </message>
+    <message>
+        <source>Rect tool</source>
+        <translation>Herramienta rectángulo</translation>
+    </message>
+    <message>
+        <source>Ellipse tool</source>
+        <translation>Herramienta elipse</translation>
+    </message>
+    <message>
+        <source>Highlight tool</source>
+        <translation>Herramienta resaltador</translation>
+    </message>
+    <message>
+        <source>Exit drawing</source>
+        <translation>Salir del dibujo</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Capture screen</source>
+        <translation>Capturar pantalla</translation>
+    </message>
+    <message>
+        <source>Capture region</source>
+        <translation>Capturar región</translation>
+    </message>
+    <message>
+        <source>Quit Quorvel</source>
+        <translation>Salir de Quorvel</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Restablecer valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Customize keyboard shortcuts. Quorvel detects conflicts with running apps.</source>
+        <translation>Personaliza los atajos de teclado. Quorvel detecta conflictos con las apps en ejecución.</translation>
+    </message>
+    <message>
+        <source>Tip: function keys (F2-F6) avoid common app shortcuts.</source>
+        <translation>Consejo: las teclas de función (F2-F6) evitan los atajos habituales de las apps.</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>PORTAL ACCESS</source>
+        <translation>ACCESO AL PORTAL</translation>
+    </message>
+    <message>
+        <source>PERMISSIONS</source>
+        <translation>PERMISOS</translation>
+    </message>
+    <message>
+        <source>Global shortcuts</source>
+        <translation>Atajos globales</translation>
+    </message>
+    <message>
+        <source>xdg-desktop-portal.GlobalShortcuts — required for hotkeys on Wayland</source>
+        <translation>xdg-desktop-portal.GlobalShortcuts: necesario para los atajos en Wayland</translation>
+    </message>
+    <message>
+        <source>Portal required</source>
+        <translation>Requiere portal</translation>
+    </message>
+    <message>
+        <source>Input capture</source>
+        <translation>Captura de entrada</translation>
+    </message>
+    <message>
+        <source>xdg-desktop-portal.InputCapture — required for keystroke display on Wayland</source>
+        <translation>xdg-desktop-portal.InputCapture: necesario para mostrar pulsaciones en Wayland</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Limitado</translation>
+    </message>
+    <message>
+        <source>Overlay click-through</source>
+        <translation>Clics a través de la superposición</translation>
+    </message>
+    <message>
+        <source>Supported on Wayland via Qt window flags and on X11 via XCB SHAPE extension</source>
+        <translation>Compatible en Wayland mediante indicadores de ventana de Qt y en X11 mediante la extensión XCB SHAPE</translation>
+    </message>
+    <message>
+        <source>Version ≥ 1.9 with GlobalShortcuts and InputCapture interfaces required for hotkeys and keystroke display on Wayland</source>
+        <translation>Se requiere la versión ≥ 1.9 con las interfaces GlobalShortcuts e InputCapture para los atajos y la visualización de teclas en Wayland</translation>
+    </message>
+    <message>
+        <source>Learn more</source>
+        <translation>Más información</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindowLinux</name>

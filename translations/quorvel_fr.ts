@@ -912,6 +912,186 @@
         <source>Spotlight only on the active display</source>
         <translation>Projecteur uniquement sur l’écran actif</translation>
     </message>
+    <message>
+        <source>Choose which monitors get the overlay and which enabled monitor controls Quorvel.</source>
+        <translation>Choisissez les moniteurs qui reçoivent la superposition et le moniteur activé qui contrôle Quorvel.</translation>
+    </message>
+    <message>
+        <source>ARRANGEMENT</source>
+        <translation>DISPOSITION</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>principal</translation>
+    </message>
+    <message>
+        <source>Main Control</source>
+        <translation>Contrôle principal</translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Set Main Control</source>
+        <translation>Définir le contrôle</translation>
+    </message>
+    <message>
+        <source>Enable first</source>
+        <translation>Activer d&apos;abord</translation>
+    </message>
+    <message>
+        <source>Spotlight on active display only</source>
+        <translation>Projecteur uniquement sur l’écran actif</translation>
+    </message>
+    <message>
+        <source>Only the display containing the cursor receives the dark mask.</source>
+        <translation>Seul l&apos;écran contenant le curseur reçoit le masque sombre.</translation>
+    </message>
+    <message>
+        <source>Mirror annotations across displays</source>
+        <translation>Dupliquer les annotations sur tous les écrans</translation>
+    </message>
+    <message>
+        <source>Strokes drawn on one display appear on all enabled displays.</source>
+        <translation>Les traits dessinés sur un écran apparaissent sur tous les écrans activés.</translation>
+    </message>
+    <message>
+        <source>Reset display defaults</source>
+        <translation>Réinitialiser les écrans</translation>
+    </message>
+    <message>
+        <source>Toggle overlay</source>
+        <translation>Activer/désactiver la surcouche</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Ouvrir les réglages</translation>
+    </message>
+    <message>
+        <source>Cursor mode</source>
+        <translation>Mode curseur</translation>
+    </message>
+    <message>
+        <source>Activate spotlight</source>
+        <translation>Activer le projecteur</translation>
+    </message>
+    <message>
+        <source>Pen tool</source>
+        <translation>Outil stylo</translation>
+    </message>
+    <message>
+        <source>Arrow tool</source>
+        <translation>Outil flèche</translation>
+    </message>
+    <message>
+        <source>Rect tool</source>
+        <translation>Outil rectangle</translation>
+    </message>
+    <message>
+        <source>Ellipse tool</source>
+        <translation>Outil ellipse</translation>
+    </message>
+    <message>
+        <source>Highlight tool</source>
+        <translation>Outil surligneur</translation>
+    </message>
+    <message>
+        <source>Exit drawing</source>
+        <translation>Quitter le dessin</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Capture screen</source>
+        <translation>Capturer l’écran</translation>
+    </message>
+    <message>
+        <source>Capture region</source>
+        <translation>Capturer une zone</translation>
+    </message>
+    <message>
+        <source>Quit Quorvel</source>
+        <translation>Quitter Quorvel</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Customize keyboard shortcuts. Quorvel detects conflicts with running apps.</source>
+        <translation>Personnalisez les raccourcis clavier. Quorvel détecte les conflits avec les applications en cours.</translation>
+    </message>
+    <message>
+        <source>Tip: function keys (F2-F6) avoid common app shortcuts.</source>
+        <translation>Astuce : les touches de fonction (F2-F6) évitent les raccourcis courants des applications.</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>PORTAL ACCESS</source>
+        <translation>ACCÈS AU PORTAIL</translation>
+    </message>
+    <message>
+        <source>PERMISSIONS</source>
+        <translation>AUTORISATIONS</translation>
+    </message>
+    <message>
+        <source>Global shortcuts</source>
+        <translation>Raccourcis globaux</translation>
+    </message>
+    <message>
+        <source>xdg-desktop-portal.GlobalShortcuts — required for hotkeys on Wayland</source>
+        <translation>xdg-desktop-portal.GlobalShortcuts — requis pour les raccourcis sous Wayland</translation>
+    </message>
+    <message>
+        <source>Portal required</source>
+        <translation>Portail requis</translation>
+    </message>
+    <message>
+        <source>Input capture</source>
+        <translation>Capture des entrées</translation>
+    </message>
+    <message>
+        <source>xdg-desktop-portal.InputCapture — required for keystroke display on Wayland</source>
+        <translation>xdg-desktop-portal.InputCapture — requis pour l’affichage des frappes sous Wayland</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Limité</translation>
+    </message>
+    <message>
+        <source>Overlay click-through</source>
+        <translation>Clics à travers la surcouche</translation>
+    </message>
+    <message>
+        <source>Supported on Wayland via Qt window flags and on X11 via XCB SHAPE extension</source>
+        <translation>Pris en charge sous Wayland via les indicateurs de fenêtre Qt et sous X11 via l&apos;extension XCB SHAPE</translation>
+    </message>
+    <message>
+        <source>Version ≥ 1.9 with GlobalShortcuts and InputCapture interfaces required for hotkeys and keystroke display on Wayland</source>
+        <translation>Version ≥ 1.9 avec les interfaces GlobalShortcuts et InputCapture requise pour les raccourcis et l&apos;affichage des touches sous Wayland</translation>
+    </message>
+    <message>
+        <source>Learn more</source>
+        <translation>En savoir plus</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindowLinux</name>

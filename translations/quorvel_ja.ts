@@ -912,6 +912,186 @@
         <source>Spotlight only on the active display</source>
         <translation>アクティブなディスプレイだけにスポットライト</translation>
     </message>
+    <message>
+        <source>Choose which monitors get the overlay and which enabled monitor controls Quorvel.</source>
+        <translation>オーバーレイを表示するモニターと、Quorvel を操作する有効なモニターを選びます。</translation>
+    </message>
+    <message>
+        <source>ARRANGEMENT</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>メイン</translation>
+    </message>
+    <message>
+        <source>Main Control</source>
+        <translation>メイン操作</translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>メイン</translation>
+    </message>
+    <message>
+        <source>Set Main Control</source>
+        <translation>メイン操作に設定</translation>
+    </message>
+    <message>
+        <source>Enable first</source>
+        <translation>先に有効化</translation>
+    </message>
+    <message>
+        <source>Spotlight on active display only</source>
+        <translation>アクティブなディスプレイだけにスポットライト</translation>
+    </message>
+    <message>
+        <source>Only the display containing the cursor receives the dark mask.</source>
+        <translation>カーソルのあるディスプレイだけが暗くなります。</translation>
+    </message>
+    <message>
+        <source>Mirror annotations across displays</source>
+        <translation>注釈を全ディスプレイにミラー</translation>
+    </message>
+    <message>
+        <source>Strokes drawn on one display appear on all enabled displays.</source>
+        <translation>1 つのディスプレイに描いた線が、有効なすべてのディスプレイに表示されます。</translation>
+    </message>
+    <message>
+        <source>Reset display defaults</source>
+        <translation>ディスプレイ設定を初期化</translation>
+    </message>
+    <message>
+        <source>Toggle overlay</source>
+        <translation>オーバーレイの切り替え</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>設定を開く</translation>
+    </message>
+    <message>
+        <source>Cursor mode</source>
+        <translation>カーソルモード</translation>
+    </message>
+    <message>
+        <source>Activate spotlight</source>
+        <translation>スポットライトを有効化</translation>
+    </message>
+    <message>
+        <source>Pen tool</source>
+        <translation>ペンツール</translation>
+    </message>
+    <message>
+        <source>Arrow tool</source>
+        <translation>矢印ツール</translation>
+    </message>
+    <message>
+        <source>Rect tool</source>
+        <translation>四角形ツール</translation>
+    </message>
+    <message>
+        <source>Ellipse tool</source>
+        <translation>楕円ツール</translation>
+    </message>
+    <message>
+        <source>Highlight tool</source>
+        <translation>蛍光ペンツール</translation>
+    </message>
+    <message>
+        <source>Exit drawing</source>
+        <translation>描画を終了</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>すべて消去</translation>
+    </message>
+    <message>
+        <source>Capture screen</source>
+        <translation>画面をキャプチャ</translation>
+    </message>
+    <message>
+        <source>Capture region</source>
+        <translation>範囲をキャプチャ</translation>
+    </message>
+    <message>
+        <source>Quit Quorvel</source>
+        <translation>Quorvel を終了</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>既定に戻す</translation>
+    </message>
+    <message>
+        <source>Customize keyboard shortcuts. Quorvel detects conflicts with running apps.</source>
+        <translation>キーボードショートカットをカスタマイズします。Quorvel は実行中のアプリとの競合を検出します。</translation>
+    </message>
+    <message>
+        <source>Tip: function keys (F2-F6) avoid common app shortcuts.</source>
+        <translation>ヒント: ファンクションキー (F2-F6) は一般的なアプリのショートカットと重なりにくいです。</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>利用可能</translation>
+    </message>
+    <message>
+        <source>PORTAL ACCESS</source>
+        <translation>ポータルアクセス</translation>
+    </message>
+    <message>
+        <source>PERMISSIONS</source>
+        <translation>権限</translation>
+    </message>
+    <message>
+        <source>Global shortcuts</source>
+        <translation>グローバルショートカット</translation>
+    </message>
+    <message>
+        <source>xdg-desktop-portal.GlobalShortcuts — required for hotkeys on Wayland</source>
+        <translation>xdg-desktop-portal.GlobalShortcuts — Wayland でのホットキーに必要</translation>
+    </message>
+    <message>
+        <source>Portal required</source>
+        <translation>ポータルが必要</translation>
+    </message>
+    <message>
+        <source>Input capture</source>
+        <translation>入力キャプチャ</translation>
+    </message>
+    <message>
+        <source>xdg-desktop-portal.InputCapture — required for keystroke display on Wayland</source>
+        <translation>xdg-desktop-portal.InputCapture — Wayland でのキー入力表示に必要</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>制限あり</translation>
+    </message>
+    <message>
+        <source>Overlay click-through</source>
+        <translation>オーバーレイのクリック透過</translation>
+    </message>
+    <message>
+        <source>Supported on Wayland via Qt window flags and on X11 via XCB SHAPE extension</source>
+        <translation>Wayland では Qt のウィンドウフラグ、X11 では XCB SHAPE 拡張で対応</translation>
+    </message>
+    <message>
+        <source>Version ≥ 1.9 with GlobalShortcuts and InputCapture interfaces required for hotkeys and keystroke display on Wayland</source>
+        <translation>Wayland でショートカットとキー表示を使うには、GlobalShortcuts と InputCapture インターフェイスを備えたバージョン 1.9 以上が必要です</translation>
+    </message>
+    <message>
+        <source>Learn more</source>
+        <translation>詳細</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindowLinux</name>

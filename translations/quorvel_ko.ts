@@ -912,6 +912,186 @@
         <source>Spotlight only on the active display</source>
         <translation>활성 디스플레이에만 스포트라이트</translation>
     </message>
+    <message>
+        <source>Choose which monitors get the overlay and which enabled monitor controls Quorvel.</source>
+        <translation>오버레이를 표시할 모니터와 Quorvel을 제어할 활성 모니터를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>ARRANGEMENT</source>
+        <translation>배치</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>기본</translation>
+    </message>
+    <message>
+        <source>Main Control</source>
+        <translation>주 제어</translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>기본</translation>
+    </message>
+    <message>
+        <source>Set Main Control</source>
+        <translation>주 제어로 설정</translation>
+    </message>
+    <message>
+        <source>Enable first</source>
+        <translation>먼저 켜기</translation>
+    </message>
+    <message>
+        <source>Spotlight on active display only</source>
+        <translation>활성 디스플레이에만 스포트라이트</translation>
+    </message>
+    <message>
+        <source>Only the display containing the cursor receives the dark mask.</source>
+        <translation>커서가 있는 디스플레이에만 어두운 마스크가 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Mirror annotations across displays</source>
+        <translation>모든 디스플레이에 주석 미러링</translation>
+    </message>
+    <message>
+        <source>Strokes drawn on one display appear on all enabled displays.</source>
+        <translation>한 디스플레이에 그린 선이 활성화된 모든 디스플레이에 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Reset display defaults</source>
+        <translation>디스플레이 기본값 복원</translation>
+    </message>
+    <message>
+        <source>Toggle overlay</source>
+        <translation>오버레이 전환</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>설정 열기</translation>
+    </message>
+    <message>
+        <source>Cursor mode</source>
+        <translation>커서 모드</translation>
+    </message>
+    <message>
+        <source>Activate spotlight</source>
+        <translation>스포트라이트 켜기</translation>
+    </message>
+    <message>
+        <source>Pen tool</source>
+        <translation>펜 도구</translation>
+    </message>
+    <message>
+        <source>Arrow tool</source>
+        <translation>화살표 도구</translation>
+    </message>
+    <message>
+        <source>Rect tool</source>
+        <translation>사각형 도구</translation>
+    </message>
+    <message>
+        <source>Ellipse tool</source>
+        <translation>타원 도구</translation>
+    </message>
+    <message>
+        <source>Highlight tool</source>
+        <translation>형광펜 도구</translation>
+    </message>
+    <message>
+        <source>Exit drawing</source>
+        <translation>그리기 종료</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>모두 지우기</translation>
+    </message>
+    <message>
+        <source>Capture screen</source>
+        <translation>화면 캡처</translation>
+    </message>
+    <message>
+        <source>Capture region</source>
+        <translation>영역 캡처</translation>
+    </message>
+    <message>
+        <source>Quit Quorvel</source>
+        <translation>Quorvel 종료</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>기본값으로 재설정</translation>
+    </message>
+    <message>
+        <source>Customize keyboard shortcuts. Quorvel detects conflicts with running apps.</source>
+        <translation>키보드 단축키를 사용자 지정합니다. Quorvel이 실행 중인 앱과의 충돌을 감지합니다.</translation>
+    </message>
+    <message>
+        <source>Tip: function keys (F2-F6) avoid common app shortcuts.</source>
+        <translation>팁: 기능 키(F2-F6)는 일반적인 앱 단축키와 겹치지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>사용 가능</translation>
+    </message>
+    <message>
+        <source>PORTAL ACCESS</source>
+        <translation>포털 액세스</translation>
+    </message>
+    <message>
+        <source>PERMISSIONS</source>
+        <translation>권한</translation>
+    </message>
+    <message>
+        <source>Global shortcuts</source>
+        <translation>전역 단축키</translation>
+    </message>
+    <message>
+        <source>xdg-desktop-portal.GlobalShortcuts — required for hotkeys on Wayland</source>
+        <translation>xdg-desktop-portal.GlobalShortcuts — Wayland에서 단축키에 필요</translation>
+    </message>
+    <message>
+        <source>Portal required</source>
+        <translation>포털 필요</translation>
+    </message>
+    <message>
+        <source>Input capture</source>
+        <translation>입력 캡처</translation>
+    </message>
+    <message>
+        <source>xdg-desktop-portal.InputCapture — required for keystroke display on Wayland</source>
+        <translation>xdg-desktop-portal.InputCapture — Wayland에서 키 입력 표시에 필요</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>제한됨</translation>
+    </message>
+    <message>
+        <source>Overlay click-through</source>
+        <translation>오버레이 클릭 통과</translation>
+    </message>
+    <message>
+        <source>Supported on Wayland via Qt window flags and on X11 via XCB SHAPE extension</source>
+        <translation>Wayland에서는 Qt 창 플래그, X11에서는 XCB SHAPE 확장으로 지원</translation>
+    </message>
+    <message>
+        <source>Version ≥ 1.9 with GlobalShortcuts and InputCapture interfaces required for hotkeys and keystroke display on Wayland</source>
+        <translation>Wayland에서 단축키와 키 입력 표시를 사용하려면 GlobalShortcuts 및 InputCapture 인터페이스가 있는 버전 1.9 이상이 필요합니다</translation>
+    </message>
+    <message>
+        <source>Learn more</source>
+        <translation>자세히 알아보기</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindowLinux</name>

@@ -912,6 +912,186 @@
         <source>Spotlight only on the active display</source>
         <translation>Holofote só na tela ativa</translation>
     </message>
+    <message>
+        <source>Choose which monitors get the overlay and which enabled monitor controls Quorvel.</source>
+        <translation>Escolha quais monitores recebem a sobreposição e qual monitor ativado controla o Quorvel.</translation>
+    </message>
+    <message>
+        <source>ARRANGEMENT</source>
+        <translation>DISPOSIÇÃO</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>principal</translation>
+    </message>
+    <message>
+        <source>Main Control</source>
+        <translation>Controle principal</translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Set Main Control</source>
+        <translation>Definir controle</translation>
+    </message>
+    <message>
+        <source>Enable first</source>
+        <translation>Ative antes</translation>
+    </message>
+    <message>
+        <source>Spotlight on active display only</source>
+        <translation>Holofote só na tela ativa</translation>
+    </message>
+    <message>
+        <source>Only the display containing the cursor receives the dark mask.</source>
+        <translation>Somente a tela que contém o cursor recebe a máscara escura.</translation>
+    </message>
+    <message>
+        <source>Mirror annotations across displays</source>
+        <translation>Espelhar anotações em todas as telas</translation>
+    </message>
+    <message>
+        <source>Strokes drawn on one display appear on all enabled displays.</source>
+        <translation>Traços desenhados em uma tela aparecem em todas as telas ativadas.</translation>
+    </message>
+    <message>
+        <source>Reset display defaults</source>
+        <translation>Restaurar padrões de tela</translation>
+    </message>
+    <message>
+        <source>Toggle overlay</source>
+        <translation>Alternar sobreposição</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Abrir configurações</translation>
+    </message>
+    <message>
+        <source>Cursor mode</source>
+        <translation>Modo cursor</translation>
+    </message>
+    <message>
+        <source>Activate spotlight</source>
+        <translation>Ativar holofote</translation>
+    </message>
+    <message>
+        <source>Pen tool</source>
+        <translation>Ferramenta caneta</translation>
+    </message>
+    <message>
+        <source>Arrow tool</source>
+        <translation>Ferramenta seta</translation>
+    </message>
+    <message>
+        <source>Rect tool</source>
+        <translation>Ferramenta retângulo</translation>
+    </message>
+    <message>
+        <source>Ellipse tool</source>
+        <translation>Ferramenta elipse</translation>
+    </message>
+    <message>
+        <source>Highlight tool</source>
+        <translation>Ferramenta marca-texto</translation>
+    </message>
+    <message>
+        <source>Exit drawing</source>
+        <translation>Sair do desenho</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Limpar tudo</translation>
+    </message>
+    <message>
+        <source>Capture screen</source>
+        <translation>Capturar tela</translation>
+    </message>
+    <message>
+        <source>Capture region</source>
+        <translation>Capturar região</translation>
+    </message>
+    <message>
+        <source>Quit Quorvel</source>
+        <translation>Sair do Quorvel</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Restaurar padrões</translation>
+    </message>
+    <message>
+        <source>Customize keyboard shortcuts. Quorvel detects conflicts with running apps.</source>
+        <translation>Personalize os atalhos de teclado. O Quorvel detecta conflitos com apps em execução.</translation>
+    </message>
+    <message>
+        <source>Tip: function keys (F2-F6) avoid common app shortcuts.</source>
+        <translation>Dica: as teclas de função (F2-F6) evitam atalhos comuns de apps.</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponível</translation>
+    </message>
+    <message>
+        <source>PORTAL ACCESS</source>
+        <translation>ACESSO AO PORTAL</translation>
+    </message>
+    <message>
+        <source>PERMISSIONS</source>
+        <translation>PERMISSÕES</translation>
+    </message>
+    <message>
+        <source>Global shortcuts</source>
+        <translation>Atalhos globais</translation>
+    </message>
+    <message>
+        <source>xdg-desktop-portal.GlobalShortcuts — required for hotkeys on Wayland</source>
+        <translation>xdg-desktop-portal.GlobalShortcuts — necessário para atalhos no Wayland</translation>
+    </message>
+    <message>
+        <source>Portal required</source>
+        <translation>Requer portal</translation>
+    </message>
+    <message>
+        <source>Input capture</source>
+        <translation>Captura de entrada</translation>
+    </message>
+    <message>
+        <source>xdg-desktop-portal.InputCapture — required for keystroke display on Wayland</source>
+        <translation>xdg-desktop-portal.InputCapture — necessário para exibir teclas no Wayland</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Limitado</translation>
+    </message>
+    <message>
+        <source>Overlay click-through</source>
+        <translation>Cliques através da sobreposição</translation>
+    </message>
+    <message>
+        <source>Supported on Wayland via Qt window flags and on X11 via XCB SHAPE extension</source>
+        <translation>Compatível no Wayland via flags de janela do Qt e no X11 via extensão XCB SHAPE</translation>
+    </message>
+    <message>
+        <source>Version ≥ 1.9 with GlobalShortcuts and InputCapture interfaces required for hotkeys and keystroke display on Wayland</source>
+        <translation>Versão ≥ 1.9 com as interfaces GlobalShortcuts e InputCapture necessária para atalhos e exibição de teclas no Wayland</translation>
+    </message>
+    <message>
+        <source>Learn more</source>
+        <translation>Saiba mais</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindowLinux</name>

@@ -912,6 +912,186 @@
         <source>Spotlight only on the active display</source>
         <translation>Прожектор только на активном дисплее</translation>
     </message>
+    <message>
+        <source>Choose which monitors get the overlay and which enabled monitor controls Quorvel.</source>
+        <translation>Выберите, на каких мониторах показывать оверлей и какой включённый монитор управляет Quorvel.</translation>
+    </message>
+    <message>
+        <source>ARRANGEMENT</source>
+        <translation>РАСПОЛОЖЕНИЕ</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>основной</translation>
+    </message>
+    <message>
+        <source>Main Control</source>
+        <translation>Главное управление</translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>Основной</translation>
+    </message>
+    <message>
+        <source>Set Main Control</source>
+        <translation>Сделать главным</translation>
+    </message>
+    <message>
+        <source>Enable first</source>
+        <translation>Сначала включите</translation>
+    </message>
+    <message>
+        <source>Spotlight on active display only</source>
+        <translation>Прожектор только на активном дисплее</translation>
+    </message>
+    <message>
+        <source>Only the display containing the cursor receives the dark mask.</source>
+        <translation>Затемняется только дисплей, на котором находится курсор.</translation>
+    </message>
+    <message>
+        <source>Mirror annotations across displays</source>
+        <translation>Дублировать пометки на всех дисплеях</translation>
+    </message>
+    <message>
+        <source>Strokes drawn on one display appear on all enabled displays.</source>
+        <translation>Линии, нарисованные на одном дисплее, появляются на всех включённых дисплеях.</translation>
+    </message>
+    <message>
+        <source>Reset display defaults</source>
+        <translation>Сбросить настройки дисплеев</translation>
+    </message>
+    <message>
+        <source>Toggle overlay</source>
+        <translation>Вкл./выкл. оверлей</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Открыть настройки</translation>
+    </message>
+    <message>
+        <source>Cursor mode</source>
+        <translation>Режим курсора</translation>
+    </message>
+    <message>
+        <source>Activate spotlight</source>
+        <translation>Включить прожектор</translation>
+    </message>
+    <message>
+        <source>Pen tool</source>
+        <translation>Перо</translation>
+    </message>
+    <message>
+        <source>Arrow tool</source>
+        <translation>Стрелка</translation>
+    </message>
+    <message>
+        <source>Rect tool</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Ellipse tool</source>
+        <translation>Эллипс</translation>
+    </message>
+    <message>
+        <source>Highlight tool</source>
+        <translation>Маркер</translation>
+    </message>
+    <message>
+        <source>Exit drawing</source>
+        <translation>Выйти из рисования</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Очистить всё</translation>
+    </message>
+    <message>
+        <source>Capture screen</source>
+        <translation>Снимок экрана</translation>
+    </message>
+    <message>
+        <source>Capture region</source>
+        <translation>Снимок области</translation>
+    </message>
+    <message>
+        <source>Quit Quorvel</source>
+        <translation>Выйти из Quorvel</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Сбросить по умолчанию</translation>
+    </message>
+    <message>
+        <source>Customize keyboard shortcuts. Quorvel detects conflicts with running apps.</source>
+        <translation>Настройте сочетания клавиш. Quorvel обнаруживает конфликты с запущенными приложениями.</translation>
+    </message>
+    <message>
+        <source>Tip: function keys (F2-F6) avoid common app shortcuts.</source>
+        <translation>Совет: функциональные клавиши (F2-F6) не пересекаются с обычными сочетаниями приложений.</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Доступно</translation>
+    </message>
+    <message>
+        <source>PORTAL ACCESS</source>
+        <translation>ДОСТУП К ПОРТАЛУ</translation>
+    </message>
+    <message>
+        <source>PERMISSIONS</source>
+        <translation>РАЗРЕШЕНИЯ</translation>
+    </message>
+    <message>
+        <source>Global shortcuts</source>
+        <translation>Глобальные сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>xdg-desktop-portal.GlobalShortcuts — required for hotkeys on Wayland</source>
+        <translation>xdg-desktop-portal.GlobalShortcuts — нужен для горячих клавиш в Wayland</translation>
+    </message>
+    <message>
+        <source>Portal required</source>
+        <translation>Нужен портал</translation>
+    </message>
+    <message>
+        <source>Input capture</source>
+        <translation>Перехват ввода</translation>
+    </message>
+    <message>
+        <source>xdg-desktop-portal.InputCapture — required for keystroke display on Wayland</source>
+        <translation>xdg-desktop-portal.InputCapture — нужен для показа нажатий в Wayland</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Ограничено</translation>
+    </message>
+    <message>
+        <source>Overlay click-through</source>
+        <translation>Щелчки сквозь оверлей</translation>
+    </message>
+    <message>
+        <source>Supported on Wayland via Qt window flags and on X11 via XCB SHAPE extension</source>
+        <translation>Поддерживается в Wayland через флаги окон Qt и в X11 через расширение XCB SHAPE</translation>
+    </message>
+    <message>
+        <source>Version ≥ 1.9 with GlobalShortcuts and InputCapture interfaces required for hotkeys and keystroke display on Wayland</source>
+        <translation>Для горячих клавиш и показа нажатий в Wayland нужна версия ≥ 1.9 с интерфейсами GlobalShortcuts и InputCapture</translation>
+    </message>
+    <message>
+        <source>Learn more</source>
+        <translation>Подробнее</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindowLinux</name>

@@ -912,6 +912,186 @@
         <source>Spotlight only on the active display</source>
         <translation>Chỉ chiếu sáng trên màn hình đang dùng</translation>
     </message>
+    <message>
+        <source>Choose which monitors get the overlay and which enabled monitor controls Quorvel.</source>
+        <translation>Chọn màn hình nào hiển thị lớp phủ và màn hình đang bật nào điều khiển Quorvel.</translation>
+    </message>
+    <message>
+        <source>ARRANGEMENT</source>
+        <translation>BỐ CỤC</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>chính</translation>
+    </message>
+    <message>
+        <source>Main Control</source>
+        <translation>Điều khiển chính</translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>Chính</translation>
+    </message>
+    <message>
+        <source>Set Main Control</source>
+        <translation>Đặt làm điều khiển chính</translation>
+    </message>
+    <message>
+        <source>Enable first</source>
+        <translation>Bật trước</translation>
+    </message>
+    <message>
+        <source>Spotlight on active display only</source>
+        <translation>Đèn chiếu chỉ trên màn hình đang dùng</translation>
+    </message>
+    <message>
+        <source>Only the display containing the cursor receives the dark mask.</source>
+        <translation>Chỉ màn hình có con trỏ mới bị phủ lớp tối.</translation>
+    </message>
+    <message>
+        <source>Mirror annotations across displays</source>
+        <translation>Sao chép chú thích sang mọi màn hình</translation>
+    </message>
+    <message>
+        <source>Strokes drawn on one display appear on all enabled displays.</source>
+        <translation>Nét vẽ trên một màn hình sẽ hiện trên mọi màn hình đang bật.</translation>
+    </message>
+    <message>
+        <source>Reset display defaults</source>
+        <translation>Khôi phục mặc định màn hình</translation>
+    </message>
+    <message>
+        <source>Toggle overlay</source>
+        <translation>Bật/tắt lớp phủ</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Mở cài đặt</translation>
+    </message>
+    <message>
+        <source>Cursor mode</source>
+        <translation>Chế độ con trỏ</translation>
+    </message>
+    <message>
+        <source>Activate spotlight</source>
+        <translation>Bật đèn chiếu</translation>
+    </message>
+    <message>
+        <source>Pen tool</source>
+        <translation>Công cụ bút</translation>
+    </message>
+    <message>
+        <source>Arrow tool</source>
+        <translation>Công cụ mũi tên</translation>
+    </message>
+    <message>
+        <source>Rect tool</source>
+        <translation>Công cụ hình chữ nhật</translation>
+    </message>
+    <message>
+        <source>Ellipse tool</source>
+        <translation>Công cụ elip</translation>
+    </message>
+    <message>
+        <source>Highlight tool</source>
+        <translation>Công cụ tô sáng</translation>
+    </message>
+    <message>
+        <source>Exit drawing</source>
+        <translation>Thoát chế độ vẽ</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Hoàn tác</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Làm lại</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Xóa tất cả</translation>
+    </message>
+    <message>
+        <source>Capture screen</source>
+        <translation>Chụp màn hình</translation>
+    </message>
+    <message>
+        <source>Capture region</source>
+        <translation>Chụp vùng</translation>
+    </message>
+    <message>
+        <source>Quit Quorvel</source>
+        <translation>Thoát Quorvel</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Sửa</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Khôi phục mặc định</translation>
+    </message>
+    <message>
+        <source>Customize keyboard shortcuts. Quorvel detects conflicts with running apps.</source>
+        <translation>Tùy chỉnh phím tắt. Quorvel phát hiện xung đột với các ứng dụng đang chạy.</translation>
+    </message>
+    <message>
+        <source>Tip: function keys (F2-F6) avoid common app shortcuts.</source>
+        <translation>Mẹo: các phím chức năng (F2-F6) tránh trùng phím tắt thông dụng của ứng dụng.</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Có sẵn</translation>
+    </message>
+    <message>
+        <source>PORTAL ACCESS</source>
+        <translation>TRUY CẬP PORTAL</translation>
+    </message>
+    <message>
+        <source>PERMISSIONS</source>
+        <translation>QUYỀN</translation>
+    </message>
+    <message>
+        <source>Global shortcuts</source>
+        <translation>Phím tắt toàn cục</translation>
+    </message>
+    <message>
+        <source>xdg-desktop-portal.GlobalShortcuts — required for hotkeys on Wayland</source>
+        <translation>xdg-desktop-portal.GlobalShortcuts — cần cho phím tắt trên Wayland</translation>
+    </message>
+    <message>
+        <source>Portal required</source>
+        <translation>Cần portal</translation>
+    </message>
+    <message>
+        <source>Input capture</source>
+        <translation>Ghi nhận đầu vào</translation>
+    </message>
+    <message>
+        <source>xdg-desktop-portal.InputCapture — required for keystroke display on Wayland</source>
+        <translation>xdg-desktop-portal.InputCapture — cần để hiện phím bấm trên Wayland</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>Hạn chế</translation>
+    </message>
+    <message>
+        <source>Overlay click-through</source>
+        <translation>Nhấp xuyên lớp phủ</translation>
+    </message>
+    <message>
+        <source>Supported on Wayland via Qt window flags and on X11 via XCB SHAPE extension</source>
+        <translation>Hỗ trợ trên Wayland qua cờ cửa sổ Qt và trên X11 qua phần mở rộng XCB SHAPE</translation>
+    </message>
+    <message>
+        <source>Version ≥ 1.9 with GlobalShortcuts and InputCapture interfaces required for hotkeys and keystroke display on Wayland</source>
+        <translation>Cần phiên bản ≥ 1.9 có giao diện GlobalShortcuts và InputCapture cho phím tắt và hiển thị phím trên Wayland</translation>
+    </message>
+    <message>
+        <source>Learn more</source>
+        <translation>Tìm hiểu thêm</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindowLinux</name>

@@ -912,6 +912,186 @@
         <source>Spotlight only on the active display</source>
         <translation>仅在活动显示器上显示聚光灯</translation>
     </message>
+    <message>
+        <source>Choose which monitors get the overlay and which enabled monitor controls Quorvel.</source>
+        <translation>选择哪些显示器显示叠加层，以及由哪台已启用的显示器控制 Quorvel。</translation>
+    </message>
+    <message>
+        <source>ARRANGEMENT</source>
+        <translation>排列</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>主</translation>
+    </message>
+    <message>
+        <source>Main Control</source>
+        <translation>主控</translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>主显示器</translation>
+    </message>
+    <message>
+        <source>Set Main Control</source>
+        <translation>设为主控</translation>
+    </message>
+    <message>
+        <source>Enable first</source>
+        <translation>请先启用</translation>
+    </message>
+    <message>
+        <source>Spotlight on active display only</source>
+        <translation>仅在活动显示器上显示聚光灯</translation>
+    </message>
+    <message>
+        <source>Only the display containing the cursor receives the dark mask.</source>
+        <translation>只有光标所在的显示器会显示暗色遮罩。</translation>
+    </message>
+    <message>
+        <source>Mirror annotations across displays</source>
+        <translation>在所有显示器上镜像批注</translation>
+    </message>
+    <message>
+        <source>Strokes drawn on one display appear on all enabled displays.</source>
+        <translation>在一台显示器上绘制的笔画会显示在所有已启用的显示器上。</translation>
+    </message>
+    <message>
+        <source>Reset display defaults</source>
+        <translation>恢复显示器默认设置</translation>
+    </message>
+    <message>
+        <source>Toggle overlay</source>
+        <translation>切换叠加层</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>打开设置</translation>
+    </message>
+    <message>
+        <source>Cursor mode</source>
+        <translation>光标模式</translation>
+    </message>
+    <message>
+        <source>Activate spotlight</source>
+        <translation>启用聚光灯</translation>
+    </message>
+    <message>
+        <source>Pen tool</source>
+        <translation>画笔工具</translation>
+    </message>
+    <message>
+        <source>Arrow tool</source>
+        <translation>箭头工具</translation>
+    </message>
+    <message>
+        <source>Rect tool</source>
+        <translation>矩形工具</translation>
+    </message>
+    <message>
+        <source>Ellipse tool</source>
+        <translation>椭圆工具</translation>
+    </message>
+    <message>
+        <source>Highlight tool</source>
+        <translation>荧光笔工具</translation>
+    </message>
+    <message>
+        <source>Exit drawing</source>
+        <translation>退出绘图</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Capture screen</source>
+        <translation>截取屏幕</translation>
+    </message>
+    <message>
+        <source>Capture region</source>
+        <translation>截取区域</translation>
+    </message>
+    <message>
+        <source>Quit Quorvel</source>
+        <translation>退出 Quorvel</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>Customize keyboard shortcuts. Quorvel detects conflicts with running apps.</source>
+        <translation>自定义键盘快捷键。Quorvel 会检测与正在运行的应用的冲突。</translation>
+    </message>
+    <message>
+        <source>Tip: function keys (F2-F6) avoid common app shortcuts.</source>
+        <translation>提示：功能键（F2-F6）可避开常见的应用快捷键。</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>PORTAL ACCESS</source>
+        <translation>门户访问</translation>
+    </message>
+    <message>
+        <source>PERMISSIONS</source>
+        <translation>权限</translation>
+    </message>
+    <message>
+        <source>Global shortcuts</source>
+        <translation>全局快捷键</translation>
+    </message>
+    <message>
+        <source>xdg-desktop-portal.GlobalShortcuts — required for hotkeys on Wayland</source>
+        <translation>xdg-desktop-portal.GlobalShortcuts — Wayland 上的快捷键需要它</translation>
+    </message>
+    <message>
+        <source>Portal required</source>
+        <translation>需要门户</translation>
+    </message>
+    <message>
+        <source>Input capture</source>
+        <translation>输入捕获</translation>
+    </message>
+    <message>
+        <source>xdg-desktop-portal.InputCapture — required for keystroke display on Wayland</source>
+        <translation>xdg-desktop-portal.InputCapture — Wayland 上的按键显示需要它</translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation>受限</translation>
+    </message>
+    <message>
+        <source>Overlay click-through</source>
+        <translation>叠加层点击穿透</translation>
+    </message>
+    <message>
+        <source>Supported on Wayland via Qt window flags and on X11 via XCB SHAPE extension</source>
+        <translation>在 Wayland 上通过 Qt 窗口标志支持，在 X11 上通过 XCB SHAPE 扩展支持</translation>
+    </message>
+    <message>
+        <source>Version ≥ 1.9 with GlobalShortcuts and InputCapture interfaces required for hotkeys and keystroke display on Wayland</source>
+        <translation>在 Wayland 上使用快捷键和按键显示需要版本 ≥ 1.9，并提供 GlobalShortcuts 和 InputCapture 接口</translation>
+    </message>
+    <message>
+        <source>Learn more</source>
+        <translation>了解更多</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindowLinux</name>
