@@ -57,13 +57,18 @@ def panel_shown():
     return near(Shot((PANEL[0] + 110, PANEL[1] + 480, 1, 1)).at(PANEL[0] + 110, PANEL[1] + 480), (24, 27, 33), 14)
 
 
-def open_panel(q, page=0):
-    # The overlay windows' first frames may still cover the desktop: F6 goes to a program that shows it through.
+def start_shown(q):
+    """Starts the program and waits until its overlay windows show the desktop through: their first frames may
+    still cover it, and F6 then goes to a program that does not draw yet."""
     spot = (PANEL[0] + 110, PANEL[1] + 480)
     desktop = Shot((*spot, 1, 1)).at(*spot)
     q.start()
     wait_until(lambda: Shot((*spot, 1, 1)).at(*spot) == desktop, timeout=20,
                message="the desktop shown through the overlay")
+
+
+def open_panel(q, page=0):
+    start_shown(q)
     xdotool("key", "F6")
     try:
         wait_until(panel_shown, timeout=30, message="Windows settings panel shown after F6")
@@ -168,14 +173,13 @@ def items_on_row(y, shot=None):
 def scroll(to_end):
     """Turns the wheel over the page until it stops at its end (or its top) and the picture stands still."""
     xdotool("mousemove", (COLUMN[0] + COLUMN[1]) // 2, (BODY_TOP + BODY_BOTTOM) // 2)
-    last = [None]
+    seen = []
 
     def settled():
+        # Three looks in a row alike, a wheel turn before each: a busy program may take a while over one turn.
         xdotool("click", 5 if to_end else 4)
-        now = [c.lines for c in cards()]
-        steady = now == last[0]
-        last[0] = now
-        return steady
+        seen.append([c.lines for c in cards()])
+        return len(seen) >= 3 and seen[-1] == seen[-2] == seen[-3]
 
     wait_until(settled, timeout=20, interval=0.2, message="page scrolled to its " + ("end" if to_end else "top"))
     park()
