@@ -9,8 +9,9 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(__file__))
 from quorvel_e2e import Quorvel, grab_region, key, run_tests, wait_until, xdotool  # noqa: E402
-from win_settings_panel import (ENV, PANEL, SETTINGS, TRACK, items_on_row, open_panel, panel_shown,  # noqa: E402
-                                press_slider, read_ini, scroll, wait_stable_cards)
+from win_settings_panel import (BODY_BOTTOM, COLUMN, ENV, MARGIN_X, PANEL, SETTINGS, TRACK, Shot,  # noqa: E402
+                                items_on_row, near, open_panel, panel_shown, press_slider, read_ini, scroll,
+                                wait_stable_cards)
 
 CLOSE = (PANEL[0] + PANEL[2] - 20, PANEL[1] + 19)
 
@@ -50,6 +51,14 @@ def operate(q, table):
                    timeout=10, message=f"{name} written by {entry} (file: {read_ini(q.read_settings()).get(name)})")
 
 
+def preview_top(shot, below):
+    """Top of the preview under the last card: the first place from which a column clear of the caption and of
+    the figures stays off the page's own colour for 90 px."""
+    scan_x = COLUMN[0] + 280
+    return next(y for y in range(below + 1, BODY_BOTTOM - 90)
+                if all(not near(shot.at(scan_x, y + i), shot.at(MARGIN_X, y + i), 2) for i in range(90)))
+
+
 def close_panel():
     xdotool("mousemove", *CLOSE)
     xdotool("click", 1)
@@ -83,6 +92,25 @@ def test_spotlight_page_controls_and_the_mask():
         operate(q, table)
         # Smoothing goes in hundredths, halves upwards.
         assert read_ini(q.read_settings())["spotlight/smoothingSeconds"] == "0.13", q.read_settings()
+        # The preview paints the stored values: radius 200 is 28 + 50 * 140 / 340 px around the mock cursor (at
+        # 0.6 of the width, mid-height), sharp without blur, the mask at the stored darkness beyond.
+        scroll(True)
+        last = wait_stable_cards()[-1]
+        shot = Shot()
+        top = preview_top(shot, last.bottom)
+        width = COLUMN[1] - COLUMN[0]
+        cx, cy = COLUMN[0] + round(0.6 * width), top + 55
+        r = 28 + 50 * 140 / 340
+
+        def backdrop(x):
+            t = (x - COLUMN[0]) / width
+            return tuple(a + (b - a) * t for a, b in zip((0x2A, 0x4F, 0x8A), (0x1A, 0x2E, 0x54)))
+
+        for dx in (-(round(r) - 4), -(round(r) + 4)):
+            inside = abs(dx) < r
+            seen, clear = shot.at(cx + dx, cy), backdrop(cx + dx)
+            wanted = clear if inside else tuple(c * 0.45 for c in clear)
+            assert near(seen, wanted, 5), (dx, seen, wanted, top)
         close_panel()
         key("alt+2")
         xdotool("mousemove", *centre)
@@ -126,6 +154,16 @@ def test_click_effects_page_controls_and_the_ripple_colour():
         desktop = pixel(x + 400, y)
         open_panel(q, page=3)
         operate(q, table)
+        # The preview below the cards shows the stored colours: the dots of L, R and M at a fifth, the half and
+        # four fifths of its width, on its middle line.
+        scroll(True)
+        last = wait_stable_cards()[-1]
+        shot = Shot()
+        top = preview_top(shot, last.bottom)
+        width = COLUMN[1] - COLUMN[0]
+        for ratio, colour in ((0.2, (0xF0, 0x5D, 0x5D)), (0.5, (0xF4, 0xC2, 0x4A)), (0.8, (0xC5, 0x7B, 0xE0))):
+            dot = shot.at(COLUMN[0] + round(ratio * width), top + 50)
+            assert near(dot, colour, 20), (ratio, dot, colour, top)
         close_panel()
         key("alt+2")
         xdotool("mousemove", x, y)
