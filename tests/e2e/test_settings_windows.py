@@ -1,6 +1,8 @@
 """The Windows settings panel in the running program, with the interface platform set to Windows: F6 shows it centred
 over the dimmed backdrop, the close button hides it, the language picker switches and stores the language, and
-"Reset all settings" with its confirmation restores the defaults in the settings file.
+"Reset all settings" with its confirmation restores the defaults in the settings file, the frame's measurements at
+interface size 100 % match its layout in a grab, and German chosen in the picker retranslates the panel, the mode
+badge and the toolbar's tooltips at once.
 
 Skipped while the heads-up window does not host the panel yet."""
 import os
