@@ -1,10 +1,13 @@
 // Start-up figures, each beside its peer from the same run:
 //  - time from process start to the "Quorvel started." log line;
-//  - resident memory 5 s after start (windows mapped and drawn), beside an empty Qt Quick program with the same
-//    window set (bench/emptywindows) sampled the same way. Goal: at most that floor plus 30 MiB.
+//  - time to the first frame drawn (QUORVEL_FRAME_STATS=1 makes the program log it);
+//  - resident memory 5 s after that first frame, beside an empty Qt Quick program with the same window set
+//    (bench/emptywindows, which prints its own first frame) sampled the same way. Goal: at most that floor plus
+//    30 MiB.
 // A first run finishes the profile's first start; the measured runs reuse that profile, alternating which program
 // starts first. Given an earlier build of the program as well (before the toolbar, say), it is measured in the same
 // runs with a profile of its own, and its figures are printed beside the current ones.
+// An earlier build must log its first frame too (QUORVEL_FRAME_STATS).
 // Run it on a desktop: scripts/virtual-desktop.sh build/bench/startup [path-to-quorvel] [runs] [earlier quorvel]
 #include <QCoreApplication>
 #include <QDir>
@@ -20,7 +23,8 @@
 
 namespace {
 
-constexpr int SampleAfterMs = 5000;
+constexpr int SampleAfterFirstFrameMs = 5000;
+const QByteArray FirstFrameLog = "FrameStats: first frame swapped";
 
 long residentKiB(qint64 pid)
 {
@@ -60,14 +64,19 @@ void printRange(const char *what, std::vector<double> values, const char *unit, 
 
 struct Sample {
     double startMs = -1;
+    double firstFrameMs = -1;
     double residentMiB = -1;
 };
 
-// Starts the program, notes when the log line appears (if one is given) and samples its memory 5 s after start.
-Sample runOnce(const QString &program, const QProcessEnvironment &env, const QString &log, const QByteArray &line)
+// Starts the program, notes when the start-up log line appears (if one is given) and when the first frame is
+// swapped (a line in the log file, or on the program's standard output when no log is given), and samples its
+// memory 5 s after that first frame: before it the windows are not drawn yet, and a slow start would look lean.
+Sample runOnce(const QString &program, const QProcessEnvironment &env, const QString &log, const QByteArray &line,
+               const QByteArray &firstFrameLine)
 {
     Sample sample;
     const int before = line.isEmpty() ? 0 : occurrences(log, line);
+    const int framesBefore = log.isEmpty() ? 0 : occurrences(log, firstFrameLine);
     QProcess process;
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -78,13 +87,29 @@ Sample runOnce(const QString &program, const QProcessEnvironment &env, const QSt
         std::fprintf(stderr, "startup: could not start %s\n", qPrintable(program));
         return sample;
     }
-    while (!line.isEmpty() && sample.startMs < 0 && timer.elapsed() < 20000) {
-        if (occurrences(log, line) > before)
+    QByteArray output;
+    while ((sample.firstFrameMs < 0 || (!line.isEmpty() && sample.startMs < 0)) && timer.elapsed() < 20000
+           && process.state() == QProcess::Running) {
+        if (!line.isEmpty() && sample.startMs < 0 && occurrences(log, line) > before)
             sample.startMs = timer.nsecsElapsed() / 1e6;
-        else
-            QThread::usleep(500);
+        if (sample.firstFrameMs < 0) {
+            if (log.isEmpty()) {
+                process.waitForReadyRead(1);
+                output += process.readAllStandardOutput();
+                if (output.contains(firstFrameLine))
+                    sample.firstFrameMs = timer.nsecsElapsed() / 1e6;
+            } else if (occurrences(log, firstFrameLine) > framesBefore) {
+                sample.firstFrameMs = timer.nsecsElapsed() / 1e6;
+            }
+        }
+        QThread::usleep(500);
     }
-    const qint64 wait = SampleAfterMs - timer.elapsed();
+    if (sample.firstFrameMs < 0) {
+        std::fprintf(stderr, "startup: %s drew no first frame within 20 s\n", qPrintable(program));
+        stop(process);
+        return sample;
+    }
+    const qint64 wait = qint64(sample.firstFrameMs) + SampleAfterFirstFrameMs - timer.elapsed();
     if (wait > 0)
         QThread::msleep(wait);
     if (process.state() == QProcess::Running)
@@ -121,6 +146,7 @@ int main(int argc, char **argv)
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         env.insert("XDG_RUNTIME_DIR", home.path() + "/runtime");
         env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("QUORVEL_FRAME_STATS", "1");
         return env;
     };
     QTemporaryDir home, earlierHome;
@@ -133,16 +159,17 @@ int main(int argc, char **argv)
     const QProcessEnvironment peerEnv = env;
 
     // The first start of a profile does one-time work (settings, first run); the user meets it once.
-    const Sample first = runOnce(program, env, log, "Quorvel started.");
+    const Sample first = runOnce(program, env, log, "Quorvel started.", FirstFrameLog);
     if (first.startMs < 0) {
         std::fprintf(stderr, "startup: the first run never logged \"Quorvel started.\"\n");
         return 1;
     }
-    std::printf("first run (not counted): %.1f ms to \"Quorvel started.\", %.1f MiB at 5 s\n", first.startMs,
-                first.residentMiB);
+    std::printf("first run (not counted): %.1f ms to \"Quorvel started.\", first frame at %.1f ms, %.1f MiB 5 s "
+                "later\n",
+                first.startMs, first.firstFrameMs, first.residentMiB);
 
     if (!earlier.isEmpty()) {
-        const Sample earlierFirst = runOnce(earlier, earlierEnv, earlierLog, "Quorvel started.");
+        const Sample earlierFirst = runOnce(earlier, earlierEnv, earlierLog, "Quorvel started.", FirstFrameLog);
         if (earlierFirst.startMs < 0) {
             std::fprintf(stderr, "startup: the earlier build %s never logged \"Quorvel started.\"\n",
                          qPrintable(earlier));
@@ -150,23 +177,24 @@ int main(int argc, char **argv)
         }
     }
 
-    std::vector<double> startMs, quorvelMiB, peerMiB, earlierMs, earlierMiB;
+    std::vector<double> startMs, frameMs, peerFrameMs, quorvelMiB, peerMiB, earlierMs, earlierMiB;
     for (int run = 0; run < runs; ++run) {
         Sample quorvel, empty;
         if (run % 2 == 0) {
-            quorvel = runOnce(program, env, log, "Quorvel started.");
-            empty = runOnce(peer, peerEnv, QString(), QByteArray());
+            quorvel = runOnce(program, env, log, "Quorvel started.", FirstFrameLog);
+            empty = runOnce(peer, peerEnv, QString(), QByteArray(), "emptywindows: first frame swapped");
         } else {
-            empty = runOnce(peer, peerEnv, QString(), QByteArray());
-            quorvel = runOnce(program, env, log, "Quorvel started.");
+            empty = runOnce(peer, peerEnv, QString(), QByteArray(), "emptywindows: first frame swapped");
+            quorvel = runOnce(program, env, log, "Quorvel started.", FirstFrameLog);
         }
         if (!earlier.isEmpty()) {
-            const Sample before = runOnce(earlier, earlierEnv, earlierLog, "Quorvel started.");
+            const Sample before = runOnce(earlier, earlierEnv, earlierLog, "Quorvel started.", FirstFrameLog);
             if (before.startMs < 0 || before.residentMiB < 0) {
                 std::fprintf(stderr, "startup: run %d of the earlier build failed\n", run + 1);
                 return 1;
             }
-            std::printf("run %d, earlier build: %.1f ms to \"Quorvel started.\"; at 5 s %.1f MiB\n", run + 1,
+            std::printf("run %d, earlier build: %.1f ms to \"Quorvel started.\"; 5 s after the first frame %.1f MiB\n",
+                        run + 1,
                         before.startMs, before.residentMiB);
             earlierMs.push_back(before.startMs);
             earlierMiB.push_back(before.residentMiB);
@@ -176,9 +204,13 @@ int main(int argc, char **argv)
                          quorvel.startMs, quorvel.residentMiB, empty.residentMiB);
             return 1;
         }
-        std::printf("run %d: %.1f ms to \"Quorvel started.\"; at 5 s Quorvel %.1f MiB, empty windows %.1f MiB\n",
-                    run + 1, quorvel.startMs, quorvel.residentMiB, empty.residentMiB);
+        std::printf("run %d: %.1f ms to \"Quorvel started.\"; first frame at %.1f ms (empty windows %.1f ms); 5 s "
+                    "later Quorvel %.1f MiB, empty windows %.1f MiB\n",
+                    run + 1, quorvel.startMs, quorvel.firstFrameMs, empty.firstFrameMs, quorvel.residentMiB,
+                    empty.residentMiB);
         startMs.push_back(quorvel.startMs);
+        frameMs.push_back(quorvel.firstFrameMs);
+        peerFrameMs.push_back(empty.firstFrameMs);
         quorvelMiB.push_back(quorvel.residentMiB);
         peerMiB.push_back(empty.residentMiB);
     }
@@ -187,12 +219,14 @@ int main(int argc, char **argv)
     std::sort(sortedPeer.begin(), sortedPeer.end());
     const double floorMiB = sortedPeer[sortedPeer.size() / 2];
     printRange("start-up to \"Quorvel started.\"", startMs, "ms ", QStringLiteral("(goal: at most 600 ms on 2 cores)"));
-    printRange("resident at 5 s, Quorvel", quorvelMiB, "MiB",
+    printRange("first frame, Quorvel", frameMs, "ms ", QString());
+    printRange("first frame, empty windows", peerFrameMs, "ms ", QString());
+    printRange("resident 5 s after, Quorvel", quorvelMiB, "MiB",
                QStringLiteral("(goal: at most the floor + 30 = %1 MiB)").arg(floorMiB + 30, 0, 'f', 1));
-    printRange("resident at 5 s, empty windows", peerMiB, "MiB", QStringLiteral("(the floor)"));
+    printRange("resident 5 s after, empty windows", peerMiB, "MiB", QStringLiteral("(the floor)"));
     if (!earlier.isEmpty()) {
         printRange("start-up, earlier build", earlierMs, "ms ", QStringLiteral("(before this change)"));
-        printRange("resident at 5 s, earlier build", earlierMiB, "MiB", QStringLiteral("(before this change)"));
+        printRange("resident 5 s after, earlier build", earlierMiB, "MiB", QStringLiteral("(before this change)"));
     }
     return 0;
 }

@@ -175,14 +175,20 @@ bool AppController::isOverToolbar(const QPointF &point) const
 void AppController::pollCursor()
 {
     // Asked afresh even while asleep: the slow look then catches a pointer that moved without telling anyone.
-    const QPointF cursor = m_pointer ? m_pointer->position() : QPointF();
-    // Clicks that began and ended since the last tick, which the button state below cannot show.
+    // The spotlight follows the buttons too, asked in the same question.
+    const bool spotlight = m_currentTool == QLatin1String("spotlight");
+    QPointF cursor;
+    int buttons = 0;
+    if (m_pointer && spotlight)
+        m_pointer->read(&cursor, &buttons);
+    else if (m_pointer)
+        cursor = m_pointer->position();
+    // Clicks that began and ended since the last tick, which the button state above cannot show.
     const int clicks = m_pointer ? m_pointer->takeClicks() : 0;
     bool busy = m_pointerActivity;
     m_pointerActivity = false;
 
-    if (m_currentTool == QLatin1String("spotlight")) {
-        const int buttons = m_pointer ? m_pointer->buttons() : 0;
+    if (spotlight) {
         // A click counts only for a button no tick saw held, so a press this or the last tick reported is not
         // reported twice when its raw events arrive late.
         const int pressed = (buttons & ~m_previousButtons) | (clicks & ~m_previousButtons & ~buttons);

@@ -16,6 +16,20 @@ FrameStats::FrameStats(QObject *parent)
     });
     m_timer.start();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &FrameStats::logIfChanged);
+    // Windows are followed from their first exposure, so their first frame counts too.
+    qApp->installEventFilter(this);
+}
+
+bool FrameStats::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose && qobject_cast<QQuickWindow *>(watched))
+        followWindows();
+    return QObject::eventFilter(watched, event);
+}
+
+void FrameStats::onFirstFrame()
+{
+    qInfo("FrameStats: first frame swapped");
 }
 
 FrameStats::~FrameStats() = default;
@@ -46,8 +60,15 @@ void FrameStats::followWindows()
         counter.frames = std::make_shared<std::atomic<qint64>>(0);
         // Swapped on the render thread with the threaded loop: count without crossing threads.
         auto frames = counter.frames;
+        auto firstSeen = m_firstFrameSeen;
         connect(
-            quickWindow, &QQuickWindow::frameSwapped, this, [frames] { ++*frames; }, Qt::DirectConnection);
+            quickWindow, &QQuickWindow::frameSwapped, this,
+            [this, frames, firstSeen] {
+                ++*frames;
+                if (!firstSeen->exchange(true))
+                    QMetaObject::invokeMethod(this, &FrameStats::onFirstFrame, Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
         m_counters.append(counter);
     }
 }

@@ -11,7 +11,9 @@
 class QQuickWindow;
 
 // Counts the frames each Qt Quick window swaps and logs the running totals once a second when they changed, and
-// at exit. Off unless QUORVEL_FRAME_STATS=1: the benchmarks read it to tell how often a still picture was redrawn.
+// at exit; the first frame of all is logged as it is swapped ("FrameStats: first frame swapped"). Off unless
+// QUORVEL_FRAME_STATS=1: the benchmarks read it to tell how often a still picture was redrawn, and when the
+// program first showed something.
 class FrameStats : public QObject
 {
     Q_OBJECT
@@ -27,8 +29,12 @@ public:
     // Starts counting every Qt Quick window that exists now and was not counted yet.
     void followWindows();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void logIfChanged();
+    void onFirstFrame();
 
     struct Counter {
         QPointer<QQuickWindow> window;
@@ -38,4 +44,5 @@ private:
     QList<Counter> m_counters;
     QTimer m_timer;
     QString m_lastLogged;
+    std::shared_ptr<std::atomic<bool>> m_firstFrameSeen = std::make_shared<std::atomic<bool>>(false);
 };

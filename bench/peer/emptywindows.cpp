@@ -1,8 +1,10 @@
 // The memory floor of this machine for Quorvel's window set: an empty Qt Quick program with the same transparent,
 // frameless, stay-on-top tool windows, one over each display and a second one the size of the first display
-// (where the heads-up window stands). Nothing is drawn in them. bench/startup samples it beside Quorvel.
+// (where the heads-up window stands). Nothing is drawn in them. bench/startup samples it beside Quorvel. It prints
+// "emptywindows: first frame swapped" when the first of them has drawn.
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 
 #include <cstdio>
 
@@ -45,5 +47,21 @@ int main(int argc, char **argv)
         return 1;
     std::printf("emptywindows: %d windows\n", int(QGuiApplication::screens().size()) + 1);
     std::fflush(stdout);
+    // bench/startup samples the memory a set time after the first frame, as it does Quorvel's.
+    bool firstFrame = false;
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (auto *quickWindow = qobject_cast<QQuickWindow *>(window)) {
+            QObject::connect(
+                quickWindow, &QQuickWindow::frameSwapped, &app,
+                [&firstFrame] {
+                    if (firstFrame)
+                        return;
+                    firstFrame = true;
+                    std::printf("emptywindows: first frame swapped\n");
+                    std::fflush(stdout);
+                },
+                Qt::QueuedConnection);
+        }
+    }
     return app.exec();
 }

@@ -17,6 +17,12 @@ public:
     virtual QPointF position() const = 0;
     // The buttons held now, as a mask of Button values.
     virtual int buttons() const = 0;
+    // Both at once; a backend that learns them from one question to the system answers with one.
+    virtual void read(QPointF *position, int *buttons) const
+    {
+        *position = this->position();
+        *buttons = this->buttons();
+    }
 
     // A backend that hears of every pointer move and button change can tell the poll when to look, so the poll
     // need not ask while nothing happens. The handler runs on the GUI thread, after the fact.

@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <deque>
 #include <thread>
 
 class TestFrameSource : public QObject
@@ -266,6 +267,47 @@ private slots:
         counters = threadWgcState().counters();
         QCOMPARE(counters.poolAllocations, 8u);
         QCOMPARE(counters.temporaryAllocations, 4u);
+    }
+
+    // An encoder that lets go of each frame, or of all but the last few: the pool reuses the free buffers and fills
+    // no further slots, and no frame lands in a buffer someone still holds.
+    void poolReusesFreeBuffers_data()
+    {
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<int>("expectedAllocations");
+        // The source keeps the last frame too (to repeat it), and a tick needs one buffer besides those held.
+        QTest::newRow("encoder lets go at once") << 0 << 2;
+        QTest::newRow("encoder holds the last two") << 2 << 3;
+        QTest::newRow("encoder holds the last five") << 5 << 6;
+    }
+    void poolReusesFreeBuffers()
+    {
+        QFETCH(int, kept);
+        QFETCH(int, expectedAllocations);
+        QVERIFY(prepareD3DCapture(QRect(0, 0, 640, 360), nullptr, nullptr));
+        std::deque<ScreenFramePtr> held;
+        for (int i = 0; i < 30; ++i) {
+            fakes.screen->deliver(i + 1);
+            int shade = -1;
+            QVERIFY(captureD3DFrame(
+                QRect(0, 0, 640, 360),
+                [&](const ScreenFramePtr &texture, const QSize &) {
+                    shade = FakeScreen::shadeOf(texture);
+                    held.push_back(texture);
+                    return true;
+                },
+                nullptr));
+            QCOMPARE(shade, i + 1);
+            while (int(held.size()) > kept)
+                held.pop_front();
+            // Frames still held were not overwritten by later ones.
+            for (size_t j = 0; j < held.size(); ++j)
+                QCOMPARE(int(FakeScreen::shadeOf(held[j])), i + 2 - int(held.size()) + int(j));
+        }
+        const WgcState::Counters counters = threadWgcState().counters();
+        QCOMPARE(counters.poolAllocations, quint64(expectedAllocations));
+        QCOMPARE(counters.temporaryAllocations, 0u);
+        QCOMPARE(counters.copiedForEncoder, 30u);
     }
 
     void monitorChangeRestartsTheCapture()

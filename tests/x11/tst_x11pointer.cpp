@@ -4,6 +4,7 @@
 #include "platform/x11/x11pointer.h"
 #include "testsupport.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -15,6 +16,7 @@ private slots:
     void initTestCase();
     void movesWakeWhileAskedFor();
     void quickClickIsReportedOnce();
+    void moveReadWithAnAnswerStillWakes();
 };
 
 void TestX11Pointer::initTestCase()
@@ -59,6 +61,32 @@ void TestX11Pointer::quickClickIsReportedOnce()
     QCOMPARE(backend->takeClicks(), int(PointerBackend::LeftButton));
     QCOMPARE(backend->takeClicks(), 0);
     QCOMPARE(backend->buttons(), 0);
+}
+
+// The position question runs on the event connection: waiting for its answer reads the move's raw event off the
+// socket, so the socket notifier never hears of it. The move must still wake the poll.
+void TestX11Pointer::moveReadWithAnAnswerStillWakes()
+{
+    auto backend = X11PointerBackend::create();
+    QVERIFY(backend);
+    int wakes = 0;
+    backend->setActivityHandler([&wakes] { ++wakes; });
+    QVERIFY(xdotool({ QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("300") }));
+    backend->setMotionReports(true);
+    wakes = 0;
+    QVERIFY(xdotool(
+        { QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("5"), QStringLiteral("2") }));
+    // Asked without running the event loop until the server shows the move.
+    QPointF position;
+    int buttons = -1;
+    QDeadlineTimer deadline(10000);
+    do {
+        backend->read(&position, &buttons);
+    } while (position != QPointF(305, 302) && !deadline.hasExpired());
+    QCOMPARE(position, QPointF(305, 302));
+    QCOMPARE(buttons, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(wakes > 0, 10000);
+    backend->setMotionReports(false);
 }
 
 QTEST_MAIN(TestX11Pointer)

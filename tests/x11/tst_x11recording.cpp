@@ -110,6 +110,50 @@ private slots:
         QVERIFY(pixelAt(last, 50, 50) != qRgb(200, 30, 40));
     }
 
+    // Each buffer is a whole screen: one taken out at once leaves the second untouched; one still held makes the
+    // grabs alternate.
+    void grabsIntoTheFirstFreeBuffer_data()
+    {
+        QTest::addColumn<bool>("holdLast");
+        QTest::addColumn<int>("buffersUsed");
+        QTest::newRow("frames let go at once") << false << 1;
+        QTest::newRow("last frame held") << true << 2;
+    }
+    void grabsIntoTheFirstFreeBuffer()
+    {
+        QFETCH(bool, holdLast);
+        QFETCH(int, buffersUsed);
+        X11ScreenFrameProducer producer(true);
+        std::mutex mutex;
+        ScreenFramePtr last;
+        QSet<const uchar *> buffers;
+        int frames = 0;
+        QString error;
+        QVERIFY2(producer.start(
+                     { 7, QRect(0, 0, 1920, 1080) },
+                     [&](const ScreenFramePtr &frame) {
+                         std::lock_guard<std::mutex> lock(mutex);
+                         buffers.insert(frame->bits);
+                         if (holdLast)
+                             last = frame;
+                         ++frames;
+                     },
+                     &error),
+                 qPrintable(error));
+        for (int i = 1; i <= 6; ++i) {
+            producer.requestFrame();
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    return frames >= i;
+                }(),
+                5000);
+        }
+        producer.stop();
+        std::lock_guard<std::mutex> lock(mutex);
+        QCOMPARE(int(buffers.size()), buffersUsed);
+    }
+
     void frameSourceOverTheRealGrabber()
     {
         setFrameProducerFactory(nullptr); // the platform's own

@@ -100,9 +100,8 @@ bool FfmpegVideoSink::begin(const VideoSinkSettings &settings, QString *error)
         return fail(formatFailure("avformat_alloc_output_context2", ret), error);
     m_stream = avformat_new_stream(m_format, nullptr);
     m_codec = avcodec_alloc_context3(encoder);
-    m_frame = av_frame_alloc();
     m_packet = av_packet_alloc();
-    if (!m_stream || !m_codec || !m_frame || !m_packet)
+    if (!m_stream || !m_codec || !m_packet)
         return fail(formatFailure("avcodec_alloc_context3", AVERROR(ENOMEM)), error);
 
     m_codec->width = size.width();
@@ -140,12 +139,6 @@ bool FfmpegVideoSink::begin(const VideoSinkSettings &settings, QString *error)
     m_stream->time_base = m_codec->time_base;
     m_stream->avg_frame_rate = m_codec->framerate;
 
-    m_frame->format = AV_PIX_FMT_YUV420P;
-    m_frame->width = size.width();
-    m_frame->height = size.height();
-    ret = av_frame_get_buffer(m_frame, 0);
-    if (ret < 0)
-        return fail(formatFailure("av_frame_get_buffer", ret), error);
     m_sws = sws_getContext(size.width(), size.height(), AV_PIX_FMT_BGRA, size.width(), size.height(),
                            AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!m_sws)
@@ -197,14 +190,45 @@ bool FfmpegVideoSink::writeFrame(const ScreenFramePtr &frame, qint64 time100ns, 
     if (pts <= m_lastPts)
         pts = m_lastPts + 1;
 
-    std::unique_lock<std::mutex> lock(m_queueMutex);
-    // An encoder that falls behind holds the recording back rather than piling up frames.
-    m_queueCv.wait(lock, [this] { return int(m_queue.size()) < MaxQueuedFrames || !m_brokenError.isEmpty(); });
-    if (!m_brokenError.isEmpty())
-        return fail(m_brokenError, error);
+    AVFrame *converted = nullptr;
+    {
+        std::unique_lock<std::mutex> lock(m_queueMutex);
+        // An encoder that falls behind holds the recording back rather than piling up frames.
+        m_queueCv.wait(lock, [this] { return int(m_queue.size()) < MaxQueuedFrames || !m_brokenError.isEmpty(); });
+        if (!m_brokenError.isEmpty())
+            return fail(m_brokenError, error);
+        if (!m_freeFrames.empty()) {
+            converted = m_freeFrames.back();
+            m_freeFrames.pop_back();
+        }
+    }
+    if (!converted) {
+        converted = av_frame_alloc();
+        if (!converted)
+            return fail(formatFailure("av_frame_alloc", AVERROR(ENOMEM)), error);
+        m_frames.push_back(converted);
+        converted->format = AV_PIX_FMT_YUV420P;
+        converted->width = m_settings.frameSize.width();
+        converted->height = m_settings.frameSize.height();
+        const int ret = av_frame_get_buffer(converted, 0);
+        if (ret < 0)
+            return fail(formatFailure("av_frame_get_buffer", ret), error);
+    }
+    // The encoder may still hold the buffer of an earlier frame it was given: then this one gets a new buffer.
+    const int ret = av_frame_make_writable(converted);
+    if (ret < 0) {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_freeFrames.push_back(converted);
+        return fail(formatFailure("av_frame_make_writable", ret), error);
+    }
+    const uint8_t *const source[4] = { frame->bits, nullptr, nullptr, nullptr };
+    const int sourceStride[4] = { frame->bytesPerLine, 0, 0, 0 };
+    sws_scale(m_sws, source, sourceStride, 0, frame->size.height(), converted->data, converted->linesize);
+
+    std::lock_guard<std::mutex> lock(m_queueMutex);
     m_lastPts = pts;
     ++m_stats.framesReceived;
-    m_queue.push_back({ frame, pts });
+    m_queue.push_back({ converted, pts });
     m_queueCv.notify_all();
     return true;
 }
@@ -218,17 +242,19 @@ void FfmpegVideoSink::encodeLoop()
             m_queueCv.wait(lock, [this] { return !m_queue.empty() || m_ending; });
             if (m_queue.empty())
                 return;
-            queued = std::move(m_queue.front());
+            queued = m_queue.front();
             m_queue.pop_front();
             m_encoding = true;
         }
         QString error;
         const bool ok = encode(queued, &error);
-        queued.frame.reset(); // the buffer is free for the frame source again
         std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_freeFrames.push_back(queued.frame);
         m_encoding = false;
         if (!ok) {
             m_brokenError = error;
+            for (const QueuedFrame &left : m_queue)
+                m_freeFrames.push_back(left.frame);
             m_queue.clear();
         }
         m_queueCv.notify_all();
@@ -239,15 +265,8 @@ void FfmpegVideoSink::encodeLoop()
 
 bool FfmpegVideoSink::encode(const QueuedFrame &queued, QString *error)
 {
-    int ret = av_frame_make_writable(m_frame);
-    if (ret < 0)
-        return fail(formatFailure("av_frame_make_writable", ret), error);
-    const ScreenFrameBuffer &frame = *queued.frame;
-    const uint8_t *const source[4] = { frame.bits, nullptr, nullptr, nullptr };
-    const int sourceStride[4] = { frame.bytesPerLine, 0, 0, 0 };
-    sws_scale(m_sws, source, sourceStride, 0, frame.size.height(), m_frame->data, m_frame->linesize);
-    m_frame->pts = queued.pts;
-    ret = avcodec_send_frame(m_codec, m_frame);
+    queued.frame->pts = queued.pts;
+    const int ret = avcodec_send_frame(m_codec, queued.frame);
     if (ret < 0)
         return fail(formatFailure("avcodec_send_frame", ret), error);
     return drain(false, error);
@@ -339,7 +358,7 @@ bool FfmpegVideoSink::statistics(VideoSinkStatistics *out) const
     std::lock_guard<std::mutex> lock(m_queueMutex);
     *out = m_stats;
     out->bytesQueued = m_queue.size() * quint64(m_settings.frameSize.width()) * quint64(m_settings.frameSize.height())
-        * 4;
+        * 3 / 2;
     return true;
 }
 
@@ -353,6 +372,10 @@ void FfmpegVideoSink::release()
     m_queueCv.notify_all();
     if (m_encoder.joinable())
         m_encoder.join();
+    for (AVFrame *frame : m_frames)
+        av_frame_free(&frame);
+    m_frames.clear();
+    m_freeFrames.clear();
     if (m_format && m_format->pb)
         avio_closep(&m_format->pb);
     if (m_format)
@@ -360,7 +383,6 @@ void FfmpegVideoSink::release()
     m_format = nullptr;
     m_stream = nullptr;
     avcodec_free_context(&m_codec);
-    av_frame_free(&m_frame);
     av_packet_free(&m_packet);
     sws_freeContext(m_sws);
     m_sws = nullptr;

@@ -6,6 +6,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 struct AVCodecContext;
 struct AVFormatContext;
@@ -17,8 +18,9 @@ struct SwsContext;
 // libx264 through libavcodec into fragmented MP4 through libavformat. Every finished fragment reaches the file
 // at once, so a crash loses at most the fragment being built. BGRA frames become BT.709 limited-range yuv420p.
 // A write that fails (a full disk) cuts the file back to its last whole fragment, so what was written plays.
-// Conversion and encoding run on a thread of the sink, so a frame tick only queues its frame; the queued frames
-// stay referenced (busy) until they are encoded. A failure there is reported by the next write or by finish().
+// Each frame is converted to yuv420p as it is written, so the screen image is free again at once and a queued frame
+// takes 1.5 bytes a pixel instead of 4; encoding runs on a thread of the sink. A failure there is reported by the
+// next write or by finish().
 class FfmpegVideoSink : public VideoSink
 {
 public:
@@ -38,7 +40,7 @@ public:
 
 private:
     struct QueuedFrame {
-        ScreenFramePtr frame;
+        AVFrame *frame = nullptr; // one of m_frames
         qint64 pts = 0;
     };
     void encodeLoop();
@@ -58,7 +60,8 @@ private:
     AVFormatContext *m_format = nullptr;
     AVCodecContext *m_codec = nullptr;
     AVStream *m_stream = nullptr;
-    AVFrame *m_frame = nullptr;
+    std::vector<AVFrame *> m_frames; // every converted frame buffer, owned
+    std::vector<AVFrame *> m_freeFrames; // those neither queued nor being encoded; guarded by m_queueMutex
     AVPacket *m_packet = nullptr;
     SwsContext *m_sws = nullptr;
     bool m_open = false;

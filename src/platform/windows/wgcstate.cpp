@@ -399,21 +399,29 @@ bool WgcState::copyD3DFrame(const D3DFrameConsumer &consumer, QString *error)
 
 ScreenFramePtr WgcState::acquireEncoderTexture(const TextureDesc &desc)
 {
+    // A free buffer that is already there is taken before an empty slot is filled: the encoder lets go of each
+    // frame soon after it was handed over, so a recording cycles through two or three buffers of the frame size
+    // instead of filling all eight (each a whole screen in memory, and a fresh one costs page faults).
     for (int i = 0; i < PoolSize; ++i) {
         const int index = (m_nextPoolSlot + i) % PoolSize;
         PoolSlot &slot = m_pool[size_t(index)];
-        const bool matches = slot.texture && slot.desc == desc;
         // Busy: someone besides the pool (the encoder, or the last-frame copy) still holds the buffer.
-        if (matches && slot.texture.use_count() > 1)
-            continue;
-        m_nextPoolSlot = (index + 1) % PoolSize;
-        if (!matches) {
-            slot.texture = ScreenFrameBuffer::allocate(desc.size);
-            slot.desc = desc;
-            ++m_counters.poolAllocations;
-            qInfo() << "WindowsCapture: allocated encoder D3D texture"
-                    << "slot" << index << "size" << desc.size << "format" << desc.format << "bindFlags" << 0;
+        if (slot.texture && slot.desc == desc && slot.texture.use_count() == 1) {
+            m_nextPoolSlot = (index + 1) % PoolSize;
+            return slot.texture;
         }
+    }
+    for (int i = 0; i < PoolSize; ++i) {
+        const int index = (m_nextPoolSlot + i) % PoolSize;
+        PoolSlot &slot = m_pool[size_t(index)];
+        if (slot.texture && slot.desc == desc)
+            continue; // busy, seen above
+        m_nextPoolSlot = (index + 1) % PoolSize;
+        slot.texture = ScreenFrameBuffer::allocate(desc.size);
+        slot.desc = desc;
+        ++m_counters.poolAllocations;
+        qInfo() << "WindowsCapture: allocated encoder D3D texture"
+                << "slot" << index << "size" << desc.size << "format" << desc.format << "bindFlags" << 0;
         return slot.texture;
     }
     ScreenFramePtr texture = ScreenFrameBuffer::allocate(desc.size);

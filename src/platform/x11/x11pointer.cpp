@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QSocketNotifier>
 
 #include <xcb/xcb.h>
@@ -28,6 +29,7 @@ std::unique_ptr<X11PointerBackend> X11PointerBackend::create()
 X11PointerBackend::X11PointerBackend(xcb_connection_t *connection, unsigned rootWindow)
     : m_connection(connection)
     , m_rootWindow(rootWindow)
+    , m_queueContext(std::make_unique<QObject>())
 {
 }
 
@@ -38,12 +40,20 @@ X11PointerBackend::~X11PointerBackend()
 
 QPointF X11PointerBackend::position() const
 {
+    QPointF position;
+    int buttons = 0;
+    if (queryOwn(&position, &buttons))
+        return position;
     // Qt maps the server's device pixels to logical ones per screen; use its answer rather than redo that here.
     return QPointF(QCursor::pos());
 }
 
 int X11PointerBackend::buttons() const
 {
+    QPointF position;
+    int buttons = 0;
+    if (queryOwn(&position, &buttons))
+        return buttons;
     xcb_query_pointer_reply_t *reply = xcb_query_pointer_reply(m_connection,
                                                                xcb_query_pointer(m_connection, m_rootWindow), nullptr);
     if (!reply)
@@ -51,6 +61,48 @@ int X11PointerBackend::buttons() const
     const int mask = buttonsFromX11Mask(reply->mask);
     std::free(reply);
     return mask;
+}
+
+void X11PointerBackend::read(QPointF *position, int *buttons) const
+{
+    if (!queryOwn(position, buttons)) {
+        *position = this->position();
+        *buttons = this->buttons();
+    }
+}
+
+bool X11PointerBackend::queryOwn(QPointF *position, int *buttons) const
+{
+    // The poll asks many times a second. On the event connection a question costs one round trip and wakes no
+    // other thread; on Qt's connection its event reader thread wakes for every answer as well.
+    if (!m_events)
+        return false;
+    // Root coordinates are logical pixels only while no screen is scaled.
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const QScreen *screen : screens)
+        if (screen->devicePixelRatio() != 1.0)
+            return false;
+    XcbPtr<xcb_query_pointer_reply_t> reply(
+        xcb_query_pointer_reply(m_events, xcb_query_pointer(m_events, m_eventsRoot), nullptr));
+    if (!reply)
+        return false;
+    *position = QPointF(reply->root_x, reply->root_y);
+    *buttons = buttonsFromX11Mask(reply->mask);
+    // Waiting for the answer may have read events into xcb's queue, where the socket notifier does not see them:
+    // take them now, and tell of any activity from the event loop, as the notifier would have.
+    auto *self = const_cast<X11PointerBackend *>(this);
+    if (self->readEvents() && !m_handlerQueued) {
+        m_handlerQueued = true;
+        QMetaObject::invokeMethod(
+            m_queueContext.get(),
+            [self] {
+                self->m_handlerQueued = false;
+                if (self->m_activityHandler)
+                    self->m_activityHandler();
+            },
+            Qt::QueuedConnection);
+    }
+    return true;
 }
 
 int X11PointerBackend::buttonsFromX11Mask(unsigned x11Mask)

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <memory>
 
+class QObject;
 class QSocketNotifier;
 struct xcb_connection_t;
 
-// The pointer as the X server reports it: Qt's cursor position (already in logical pixels) and the button mask of
-// a pointer query on the root window. X button 1 is left, 2 middle, 3 right.
+// The pointer as the X server reports it: the position and button mask of a pointer query on the root window.
+// X button 1 is left, 2 middle, 3 right. Where a screen is scaled, the position is Qt's cursor position, which
+// Qt maps to logical pixels per screen.
 //
 // A second connection listens to the XInput2 raw motion and button events of the root window, so the poll can
 // sleep while the pointer is still and wake when it moves, and so presses shorter than one poll still count.
@@ -24,6 +26,7 @@ public:
 
     QPointF position() const override;
     int buttons() const override;
+    void read(QPointF *position, int *buttons) const override;
     bool reportsActivity() const override;
     void setActivityHandler(std::function<void()> handler) override;
     void setMotionReports(bool on) override;
@@ -45,6 +48,8 @@ private:
     // Reads every event that has arrived; returns whether any spoke of the pointer.
     bool readEvents();
     void onEventsReadable();
+    // Asks the X server on the event connection; false when that connection cannot answer in logical pixels.
+    bool queryOwn(QPointF *position, int *buttons) const;
 
     xcb_connection_t *m_connection = nullptr;
     unsigned m_rootWindow = 0;
@@ -56,6 +61,8 @@ private:
     std::function<void()> m_activityHandler;
     QByteArray m_buttonMap; // physical X button - 1 -> logical X button (raw events carry the physical one)
     bool m_motionReports = false;
+    mutable bool m_handlerQueued = false;
+    std::unique_ptr<QObject> m_queueContext; // queued activity reports die with the backend
     int m_pressedSinceTake = 0;
     int m_clicks = 0;
 };

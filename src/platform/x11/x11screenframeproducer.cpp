@@ -234,7 +234,6 @@ bool X11ScreenFrameProducer::grab(const ScreenFramePtr &buffer, quint32 segment)
 
 void X11ScreenFrameProducer::run()
 {
-    int turn = 0;
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(m_requestMutex);
@@ -244,13 +243,13 @@ void X11ScreenFrameProducer::run()
             m_requested = false;
         }
         // A buffer is free when only the pool holds it; a held one is still pending or being copied. With both
-        // held the request is left unanswered: the frame already pending serves it.
-        for (int i = 0; i < 2; ++i) {
-            const int index = (turn + i) % 2;
+        // held the request is left unanswered: the frame already pending serves it. The first buffer is taken
+        // whenever it is free: the frame is copied out long before the next request, so the second one (a whole
+        // screen of shared memory) is touched only when a frame is still held.
+        for (int index = 0; index < 2; ++index) {
             if (m_buffers[index].use_count() != 1)
                 continue;
             std::atomic_thread_fence(std::memory_order_acquire);
-            turn = index + 1;
             if (grab(m_buffers[index], m_segments[index])) {
                 m_handler(m_buffers[index]);
             } else if (++m_grabFailures <= 3) {
