@@ -5,10 +5,21 @@
 # QUORVEL_VDESKTOP_NO_COMPOSITOR=1 leaves the compositing manager out (the command may start one itself).
 set -uo pipefail
 
+# A display number is taken while its lock names a live process; a lock left by a killed server is not.
+display_taken() {
+  local lock=/tmp/.X$1-lock pid
+  if [[ -e $lock ]]; then
+    pid=$(tr -dc '0-9' <"$lock" 2>/dev/null)
+    [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null
+    return
+  fi
+  [[ -e /tmp/.X11-unix/X$1 ]]
+}
+
 pick_display() {
   local n
   for n in $(seq 90 140); do
-    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || { echo "$n"; return; }
+    display_taken "$n" || { echo "$n"; return; }
   done
   echo 99
 }

@@ -386,6 +386,35 @@ class Probe:
         return False
 
 
+def display_in_use(number):
+    """Whether an X server holds display :number. A lock file left by a server that was killed does not count:
+    a new server takes the number over."""
+    try:
+        with open(f"/tmp/.X{number}-lock", encoding="ascii", errors="replace") as f:
+            pid = int(f.read().strip() or 0)
+    except FileNotFoundError:
+        return os.path.exists(f"/tmp/.X11-unix/X{number}") and _socket_answers(number)
+    except ValueError:
+        return True
+    try:
+        os.kill(pid, 0)
+        return True
+    except ProcessLookupError:
+        return False
+    except PermissionError:
+        return True
+
+
+def _socket_answers(number):
+    import socket
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as sock:
+        try:
+            sock.connect(f"/tmp/.X11-unix/X{number}")
+            return True
+        except OSError:
+            return False
+
+
 def pointer_window():
     """The top-level window (or window manager frame) the X server delivers the pointer to, input shapes counted."""
     out = subprocess.run(["xdotool", "getmouselocation", "--shell"], capture_output=True, text=True).stdout

@@ -6,7 +6,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import Quorvel, pixel, run_tests, wait_until  # noqa: E402
+from quorvel_e2e import Quorvel, display_in_use, pixel, run_tests, wait_until  # noqa: E402
 from tray_menu import DOT_ON, DOT_PAUSED, close, open_menu, shot, tray_icon, tray_menu  # noqa: E402
 
 # Past the first run, so the heads-up window does not take every click. The overlay covers only the right-hand
@@ -80,7 +80,7 @@ def stored(q, group, key):
 
 def free_display():
     for n in range(150, 200):
-        if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
+        if not display_in_use(n):
             return n
     raise AssertionError("no free display number")
 
