@@ -3,8 +3,8 @@
 // the same heads-up window (the floor of showing anything there). Goal: at most 150 ms.
 //
 // The program's objects are built and wired by the start-up code the program itself runs (AppServices), with a
-// keyboard whose hotkey press the benchmark makes itself;
-// each run is a fresh process on a fresh profile, so "first" is a real first opening.
+// keyboard whose hotkey press the benchmark makes itself; each run is a fresh process on a fresh profile, so "first"
+// is a real first opening. QSG_RENDER_TIMING=1 splits each frame into polish, sync, render and swap.
 // Run it on a desktop: scripts/virtual-desktop.sh build/bench/settings [runs]
 #include "appservices.h"
 #include "overlaywindowmanager.h"
@@ -158,14 +158,8 @@ int runChild(int argc, char **argv)
         std::fprintf(stderr, "settings: the heads-up window does not host the Linux settings panel yet\n");
         return 2;
     }
-    // Let start-up finish painting, and the heads-up window draw the panel once where no one sees it, before the
-    // first opening.
+    // Let start-up finish painting before the first opening.
     settle(1500);
-    QElapsedTimer warmUp;
-    warmUp.start();
-    while (hud->property("settingsWarmUp").toBool() && warmUp.elapsed() < FrameDeadlineMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    settle(300);
 
     FrameWatch watch(hud);
     std::vector<double> opened;
