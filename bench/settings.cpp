@@ -2,33 +2,21 @@
 // opening after start and for later ones, beside the same figures for a bare rectangle of the panel's size shown in
 // the same heads-up window (the floor of showing anything there). Goal: at most 150 ms.
 //
-// The program's objects are wired as at start-up, with a keyboard whose hotkey press the benchmark makes itself;
-// each run is a fresh process on a fresh profile, so "first" is a real first opening.
+// The program's objects are built and wired by the start-up code the program itself runs (AppServices), with a
+// keyboard whose hotkey press the benchmark makes itself; each run is a fresh process on a fresh profile, so "first"
+// is a real first opening. QSG_RENDER_TIMING=1 splits each frame into polish, sync, render and swap.
 // Run it on a desktop: scripts/virtual-desktop.sh build/bench/settings [runs]
-#include "appcontroller.h"
-#include "capturemanager.h"
-#include "displaymanager.h"
-#include "drawingmodel.h"
-#include "hotkeywiring.h"
-#include "overlaymanager.h"
+#include "appservices.h"
 #include "overlaywindowmanager.h"
 #include "platform/globalkeyboard.h"
-#include "platform/windows/winacrylic.h"
-#include "platform/windows/windowshotkey.h"
-#include "recordingmanager.h"
-#include "renderbackendmanager.h"
-#include "settingsmanager.h"
-#include "traymanager.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFontDatabase>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -138,52 +126,27 @@ void settle(int ms)
 // One process: the program's objects, then the openings. Prints "panel <first> <later...>" and "floor ..." lines.
 int runChild(int argc, char **argv)
 {
+    // The render loop the program runs with.
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
     QCoreApplication::setOrganizationName(QStringLiteral("OndrelStudio"));
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
 
-    SettingsManager settingsManager;
-    settingsManager.setFirstRunDone(true);
-    DisplayManager displayManager(&settingsManager);
-    OverlayManager overlayManager;
-    DrawingModel drawingModel;
-    CaptureManager captureManager(&settingsManager);
-    RecordingManager recordingManager(&settingsManager);
-    RenderBackendManager renderBackendManager;
-    TrayManager trayManager;
-    AppController appController(&settingsManager, &overlayManager, &drawingModel, &captureManager, &trayManager,
-                                &displayManager, &recordingManager);
-    trayManager.attach(&appController, &settingsManager, &displayManager);
-    WinAcrylic winAcrylic;
     auto ownedKeyboard = std::make_unique<BenchKeyboard>();
     BenchKeyboard *keyboard = ownedKeyboard.get();
-    WindowsHotkey hotkeyManager(std::move(ownedKeyboard));
-    wireHotkeys(&hotkeyManager, &settingsManager, &appController, &drawingModel, &app);
-    hotkeyManager.start();
-
-    for (const char *font : { ":/fonts/Geist-Regular.ttf", ":/fonts/Geist-Medium.ttf", ":/fonts/Geist-SemiBold.ttf",
-                              ":/fonts/Geist-Bold.ttf", ":/fonts/JetBrainsMono-Regular.ttf" })
-        QFontDatabase::addApplicationFont(QLatin1String(font));
+    AppServices services(&app, std::move(ownedKeyboard));
+    services.settingsManager.setFirstRunDone(true);
+    AppController &appController = services.appController;
 
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlContext *context = engine.rootContext();
-    context->setContextProperty(QStringLiteral("appController"), &appController);
-    context->setContextProperty(QStringLiteral("settingsManager"), &settingsManager);
-    context->setContextProperty(QStringLiteral("displayManager"), &displayManager);
-    context->setContextProperty(QStringLiteral("drawingModel"), &drawingModel);
-    context->setContextProperty(QStringLiteral("renderBackendManager"), &renderBackendManager);
-    context->setContextProperty(QStringLiteral("macPermissions"), QVariant::fromValue<QObject *>(nullptr));
-    context->setContextProperty(QStringLiteral("winAcrylic"), &winAcrylic);
-    context->setContextProperty(QStringLiteral("hotkeyManager"), &hotkeyManager);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/QuorvelApp/src/qml/Main.qml")));
-    if (engine.rootObjects().isEmpty()) {
+    if (!services.loadRootDocument(&engine)) {
         std::fprintf(stderr, "settings: the root document did not load\n");
         return 1;
     }
-    OverlayWindowManager windows(&displayManager, &overlayManager, &appController, &engine,
+    OverlayWindowManager windows(&services.displayManager, &services.overlayManager, &appController, &engine,
                                  qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
     QQuickWindow *hud = windows.hudWindow();
     if (!hud) {

@@ -6,6 +6,7 @@
 #include "drawingmodel.h"
 #include "overlaymanager.h"
 #include "platform/pointerbackend.h"
+#include "platform/windowstylebackend.h"
 #include "recordingmanager.h"
 #include "settingsmanager.h"
 #include "traymanager.h"
@@ -20,6 +21,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
@@ -229,6 +231,22 @@ void AppController::showSettingsPage(const QString &pageId)
 {
     showSettings();
     emit settingsPageRequested(pageId);
+}
+
+void AppController::takeKeyboard(QWindow *window)
+{
+    if (!window)
+        return;
+    if (m_overlay && m_overlay->backend())
+        m_overlay->backend()->takeKeyboard(window);
+    else
+        window->requestActivate();
+}
+
+void AppController::returnKeyboard()
+{
+    if (m_overlay && m_overlay->backend())
+        m_overlay->backend()->returnKeyboard();
 }
 
 void AppController::setCurrentPenColor(const QString &color)

@@ -171,6 +171,10 @@ public:
     Q_INVOKABLE void commitRegionCapture(qreal x, qreal y, qreal w, qreal h);
     Q_INVOKABLE void cancelRegionCapture();
     Q_INVOKABLE void showSettingsPage(const QString &pageId);
+    // A settings panel's hotkey capture needs the keys for a moment: `window` takes the keyboard, and
+    // returnKeyboard hands it back to the application that had it, unless the user has moved it since.
+    Q_INVOKABLE void takeKeyboard(QWindow *window);
+    Q_INVOKABLE void returnKeyboard();
     Q_INVOKABLE void startRecording();
     Q_INVOKABLE void pauseResumeRecording();
     Q_INVOKABLE void stopRecording();

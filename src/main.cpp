@@ -1,49 +1,21 @@
 // The entry point: prepares the process, guards against a second copy, creates the application objects in
 // their fixed order, wires them, publishes them to QML, loads the root window and runs the event loop.
-#include "appcontroller.h"
 #include "applog.h"
-#include "capturemanager.h"
-#include "displaymanager.h"
-#include "drawingmodel.h"
+#include "appservices.h"
 #include "framestats.h"
-#include "hotkeywiring.h"
-#include "keystrokemuting.h"
-#include "overlaymanager.h"
 #include "overlaywindowmanager.h"
-#include "platform/passwordfocus.h"
 #include "platform/quitsignals.h"
 #include "platform/singleinstance.h"
-#include "platform/windows/winacrylic.h"
-#include "platform/windows/windowshotkey.h"
-#include "recordingmanager.h"
-#include "renderbackendmanager.h"
-#include "settingsmanager.h"
-#include "translation.h"
-#include "traymanager.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QTranslator>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(QuorvelAppPlugin)
-
-namespace {
-
-void registerFonts()
-{
-    for (const char *font : { ":/fonts/Geist-Regular.ttf", ":/fonts/Geist-Medium.ttf", ":/fonts/Geist-SemiBold.ttf",
-                              ":/fonts/Geist-Bold.ttf", ":/fonts/JetBrainsMono-Regular.ttf" })
-        QFontDatabase::addApplicationFont(QLatin1String(font));
-}
-
-}
 
 int main(int argc, char *argv[])
 {
@@ -75,72 +47,17 @@ int main(int argc, char *argv[])
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
 
     qDebug("Initializing managers...");
-    SettingsManager settingsManager;
-    QTranslator translator;
-    Translation::reload(&translator, &settingsManager);
+    AppServices services(&app);
 
-    DisplayManager displayManager(&settingsManager);
-    OverlayManager overlayManager;
-    DrawingModel drawingModel;
-    CaptureManager captureManager(&settingsManager);
-    RecordingManager recordingManager(&settingsManager);
-    RenderBackendManager renderBackendManager;
-
-    drawingModel.setUndoRedoEnabled(settingsManager.undoRedoEnabled());
-    QObject::connect(&settingsManager, &SettingsManager::undoRedoEnabledChanged, &drawingModel,
-                     [&] { drawingModel.setUndoRedoEnabled(settingsManager.undoRedoEnabled()); });
-
-    TrayManager trayManager;
-    AppController appController(&settingsManager, &overlayManager, &drawingModel, &captureManager, &trayManager,
-                                &displayManager, &recordingManager);
-    trayManager.attach(&appController, &settingsManager, &displayManager);
-    QObject::connect(&trayManager, &TrayManager::chooseDisplaysRequested, &appController,
-                     [&] { appController.showSettingsPage(QStringLiteral("displays")); });
-
-    WinAcrylic winAcrylic;
-    WindowsHotkey hotkeyManager;
-    KeystrokeMuting keystrokeMuting(&settingsManager, createPasswordFocusSource());
-
-    // The hotkey service follows the settings and the overlay's state, and its requests reach their actions.
-    wireHotkeys(&hotkeyManager, &settingsManager, &appController, &drawingModel, &app, &keystrokeMuting);
-    hotkeyManager.start();
-
-    registerFonts();
-
-    qDebug("Loading QML engine...");
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlContext *context = engine.rootContext();
-    context->setContextProperty(QStringLiteral("appController"), &appController);
-    context->setContextProperty(QStringLiteral("settingsManager"), &settingsManager);
-    context->setContextProperty(QStringLiteral("displayManager"), &displayManager);
-    context->setContextProperty(QStringLiteral("drawingModel"), &drawingModel);
-    context->setContextProperty(QStringLiteral("renderBackendManager"), &renderBackendManager);
-    context->setContextProperty(QStringLiteral("macPermissions"), QVariant::fromValue<QObject *>(nullptr));
-    context->setContextProperty(QStringLiteral("winAcrylic"), &winAcrylic);
-    context->setContextProperty(QStringLiteral("hotkeyManager"), &hotkeyManager);
-
-    QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-        [](const QUrl &url) {
-            qCritical().noquote() << "QML object creation failed for:" << url.toString();
-            QCoreApplication::exit(-1);
-        },
-        Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/QuorvelApp/src/qml/Main.qml")));
-    QObject::connect(&settingsManager, &SettingsManager::languageChanged, &app,
-                     [&] { Translation::reload(&translator, &settingsManager, &engine); });
-
-    if (engine.rootObjects().isEmpty()) {
-        qCritical("No root QML objects loaded.");
+    if (!services.loadRootDocument(&engine))
         return -1;
-    }
 
     // Declared after the engine, so it goes (with the heads-up and secondary windows) before the engine does.
     auto overlayWindowManager = std::make_unique<OverlayWindowManager>(
-        &displayManager, &overlayManager, &appController, &engine,
+        &services.displayManager, &services.overlayManager, &services.appController, &engine,
         qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
-    QObject::connect(overlayWindowManager.get(), &OverlayWindowManager::compositorMissing, &trayManager,
+    QObject::connect(overlayWindowManager.get(), &OverlayWindowManager::compositorMissing, &services.trayManager,
                      &TrayManager::showMessage);
 
     // On the way out every overlay window disappears first, then a running recording is asked to finish its
@@ -149,9 +66,9 @@ int main(int argc, char *argv[])
         &app, &QCoreApplication::aboutToQuit, &app,
         [&] {
             overlayWindowManager->hideAllWindows();
-            const RecordingManager::State state = recordingManager.state();
+            const RecordingManager::State state = services.recordingManager.state();
             if (state != RecordingManager::Idle && state != RecordingManager::Failed)
-                recordingManager.stop();
+                services.recordingManager.stop();
         },
         Qt::DirectConnection);
 

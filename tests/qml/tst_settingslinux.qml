@@ -29,6 +29,11 @@ TestCase {
         function setTool(tool) { toolCalls = toolCalls.concat([tool]); currentTool = tool }
         function setCurrentPenColor(color) { currentPenColor = color }
         function chooseSaveFolder() { folderChoices++ }
+        // The keyboard as the desktop sees it: who took it and how often it was handed back.
+        property int keyboardTakes: 0
+        property int keyboardReturns: 0
+        function takeKeyboard(window) { keyboardTakes++; window.requestActivate() }
+        function returnKeyboard() { keyboardReturns++ }
     }
 
     // Keeps the display service's rules: disabling needs another enabled display, enabling with no control display
@@ -118,6 +123,8 @@ TestCase {
         appController.hideCalls = 0
         appController.folderChoices = 0
         appController.toolCalls = []
+        appController.keyboardTakes = 0
+        appController.keyboardReturns = 0
         appController.linuxUsesX11Backend = true
         appController.linuxHotkeysAvailable = true
         appController.linuxInputVisualizationAvailable = true
@@ -980,6 +987,45 @@ TestCase {
         // The label and value stay for the next opening to replace.
         compare(panel.hotkeyCaptureLabel, "Pen tool")
         compare(panel.hotkeyCaptureValue, "K")
+    }
+
+    // However the card closes, the keys go back to the presenter's application at once and nothing in the panel
+    // keeps the keyboard focus; the panel itself stays open.
+    function test_closingTheCardReturnsTheKeyboard_data() {
+        return [
+            { tag: "cancel", keys: [], click: "hkcCancel" },
+            { tag: "save", keys: [Qt.Key_K], click: "hkcSave" },
+            { tag: "dim layer", keys: [], click: "hotkeyCaptureOverlay" },
+            { tag: "Esc twice", keys: [Qt.Key_Escape, Qt.Key_Escape], click: "" }
+        ]
+    }
+
+    function test_closingTheCardReturnsTheKeyboard(data) {
+        const panel = makePanel()
+        openCapture(panel, "pen", "Pen tool")
+        compare(appController.keyboardReturns, 0)
+        for (const key of data.keys)
+            keyClick(key)
+        if (data.click === "hotkeyCaptureOverlay")
+            mouseClick(item(panel, data.click), 5, 5)
+        else if (data.click !== "")
+            mouseClick(item(panel, data.click))
+        compare(panel.hotkeyCaptureAction, "")
+        compare(appController.keyboardReturns, 1)
+        verify(!item(panel, "hotkeyCaptureFocus").activeFocus)
+        verify(panel.visible)
+        // Opening the card again takes the keyboard again.
+        panel.startHotkeyCapture("pen", "Pen tool")
+        tryVerify(() => item(panel, "hotkeyCaptureFocus").activeFocus, 5000)
+    }
+
+    function test_hidingThePanelLeavesTheKeyboardToTheController() {
+        const panel = makePanel()
+        openCapture(panel, "pen", "Pen tool")
+        // The click-through service hands the keys back when the panel goes; the card does not do it twice.
+        panel.visible = false
+        compare(appController.keyboardReturns, 0)
+        compare(panel.hotkeyCaptureAction, "pen")
     }
 
     function test_cardBlocksThePanel() {

@@ -110,6 +110,7 @@ private slots:
     void pausingClearsUndoablyWhenAsked();
     void sameKeystrokeIsReportedTwice();
     void settingsPageRequests();
+    void hotkeyCaptureKeyboardRoundTrip();
     void trayRequestsReachTheController();
     void quitPaths();
     void recordingSwitch_data();
@@ -326,6 +327,27 @@ void TestAppController::settingsPageRequests()
     c.hideSettings();
     QCOMPARE(visible.count(), 2);
     QVERIFY(!c.settingsVisible());
+}
+
+// The settings panel's capture card takes the keyboard and hands it back while the panel stays open; closing the
+// panel afterwards asks once more, which the window style ignores when the application has it already.
+void TestAppController::hotkeyCaptureKeyboardRoundTrip()
+{
+    Rig rig;
+    AppController &c = *rig.controller;
+    rig.hud.setObjectName(QStringLiteral("hud"));
+    c.showSettings();
+    QCOMPARE(rig.style.keyboardCalls(), QStringList { QStringLiteral("remember") });
+    rig.style.clearKeyboardCalls();
+
+    c.takeKeyboard(&rig.hud);
+    c.takeKeyboard(nullptr);
+    c.returnKeyboard();
+    QCOMPARE(rig.style.keyboardCalls(), (QStringList { QStringLiteral("take hud"), QStringLiteral("return") }));
+    QVERIFY(c.settingsVisible());
+
+    c.hideSettings();
+    QCOMPARE(rig.style.keyboardCalls().last(), QStringLiteral("return"));
 }
 
 void TestAppController::trayRequestsReachTheController()

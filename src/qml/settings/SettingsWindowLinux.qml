@@ -25,6 +25,7 @@ Rectangle {
     // The services that are not always published (previews and tests of other documents may lack them).
     readonly property QtObject hotkeys: typeof hotkeyManager !== "undefined" ? hotkeyManager : null
     readonly property QtObject displays: typeof displayManager !== "undefined" ? displayManager : null
+    readonly property QtObject controller: typeof appController !== "undefined" ? appController : null
 
     // Global hotkeys stay off while a combination is being captured, or pressing a bound one would run its action
     // instead of reaching the card. Only while the panel is shown: a panel hidden with the card open must not leave
@@ -37,6 +38,10 @@ Rectangle {
         hotkeysHeldByCapture = capturingHotkey
         if (capturingHotkey)
             Qt.callLater(takeCaptureFocus)
+        else if (visible && controller)
+            // The card closed with the panel still shown: the rest of the panel works with the mouse alone, so
+            // the keys go back to the presenter's application now rather than when the panel closes.
+            controller.returnKeyboard()
     }
     Component.onDestruction: {
         if (hotkeysHeldByCapture && hotkeys)
@@ -109,14 +114,18 @@ Rectangle {
     }
 
     // The card needs the keyboard of the heads-up window itself, which otherwise never takes it from the
-    // presenter's application; the click-through service hands it back once the panel lets input through again.
+    // presenter's application; the controller notes who had it, so closing the card can hand it back.
     function takeCaptureFocus() {
         if (!capturingHotkey)
             return
         hotkeyCaptureFocus.forceActiveFocus()
         const window = root.Window.window
-        if (window && !window.active)
-            window.requestActivate()
+        if (window && !window.active) {
+            if (controller)
+                controller.takeKeyboard(window)
+            else
+                window.requestActivate()
+        }
     }
 
     function keyNameFromEvent(event) {

@@ -1,0 +1,85 @@
+#include "appservices.h"
+
+#include "hotkeywiring.h"
+#include "platform/passwordfocus.h"
+#include "translation.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+
+namespace {
+
+std::unique_ptr<GlobalKeyboard> keyboardOrPlatform(std::unique_ptr<GlobalKeyboard> keyboard)
+{
+    return keyboard ? std::move(keyboard) : createGlobalKeyboard();
+}
+
+void registerFonts()
+{
+    for (const char *font : { ":/fonts/Geist-Regular.ttf", ":/fonts/Geist-Medium.ttf", ":/fonts/Geist-SemiBold.ttf",
+                              ":/fonts/Geist-Bold.ttf", ":/fonts/JetBrainsMono-Regular.ttf" })
+        QFontDatabase::addApplicationFont(QLatin1String(font));
+}
+
+}
+
+LoadedTranslator::LoadedTranslator(const SettingsManager *settings)
+{
+    Translation::reload(this, settings);
+}
+
+AppServices::AppServices(QObject *application, std::unique_ptr<GlobalKeyboard> keyboard)
+    : appController(&settingsManager, &overlayManager, &drawingModel, &captureManager, &trayManager, &displayManager,
+                    &recordingManager)
+    , hotkeyManager(keyboardOrPlatform(std::move(keyboard)))
+    , keystrokeMuting(&settingsManager, createPasswordFocusSource())
+    , m_application(application)
+{
+    drawingModel.setUndoRedoEnabled(settingsManager.undoRedoEnabled());
+    QObject::connect(&settingsManager, &SettingsManager::undoRedoEnabledChanged, &drawingModel,
+                     [this] { drawingModel.setUndoRedoEnabled(settingsManager.undoRedoEnabled()); });
+
+    trayManager.attach(&appController, &settingsManager, &displayManager);
+    QObject::connect(&trayManager, &TrayManager::chooseDisplaysRequested, &appController,
+                     [this] { appController.showSettingsPage(QStringLiteral("displays")); });
+
+    // The hotkey service follows the settings and the overlay's state, and its requests reach their actions.
+    wireHotkeys(&hotkeyManager, &settingsManager, &appController, &drawingModel, application, &keystrokeMuting);
+    hotkeyManager.start();
+}
+
+bool AppServices::loadRootDocument(QQmlApplicationEngine *engine)
+{
+    registerFonts();
+
+    qDebug("Loading QML engine...");
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlContext *context = engine->rootContext();
+    context->setContextProperty(QStringLiteral("appController"), &appController);
+    context->setContextProperty(QStringLiteral("settingsManager"), &settingsManager);
+    context->setContextProperty(QStringLiteral("displayManager"), &displayManager);
+    context->setContextProperty(QStringLiteral("drawingModel"), &drawingModel);
+    context->setContextProperty(QStringLiteral("renderBackendManager"), &renderBackendManager);
+    context->setContextProperty(QStringLiteral("macPermissions"), QVariant::fromValue<QObject *>(nullptr));
+    context->setContextProperty(QStringLiteral("winAcrylic"), &winAcrylic);
+    context->setContextProperty(QStringLiteral("hotkeyManager"), &hotkeyManager);
+
+    QObject::connect(
+        engine, &QQmlApplicationEngine::objectCreationFailed, m_application,
+        [](const QUrl &url) {
+            qCritical().noquote() << "QML object creation failed for:" << url.toString();
+            QCoreApplication::exit(-1);
+        },
+        Qt::QueuedConnection);
+    engine->load(QUrl(QStringLiteral("qrc:/qt/qml/QuorvelApp/src/qml/Main.qml")));
+    QObject::connect(&settingsManager, &SettingsManager::languageChanged, m_application,
+                     [this, engine] { Translation::reload(&translator, &settingsManager, engine); });
+
+    if (engine->rootObjects().isEmpty()) {
+        qCritical("No root QML objects loaded.");
+        return false;
+    }
+    return true;
+}
