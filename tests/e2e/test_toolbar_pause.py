@@ -82,7 +82,7 @@ def test_pause_menu_quit_row_ends_the_program():
             q.write_settings(settings(q.home))
             q.start()
             bar = toolbar()
-                controls = open_menu(bar, probe, how)
+            controls = open_menu(bar, probe, how)
             click_at(*menu_row(bar, "quit"), on=controls)
             q.proc.wait(timeout=30)
             assert q.proc.returncode == 0, f"quitting from the menu (opened by a {how}) exited {q.proc.returncode}"
