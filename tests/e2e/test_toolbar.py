@@ -9,7 +9,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from quorvel_e2e import (  # noqa: E402
-    Probe, Quorvel, click_at, drag, grab_region, key, pointer_window, run_tests, wait_until, xdotool)
+    Probe, Quorvel, click_at, drag, grab_region, key, pointer_window, run_tests, visible_windows, wait_until, xdotool)
 
 WHITE = "#ffffff"
 GREY = "#808080"
@@ -156,20 +156,34 @@ def frame_of(window_id):
         window_id = int(parent.group(1), 16)
 
 
-def reach_controls(probe, x, y):
+def hud_frame(q):
+    """The heads-up window's frame: of the program's shown windows, the one kept transient for another of them
+    (the overlay window of the control display)."""
+    windows = visible_windows(q.proc.pid)
+    for window_id in windows:
+        out = subprocess.run(["xprop", "-id", str(window_id), "WM_TRANSIENT_FOR"], capture_output=True,
+                             text=True).stdout
+        owner = re.search(r"window id # (0x[0-9a-fA-F]+)", out)
+        if owner and int(owner.group(1), 16) in windows:
+            return frame_of(window_id)
+    raise AssertionError("no heads-up window among the program's windows")
+
+
+def reach_controls(q, x, y):
     """Moves the pointer onto a control and returns once the heads-up window takes the pointer there, with that
     window's frame. The program learns that the pointer arrived a poll later, and on a busy machine a press sent
-    before then lands on the probe window below."""
-    below = frame_of(probe.window_id)
+    before then lands on whatever lies below: the probe window, or the overlay window while a drawing tool is
+    chosen."""
+    hud = hud_frame(q)
     xdotool("mousemove", int(x), int(y))
-    wait_until(lambda: pointer_window() not in (below, None), timeout=20,
-               message=f"the controls taking the pointer at {int(x)},{int(y)}")
-    return pointer_window()
+    wait_until(lambda: pointer_window() == hud, timeout=20,
+               message=f"the heads-up window taking the pointer at {int(x)},{int(y)}")
+    return hud
 
 
-def click_control(probe, point, button=1):
+def click_control(q, point, button=1):
     """Clicks a control once the heads-up window takes the pointer there; returns that window's frame."""
-    controls = reach_controls(probe, *point)
+    controls = reach_controls(q, *point)
     xdotool("click", button)
     return controls
 
@@ -266,12 +280,12 @@ def test_size_track_sets_the_brush_size():
     # 1 to 32 for the brush, 60 to 400 for the spotlight's radius.
     cases = [("pen", 63, "drawing", "brushSize", "24"), ("pen", 22, "drawing", "brushSize", "9"),
              ("spotlight", 63, "spotlight", "radius", "315"), ("spotlight", 21, "spotlight", "radius", "145")]
-    with Quorvel() as q, Probe(BELOW, WHITE) as probe:
+    with Quorvel() as q, Probe(BELOW, WHITE):
         q.write_settings(settings(q.home))
         q.start()
         bar = toolbar()
         for tool, offset, section, name, value in cases:
-            controls = click_control(probe, bar.tool(tool))
+            controls = click_control(q, bar.tool(tool))
             wait_until(lambda: marked(bar.tool(tool)), timeout=10, message=f"the {tool} tool marked")
             xdotool("mousemove", 900, 700)
             bar = toolbar()

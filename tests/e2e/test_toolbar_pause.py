@@ -31,12 +31,12 @@ def menu_shown(bar):
     return count(region, (32, 32, 32), 40) > 0.9 * 6 * 140
 
 
-def open_menu(bar, probe, how):
+def open_menu(q, bar, how):
     """Opens the pause menu by holding the left button on the pause button or by a right press; returns the
     heads-up window's frame, which takes the pointer over the controls. The press waits until the heads-up
     window takes the pointer: sent before the program has seen the pointer arrive, it lands on the window below
     and no hold ever starts there."""
-    controls = reach_controls(probe, *bar.pause())
+    controls = reach_controls(q, *bar.pause())
     button = 1 if how == "hold" else 3
     xdotool("mousedown", button)
     try:
@@ -55,13 +55,13 @@ def test_pause_menu_rows_act_after_a_hold_or_a_right_press():
     # that toggled the overlay as well would leave the badge in the other state.
     cases = [("hold", "pause", "paused"), ("right", "pause", "tool"), ("hold", "preferences", None),
              ("right", "about", None)]
-    with Quorvel() as q, Probe(BELOW, WHITE) as probe:
+    with Quorvel() as q, Probe(BELOW, WHITE):
         q.write_settings(settings(q.home))
         q.start()
         bar = toolbar()
         assert not menu_shown(bar), "the pause menu shows at start"
         for how, row, badge in cases:
-            controls = open_menu(bar, probe, how)
+            controls = open_menu(q, bar, how)
             assert menu_shown(bar), f"the pause menu closed when the {how} ended"
             click_at(*menu_row(bar, row), on=controls)
             wait_until(lambda: not menu_shown(bar), timeout=10, message=f"the menu closed by its {row} row")
@@ -78,11 +78,11 @@ def test_pause_menu_rows_act_after_a_hold_or_a_right_press():
 
 def test_pause_menu_quit_row_ends_the_program():
     for how in ("hold", "right"):
-        with Quorvel() as q, Probe(BELOW, WHITE) as probe:
+        with Quorvel() as q, Probe(BELOW, WHITE):
             q.write_settings(settings(q.home))
             q.start()
             bar = toolbar()
-            controls = open_menu(bar, probe, how)
+            controls = open_menu(q, bar, how)
             click_at(*menu_row(bar, "quit"), on=controls)
             q.proc.wait(timeout=30)
             assert q.proc.returncode == 0, f"quitting from the menu (opened by a {how}) exited {q.proc.returncode}"
