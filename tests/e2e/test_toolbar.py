@@ -156,17 +156,21 @@ def frame_of(window_id):
         window_id = int(parent.group(1), 16)
 
 
-def hud_frame(q):
-    """The heads-up window's frame: of the program's shown windows, the one kept transient for another of them
-    (the overlay window of the control display)."""
+def hud_window(q):
+    """The heads-up window: of the program's shown windows, the one kept transient for another of them (the
+    overlay window of the control display)."""
     windows = visible_windows(q.proc.pid)
     for window_id in windows:
         out = subprocess.run(["xprop", "-id", str(window_id), "WM_TRANSIENT_FOR"], capture_output=True,
                              text=True).stdout
         owner = re.search(r"window id # (0x[0-9a-fA-F]+)", out)
         if owner and int(owner.group(1), 16) in windows:
-            return frame_of(window_id)
+            return window_id
     raise AssertionError("no heads-up window among the program's windows")
+
+
+def hud_frame(q):
+    return frame_of(hud_window(q))
 
 
 def reach_controls(q, x, y):
