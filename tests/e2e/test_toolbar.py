@@ -2,12 +2,14 @@
 clear, the pause button, the capture menu and clicks between its buttons. Judged by the settings file,
 the mode badge's dot, the pixels of the composited desktop, the files written and the process's exit."""
 import os
+import re
+import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from quorvel_e2e import (  # noqa: E402
-    Probe, Quorvel, click_at, drag, grab_region, key, pointer_window, run_tests, wait_until, xdotool)
+    Probe, Quorvel, click_at, drag, grab_region, key, pointer_window, run_tests, visible_windows, wait_until, xdotool)
 
 WHITE = "#ffffff"
 GREY = "#808080"
@@ -144,6 +146,52 @@ def settings_value(q, section, name):
     return None
 
 
+def frame_of(window_id):
+    """The child of the root that holds a window: the window manager's frame, which pointer_window() reports."""
+    while True:
+        tree = subprocess.run(["xwininfo", "-id", str(window_id), "-tree"], capture_output=True, text=True).stdout
+        parent = re.search(r"Parent window id: (0x[0-9a-fA-F]+)(.*)", tree)
+        if "(the root window)" in parent.group(2):
+            return window_id
+        window_id = int(parent.group(1), 16)
+
+
+def hud_window(q):
+    """The heads-up window: of the program's shown windows, the one kept transient for another of them (the
+    overlay window of the control display)."""
+    windows = visible_windows(q.proc.pid)
+    for window_id in windows:
+        out = subprocess.run(["xprop", "-id", str(window_id), "WM_TRANSIENT_FOR"], capture_output=True,
+                             text=True).stdout
+        owner = re.search(r"window id # (0x[0-9a-fA-F]+)", out)
+        if owner and int(owner.group(1), 16) in windows:
+            return window_id
+    raise AssertionError("no heads-up window among the program's windows")
+
+
+def hud_frame(q):
+    return frame_of(hud_window(q))
+
+
+def reach_controls(q, x, y):
+    """Moves the pointer onto a control and returns once the heads-up window takes the pointer there, with that
+    window's frame. The program learns that the pointer arrived a poll later, and on a busy machine a press sent
+    before then lands on whatever lies below: the probe window, or the overlay window while a drawing tool is
+    chosen."""
+    hud = hud_frame(q)
+    xdotool("mousemove", int(x), int(y))
+    wait_until(lambda: pointer_window() == hud, timeout=20,
+               message=f"the heads-up window taking the pointer at {int(x)},{int(y)}")
+    return hud
+
+
+def click_control(q, point, button=1):
+    """Clicks a control once the heads-up window takes the pointer there; returns that window's frame."""
+    controls = reach_controls(q, *point)
+    xdotool("click", button)
+    return controls
+
+
 def shade(x, y):
     return tuple(grab_region(x, y, 1, 1)[2][:3])
 
@@ -197,33 +245,56 @@ def test_swatch_click_rings_it_and_colours_the_next_stroke():
             click_at(*bar.swatch(index))
             wait_until(lambda: ringed(bar.swatch(index)), timeout=10, message=f"swatch {index} ringed")
             assert not ringed(bar.swatch(1)), "the earlier colour stays ringed"
-        click_at(*bar.tool("pen"))
-        controls = pointer_window()
+        controls = click_control(q, bar.tool("pen"))
         wait_until(lambda: badge_state() == "drawing", timeout=10, message="the pen chosen")
         below.stroke([(600, 500), (700, 520), (800, 540), (900, 560)], leaving=controls)
         wait_until(lambda: count(grab_region(580, 480, 340, 100), RED, 40) > 50, timeout=20,
                    message="a red stroke after choosing the red swatch")
 
 
+TRACK = 84
+
+
+def track_start(bar):
+    """The size track's left end, found from its pixels: the first long run of pixels on the pill's middle row,
+    after the swatches, that differ from the pill's fill (the preview dot before it is at most 24 wide). The fill
+    is sampled beside the last swatch, since the translucent pill shows what lies below it. Reckoned
+    from the red swatch instead, it can be a pixel off: the centred parts round to whole pixels one way or the
+    other as the toolbar's width changes with the preview dot, and one pixel is four units of the spotlight's
+    radius."""
+    left = int(bar.swatch(5)[0]) + 14
+    width, _, pixels = grab_region(left, int(bar.cy), 300, 1)
+    fill = tuple(pixels[:3])
+    start = None
+    for x in range(width + 1):
+        inside = x < width and not near(pixels[x * 3:x * 3 + 3], fill, 4)
+        if inside and start is None:
+            start = x
+        elif not inside and start is not None:
+            if x - start >= 60:
+                assert abs(x - start - TRACK) <= 1, f"the size track is {x - start} pixels long, not {TRACK}"
+                return left + start
+            start = None
+    raise AssertionError("no size track on the pill")
+
+
 def test_size_track_sets_the_brush_size():
-    # A press maps its place (pixels from the track's left end, of 84) over the whole track, between the bounds.
-    cases = [("pen", 63, "drawing", "brushSize", "24"), ("pen", 22, "drawing", "brushSize", "9")]
+    # A press maps its place (pixels from the track's left end, of 84) over the whole track, between the bounds:
+    # 1 to 32 for the brush, 60 to 400 for the spotlight's radius.
+    cases = [("pen", 63, "drawing", "brushSize", "24"), ("pen", 22, "drawing", "brushSize", "9"),
+             ("spotlight", 63, "spotlight", "radius", "315"), ("spotlight", 21, "spotlight", "radius", "145")]
     with Quorvel() as q, Probe(BELOW, WHITE):
         q.write_settings(settings(q.home))
         q.start()
         bar = toolbar()
-        controls = q.wait_takes_pointer(*bar.tool("cursor"))
-        brush = 5
         for tool, offset, section, name, value in cases:
-            click_at(*bar.tool(tool), on=controls)
+            controls = click_control(q, bar.tool(tool))
             wait_until(lambda: marked(bar.tool(tool)), timeout=10, message=f"the {tool} tool marked")
+            xdotool("mousemove", 900, 700)
             bar = toolbar()
-            left = bar.track_left(None if tool == "spotlight" else brush)
-            click_at(left + offset, bar.cy, on=controls)
+            click_at(track_start(bar) + offset, bar.cy, on=controls)
             wait_until(lambda: settings_value(q, section, name) == value, timeout=15,
                        message=f"{section}/{name}={value} after a press at {offset} px with the {tool}")
-            if name == "brushSize":
-                brush = int(value)
             bar = toolbar()
             xdotool("mousemove", 900, 700)
 
@@ -233,8 +304,7 @@ def test_undo_and_clear_remove_strokes():
         q.write_settings(settings(q.home))
         q.start()
         bar = toolbar()
-        click_at(*bar.tool("pen"))
-        controls = pointer_window()
+        controls = click_control(q, bar.tool("pen"))
         wait_until(lambda: badge_state() == "drawing", timeout=10, message="the pen chosen")
 
         def ink(top):
