@@ -124,6 +124,41 @@ def test_drawing_page_tool_colour_and_size_draw_the_next_stroke():
         check_no_qml_warnings(q)
 
 
+def ink_stays(x, y, colour, watch=2.0):
+    """Whether the ink at (x, y) is still there at every look over the next few seconds."""
+    deadline = time.monotonic() + watch
+    while time.monotonic() < deadline:
+        if ink_run(x, y, colour) == 0:
+            return False
+    return True
+
+
+def test_general_and_drawing_switches_decide_what_happens_to_the_ink():
+    line = [(300 + 50 * i, 750) for i in range(11)]
+    mid = (550, 750)
+    with Quorvel(settings=BASE, env=ENV) as q, Probe((200, 550, 1500, 450), "#ffffff") as probe:
+        q.start()
+        key("alt+3")
+        probe.stroke(line)
+        wait_until(lambda: ink_run(*mid, YELLOW) > 0, timeout=20, interval=0.2, message="the stroke's ink")
+        change_on_panel(q, "drawing", 6, [(5, "switch", "drawing/undoRedoEnabled", "false")])
+        key("ctrl+z")
+        assert ink_stays(*mid, YELLOW), "undo took the stroke back with undo and redo off"
+
+        # Pausing keeps the ink on the control display with the stored value; with the switch on it clears it.
+        change_on_panel(q, "general", 4, [(3, "switch", "drawing/clearOnPause", "true")])
+        key("F5")
+        wait_until(lambda: ink_run(*mid, YELLOW) == 0, timeout=20, interval=0.2, message="the ink cleared by a pause")
+        key("F5")
+        # Drawing again after the pause: the new stroke shows, the cleared one does not come back.
+        probe.stroke([(x, 900) for x, _y in line])
+        wait_until(lambda: ink_run(mid[0], 900, YELLOW) > 0, timeout=20, interval=0.2,
+                   message="a new stroke after the pause")
+        assert ink_run(*mid, YELLOW) == 0, "the ink came back after a pause that clears it"
+        q.stop()
+        check_no_qml_warnings(q)
+
+
 # The probe sits right of the panel and above the keystroke band at the bottom of the control display; it is dark,
 # so the translucent red ripple stands out on it.
 PROBE = (1500, 100, 400, 500)
