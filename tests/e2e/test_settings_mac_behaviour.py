@@ -43,7 +43,7 @@ def change_on_panel(q, section, count, cases):
     wait_until(lambda: not panel_shown(), timeout=10, message="panel hidden after its close button")
 
 
-def test_spotlight_page_sliders_shape_the_mask():
+def test_spotlight_page_shapes_the_mask_and_hides_it_while_typing():
     # A point 250 px from the pointer lies in the mask at the stored radius of 120 px and inside the clear circle
     # at 400 px less 80 px of blur; a point on the other display lies in the mask either way.
     near = (POINTER[0] + 250, POINTER[1])
@@ -70,6 +70,11 @@ def test_spotlight_page_sliders_shape_the_mask():
                                             (1, "left", "spotlight/darknessOpacity", "0.25"),
                                             (2, "right", "spotlight/edgeBlur", "80")])
         mask(0.0, 0.25)
+        # Hide while typing: a key takes the mask away until the pointer moves.
+        change_on_panel(q, "spotlight", 5, [(4, "switch", "spotlight/hideWhileTyping", "true")])
+        mask(0.0, 0.25)
+        key("q")
+        mask(0.0, 0.0)
         q.stop()
         check_no_qml_warnings(q)
 
