@@ -259,4 +259,6 @@ def test_displays_page_turns_displays_off_and_on_and_moves_the_control_display()
         check_no_qml_warnings(q)
 
 
-run_tests(globals())
+# The behaviour tests beside this file reuse the panel's geometry and helpers.
+if __name__ == "__main__":
+    run_tests(globals())
