@@ -129,14 +129,34 @@ class Quorvel:
                 found.add(int(parent.group(1), 16))
         return found
 
-    def wait_takes_pointer(self, x, y, timeout=20):
+    def hud_frame(self):
+        """The frame of the heads-up window: the window of this run kept transient for another of its windows (the
+        control display's overlay window)."""
+        windows = visible_windows(self.proc.pid)
+        for window_id in windows:
+            out = subprocess.run(["xprop", "-id", str(window_id), "WM_TRANSIENT_FOR"], capture_output=True,
+                                 text=True).stdout
+            owner = re.search(r"window id # (0x[0-9a-fA-F]+)", out)
+            if owner and int(owner.group(1), 16) in windows:
+                return frame_of(window_id)
+        raise AssertionError("no heads-up window among the program's windows")
+
+    def wait_takes_pointer(self, x, y, timeout=20, hud=None):
         """Moves the pointer to x, y, waits until a window of this run takes it there and returns that window:
         after a tool change the overlay stops letting the pointer through once the program has acted on the change,
         and the heads-up window takes the pointer over the controls once the program has seen it there. With the
-        cursor tool the window taking it over the toolbar is the heads-up window's."""
+        cursor tool the window taking it over the toolbar is the heads-up window's. With hud=False the heads-up
+        window does not count (it keeps the pointer until the program has seen it leave the controls or a
+        closing panel); with hud=True only it counts."""
         xdotool("mousemove", x, y)
-        wait_until(lambda: pointer_window() in self.windows(), timeout=timeout,
-                   message=f"the program taking the pointer at {x},{y}")
+        frame = self.hud_frame() if hud is not None else None
+
+        def taken():
+            window = pointer_window()
+            if hud is True:
+                return window == frame
+            return window in self.windows() and (hud is None or window != frame)
+        wait_until(taken, timeout=timeout, message=f"the program taking the pointer at {x},{y}")
         return pointer_window()
 
     def start_again(self, args=()):
@@ -413,6 +433,16 @@ def _socket_answers(number):
             return True
         except OSError:
             return False
+
+
+def frame_of(window_id):
+    """The child of the root that holds a window: the window manager's frame, which pointer_window() reports."""
+    while True:
+        tree = subprocess.run(["xwininfo", "-id", str(window_id), "-tree"], capture_output=True, text=True).stdout
+        parent = re.search(r"Parent window id: (0x[0-9a-fA-F]+)(.*)", tree)
+        if not parent or "(the root window)" in parent.group(2):
+            return window_id
+        window_id = int(parent.group(1), 16)
 
 
 def pointer_window():

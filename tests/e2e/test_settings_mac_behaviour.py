@@ -109,6 +109,7 @@ def test_drawing_page_tool_colour_and_size_draw_the_next_stroke():
         q.start()
         key("alt+3")
         pen = v_path((1000, 650), (1300, 900), (1600, 650))
+        q.wait_takes_pointer(*pen[0], hud=False)
         probe.stroke(pen)
         # A busy machine may merge pointer moves and cut the corner a little: look for the pen's yellow in the
         # column through the apex anywhere well below the straight line.
@@ -121,6 +122,7 @@ def test_drawing_page_tool_colour_and_size_draw_the_next_stroke():
                                           (1, "right", "drawing/brushSize", "24"),
                                           (3, SWATCH_FIRST, "drawing/defaultColor", "#F05D5D")])
         arrow = v_path((300, 650), (600, 900), (900, 650))
+        q.wait_takes_pointer(*arrow[0], hud=False)
         probe.stroke(arrow)
         wait_until(lambda: ink_run(600, 650, RED) >= 18, timeout=20, interval=0.2,
                    message="a red line 24 px wide across the V's opening")
@@ -144,6 +146,7 @@ def test_general_and_drawing_switches_decide_what_happens_to_the_ink():
     with Quorvel(settings=BASE, env=ENV) as q, Probe((200, 550, 1500, 450), "#ffffff") as probe:
         q.start()
         key("alt+3")
+        q.wait_takes_pointer(*line[0], hud=False)
         probe.stroke(line)
         wait_until(lambda: ink_run(*mid, YELLOW) > 0, timeout=20, interval=0.2, message="the stroke's ink")
         change_on_panel(q, "drawing", 6, [(5, "switch", "drawing/undoRedoEnabled", "false")])
@@ -156,6 +159,7 @@ def test_general_and_drawing_switches_decide_what_happens_to_the_ink():
         wait_until(lambda: ink_run(*mid, YELLOW) == 0, timeout=20, interval=0.2, message="the ink cleared by a pause")
         key("F5")
         # Drawing again after the pause: the new stroke shows, the cleared one does not come back.
+        q.wait_takes_pointer(line[0][0], 900, hud=False)
         probe.stroke([(x, 900) for x, _y in line])
         wait_until(lambda: ink_run(mid[0], 900, YELLOW) > 0, timeout=20, interval=0.2,
                    message="a new stroke after the pause")

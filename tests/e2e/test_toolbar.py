@@ -9,7 +9,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from quorvel_e2e import (  # noqa: E402
-    Probe, Quorvel, click_at, drag, grab_region, key, pointer_window, run_tests, visible_windows, wait_until, xdotool)
+    Probe, Quorvel, click_at, drag, frame_of, grab_region, key, pointer_window, run_tests, visible_windows, wait_until,
+    xdotool)
 
 WHITE = "#ffffff"
 GREY = "#808080"
@@ -146,31 +147,10 @@ def settings_value(q, section, name):
     return None
 
 
-def frame_of(window_id):
-    """The child of the root that holds a window: the window manager's frame, which pointer_window() reports."""
-    while True:
-        tree = subprocess.run(["xwininfo", "-id", str(window_id), "-tree"], capture_output=True, text=True).stdout
-        parent = re.search(r"Parent window id: (0x[0-9a-fA-F]+)(.*)", tree)
-        if "(the root window)" in parent.group(2):
-            return window_id
-        window_id = int(parent.group(1), 16)
-
-
 def hud_window(q):
-    """The heads-up window: of the program's shown windows, the one kept transient for another of them (the
-    overlay window of the control display)."""
-    windows = visible_windows(q.proc.pid)
-    for window_id in windows:
-        out = subprocess.run(["xprop", "-id", str(window_id), "WM_TRANSIENT_FOR"], capture_output=True,
-                             text=True).stdout
-        owner = re.search(r"window id # (0x[0-9a-fA-F]+)", out)
-        if owner and int(owner.group(1), 16) in windows:
-            return window_id
-    raise AssertionError("no heads-up window among the program's windows")
-
-
-def hud_frame(q):
-    return frame_of(hud_window(q))
+    """The heads-up window itself (not its frame)."""
+    frame = q.hud_frame()
+    return next(w for w in visible_windows(q.proc.pid) if frame_of(w) == frame)
 
 
 def reach_controls(q, x, y):
@@ -178,7 +158,7 @@ def reach_controls(q, x, y):
     window's frame. The program learns that the pointer arrived a poll later, and on a busy machine a press sent
     before then lands on whatever lies below: the probe window, or the overlay window while a drawing tool is
     chosen."""
-    hud = hud_frame(q)
+    hud = q.hud_frame()
     xdotool("mousemove", int(x), int(y))
     wait_until(lambda: pointer_window() == hud, timeout=20,
                message=f"the heads-up window taking the pointer at {int(x)},{int(y)}")

@@ -84,7 +84,17 @@ def time_stands(s, seconds=2.5):
     """The paused time keeps its text: a running one would change within a second. The slot's hover colour fades
     first, so only the time can change the picture."""
     wait_until(s.unlit, timeout=10, message="the slot's hover colour gone")
-    start = s.time_text()
+    # The label turning from REC to PAUSE may still move the time a little: start from a settled picture.
+    settled = [s.time_text()]
+
+    def still():
+        time.sleep(0.5)
+        now = s.time_text()
+        same = now == settled[0]
+        settled[0] = now
+        return same
+    wait_until(still, timeout=10, message="the slot's picture settled after pausing")
+    start = settled[0]
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         assert s.time_text() == start, "the recorded time runs on while paused"
