@@ -406,6 +406,21 @@ class Probe:
         return False
 
 
+@contextlib.contextmanager
+def key_held_elsewhere(keysym, modifiers):
+    """Another client (tests/x11keyclient) grabs a key combination for as long as the block runs; yields the
+    client, whose output says "hotkey" each time the combination reaches it. keysym is hexadecimal text, modifiers
+    the X modifier mask as text."""
+    grabber = subprocess.Popen([os.path.join(BUILD_DIR, "tests", "x11keyclient"), "grab", keysym, modifiers],
+                               stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    try:
+        assert grabber.stdout.readline().strip() == "grabbed", "the other client could not grab the combination"
+        yield grabber
+    finally:
+        grabber.stdin.close()
+        grabber.wait(timeout=10)
+
+
 def display_in_use(number):
     """Whether an X server holds display :number. A lock file left by a server that was killed does not count:
     a new server takes the number over."""

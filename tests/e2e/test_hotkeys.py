@@ -6,7 +6,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import BUILD_DIR, Quorvel, key, run_tests, wait_until  # noqa: E402
+from quorvel_e2e import Quorvel, key, key_held_elsewhere, run_tests, wait_until  # noqa: E402
 
 NO_QUIT_CONFIRMATION = "[%general]\nconfirmQuit=false\n"
 
@@ -21,10 +21,7 @@ def test_quit_hotkey_ends_the_program():
 
 
 def test_combination_held_by_another_client_is_a_conflict():
-    grabber = subprocess.Popen([os.path.join(BUILD_DIR, "tests", "x11keyclient"), "grab", "71", "5"],
-                               stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-    try:
-        assert grabber.stdout.readline().strip() == "grabbed"
+    with key_held_elsewhere("71", "5") as grabber:
         with Quorvel(settings=NO_QUIT_CONFIRMATION) as q:
             q.start()
             assert "could not register Ctrl+Shift+Q for quit" in q.log(), q.log()
@@ -33,9 +30,6 @@ def test_combination_held_by_another_client_is_a_conflict():
             assert grabber.stdout.readline().strip() == "hotkey"
             time.sleep(0.5)  # give a wrongly delivered quit the time to end the program
             assert q.running(), "the other client's combination must not reach the program"
-    finally:
-        grabber.stdin.close()
-        grabber.wait(timeout=10)
 
 
 def test_unreadable_hotkey_in_a_hand_edited_file_is_logged():

@@ -18,7 +18,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from quorvel_e2e import (  # noqa: E402
-    BUILD_DIR, Probe, Quorvel, active_window, click_at, drag, grab_region, grab_root, key, pixel, run_tests,
+    Probe, Quorvel, active_window, click_at, drag, grab_region, grab_root, key, key_held_elsewhere, pixel, run_tests,
     wait_until, xdotool)
 
 SETTINGS = "[%general]\nuiScale=1\nlinuxTheme=0\nconfirmQuit=false\nfirstRunDone=true\n"
@@ -681,10 +681,7 @@ def conflict_marked(row):
 
 def test_a_combination_another_program_holds_shows_the_conflict_mark():
     # Another client holds F5, the "Toggle overlay" binding, before the program starts.
-    grabber = subprocess.Popen([os.path.join(BUILD_DIR, "tests", "x11keyclient"), "grab", "ffc2", "0"],
-                               stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-    try:
-        assert grabber.stdout.readline().strip() == "grabbed"
+    with key_held_elsewhere("ffc2", "0") as grabber:
         with Quorvel(settings=SETTINGS) as q:
             q.start()
             if not open_panel("test_a_combination_another_program_holds_shows_the_conflict_mark"):
@@ -700,9 +697,6 @@ def test_a_combination_another_program_holds_shows_the_conflict_mark():
             wait_until(lambda: settings_value(q, "toggleOverlay") == "Ctrl+Alt+O", timeout=10,
                        message="new binding stored")
             wait_until(lambda: not conflict_marked(0), timeout=10, interval=0.2, message="conflict mark gone")
-    finally:
-        grabber.stdin.close()
-        grabber.wait(timeout=10)
 
 
 def test_closing_the_capture_card_gives_the_keyboard_back():

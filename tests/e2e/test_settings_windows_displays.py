@@ -9,11 +9,10 @@ At interface size 100 % the 980x660 panel sits at (470, 210) of the control disp
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import (BUILD_DIR, LEFT_GEOMETRY, RIGHT_GEOMETRY, Probe, Quorvel, click_at,  # noqa: E402
-                         full_screen_windows, grab_root, key, run_tests, wait_until)
+from quorvel_e2e import (LEFT_GEOMETRY, RIGHT_GEOMETRY, Probe, Quorvel, click_at,  # noqa: E402
+                         full_screen_windows, grab_root, key, key_held_elsewhere, run_tests, wait_until)
 
 PANEL = (470, 210, 980, 660)
 SETTINGS = "[%general]\nfirstRunDone=true\nconfirmQuit=false\nuiScale=1\nwindowsTheme=0\n"
@@ -213,10 +212,7 @@ def rebind(row_y, combination):
 def test_hotkeys_page_marks_a_held_combination_and_a_rebinding_works_from_another_window():
     # Alt+3, the pen's default (keysym 0x33 with Mod1), belongs to another program before the start. Its grab takes
     # the combination from every window, so the page is checked with it, not typed into it.
-    grabber = subprocess.Popen([os.path.join(BUILD_DIR, "tests", "x11keyclient"), "grab", "33", "8"],
-                               stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-    try:
-        assert grabber.stdout.readline().strip() == "grabbed"
+    with key_held_elsewhere("33", "8") as grabber:
         with Quorvel(settings=SETTINGS, env=ENV) as q:
             open_page(q, 6)
             wait_until(lambda: len(edit_rows()) >= 6, timeout=10, message="hotkey rows shown")
@@ -250,9 +246,6 @@ def test_hotkeys_page_marks_a_held_combination_and_a_rebinding_works_from_anothe
                 key("ctrl+alt+o")
                 wait_until(lambda: len(full_screen_windows(q.proc.pid)) == 3, timeout=10,
                            message="secondary overlay back after the new binding")
-    finally:
-        grabber.stdin.close()
-        grabber.wait(timeout=10)
 
 
 run_tests(globals())

@@ -2,7 +2,6 @@
 clear, the pause button, the capture menu and clicks between its buttons. Judged by the settings file,
 the mode badge's dot, the pixels of the composited desktop, the files written and the process's exit."""
 import os
-import re
 import subprocess
 import sys
 import time
