@@ -315,6 +315,9 @@ private:
     bool m_modalActive = false;
     bool m_spotlightHiddenForTyping = false;
     int m_previousButtons = 0;
+    int m_heldButtons = 0; // as the last tick saw them, for every tool
+    bool m_hudTakesPointer = false; // the heads-up window's last decision
+    bool m_hudPressHeld = false; // a button pressed while the heads-up window took the mouse is still down
     bool m_pollSleeping = false;
     bool m_pointerActivity = false; // reported since the last tick
     int m_stillTicks = 0;

@@ -135,10 +135,14 @@ void AppController::updateClickThrough()
         && m_currentTool != QLatin1String("cursor") && !m_toolbarDragging && !m_toolbarMoving;
     m_overlay->setClickThrough(!drawing);
 
+    // A button pressed on the controls keeps them taking the mouse until it is let go, wherever the pointer goes
+    // meanwhile: a drag on the size track or the handle that strays off the pill must not be cut off (the press
+    // already belongs to the heads-up window, and taking the mouse away would hand the keyboard back mid-gesture).
     const bool hudInteractive = (m_settings && !m_settings->firstRunDone()) || m_regionSelecting || m_settingsVisible
-        || m_modalActive || m_toolbarDragging || m_toolbarMoving || m_controlsRevealRect.contains(cursor)
-        || isOverToolbar(cursor) || m_statusBarRect.contains(cursor) || m_helpButtonRect.contains(cursor)
-        || m_shortcutCardRect.contains(cursor) || m_modalRect.contains(cursor);
+        || m_modalActive || m_toolbarDragging || m_toolbarMoving || m_hudPressHeld
+        || m_controlsRevealRect.contains(cursor) || isOverToolbar(cursor) || m_statusBarRect.contains(cursor)
+        || m_helpButtonRect.contains(cursor) || m_shortcutCardRect.contains(cursor) || m_modalRect.contains(cursor);
+    m_hudTakesPointer = hudInteractive;
 
     // No restacking here: the heads-up window is transient for the control window, which keeps it above the other
     // overlay windows under a window manager (a raise per poll did not, and cost round trips to the X server).
@@ -175,14 +179,12 @@ bool AppController::isOverToolbar(const QPointF &point) const
 void AppController::pollCursor()
 {
     // Asked afresh even while asleep: the slow look then catches a pointer that moved without telling anyone.
-    // The spotlight follows the buttons too, asked in the same question.
+    // The buttons come with the same question: the spotlight reports clicks, and a press on the controls holds them.
     const bool spotlight = m_currentTool == QLatin1String("spotlight");
     QPointF cursor;
     int buttons = 0;
-    if (m_pointer && spotlight)
+    if (m_pointer)
         m_pointer->read(&cursor, &buttons);
-    else if (m_pointer)
-        cursor = m_pointer->position();
     // Clicks that began and ended since the last tick, which the button state above cannot show.
     const int clicks = m_pointer ? m_pointer->takeClicks() : 0;
     bool busy = m_pointerActivity;
@@ -199,6 +201,15 @@ void AppController::pollCursor()
     } else {
         m_previousButtons = 0;
     }
+
+    // A press is judged against where the controls took the mouse before it, so it is looked at before the move.
+    const bool pressHeld = buttons != 0 && (m_hudPressHeld || (m_heldButtons == 0 && m_hudTakesPointer));
+    const bool pressChanged = pressHeld != m_hudPressHeld;
+    m_heldButtons = buttons;
+    m_hudPressHeld = pressHeld;
+    if (pressChanged && cursor == m_mousePosition)
+        updateClickThrough();
+    busy = busy || pressChanged || pressHeld;
 
     if (cursor != m_mousePosition) {
         busy = true;

@@ -124,6 +124,8 @@ private slots:
     // Interaction
     void clickThroughDecision_data();
     void clickThroughDecision();
+    void pressOnTheControlsKeepsThemUntilReleased_data();
+    void pressOnTheControlsKeepsThemUntilReleased();
     void overlayStateTakesEffectAtTheNextMovement();
     void toolChangeAloneDecidesClickThrough_data();
     void toolChangeAloneDecidesClickThrough();
@@ -624,6 +626,53 @@ void TestAppController::clickThroughDecision()
     QCOMPARE(c.mousePosition(), cursor);
     QCOMPARE(rig.overlay.clickThrough(), overlayClickThrough);
     QCOMPARE(rig.hudInteractive(), hudInteractive);
+}
+
+void TestAppController::pressOnTheControlsKeepsThemUntilReleased_data()
+{
+    QTest::addColumn<bool>("pressOnControls");
+    QTest::addColumn<bool>("pressAndLeaveInOneTick");
+    QTest::addColumn<bool>("hudWhileHeldAway");
+
+    QTest::newRow("pressed on the toolbar, then dragged off") << true << false << true;
+    QTest::newRow("pressed and off the toolbar before a tick") << true << true << true;
+    QTest::newRow("pressed below, dragged over and off the toolbar") << false << false << false;
+}
+
+void TestAppController::pressOnTheControlsKeepsThemUntilReleased()
+{
+    QFETCH(bool, pressOnControls);
+    QFETCH(bool, pressAndLeaveInOneTick);
+    QFETCH(bool, hudWhileHeldAway);
+
+    Rig rig;
+    AppController &c = *rig.controller;
+    rig.settings.setFirstRunDone(true);
+    c.setTool(QStringLiteral("pen"));
+    c.setToolbarRect(QRectF(700, 10, 500, 60));
+    const QPointF onToolbar(900, 40);
+    const QPointF away(900, 400);
+
+    rig.pointer.moveTo(pressOnControls ? onToolbar : away);
+    c.pollCursor();
+    QCOMPARE(rig.hudInteractive(), pressOnControls);
+    rig.pointer.press(1);
+    if (!pressAndLeaveInOneTick)
+        c.pollCursor();
+    if (!pressOnControls) {
+        rig.pointer.moveTo(onToolbar);
+        c.pollCursor();
+        QVERIFY(rig.hudInteractive());
+    }
+    rig.pointer.moveTo(away);
+    c.pollCursor();
+    QCOMPARE(rig.hudInteractive(), hudWhileHeldAway);
+    QVERIFY(!rig.overlay.clickThrough()); // the pen's overlay is unchanged either way
+
+    // Let go where nothing of the controls is: the next tick lets the mouse through, without a move.
+    rig.pointer.release(1);
+    c.pollCursor();
+    QVERIFY(!rig.hudInteractive());
 }
 
 void TestAppController::overlayStateTakesEffectAtTheNextMovement()
