@@ -126,9 +126,7 @@ void settle(int ms)
 // One process: the program's objects, then the openings. Prints "panel <first> <later...>" and "floor ..." lines.
 int runChild(int argc, char **argv)
 {
-    // The render loop the program runs with.
-    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
-        qputenv("QSG_RENDER_LOOP", "basic");
+    AppServices::chooseRenderLoop();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));

@@ -248,6 +248,7 @@ private:
 
     // Interaction: rectangles, click-through, poll, toolbar move.
     void updateClickThrough();
+    void decideClickThrough(const QPointF &cursor);
     void onPointerActivity();
     void sleepCursorPoll();
     void wakeCursorPoll();

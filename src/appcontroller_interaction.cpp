@@ -130,6 +130,14 @@ void AppController::updateClickThrough()
         setSpotlightHiddenForTyping(false);
         emit mousePositionChanged();
     }
+    decideClickThrough(cursor);
+}
+
+// The poll hands in the position it has just read, so a tick asks the X server once.
+void AppController::decideClickThrough(const QPointF &cursor)
+{
+    if (!m_overlay)
+        return;
 
     const bool drawing = m_overlayEnabled && m_currentTool != QLatin1String("spotlight")
         && m_currentTool != QLatin1String("cursor") && !m_toolbarDragging && !m_toolbarMoving;
@@ -208,7 +216,7 @@ void AppController::pollCursor()
     m_heldButtons = buttons;
     m_hudPressHeld = pressHeld;
     if (pressChanged && cursor == m_mousePosition)
-        updateClickThrough();
+        decideClickThrough(cursor);
     busy = busy || pressChanged || pressHeld;
 
     if (cursor != m_mousePosition) {
@@ -223,7 +231,7 @@ void AppController::pollCursor()
                 emit activeDisplayIdChanged();
             }
         }
-        updateClickThrough();
+        decideClickThrough(cursor);
     }
 
     if (m_toolbarDragging || m_toolbarMoving) {

@@ -83,3 +83,11 @@ bool AppServices::loadRootDocument(QQmlApplicationEngine *engine)
     }
     return true;
 }
+
+void AppServices::chooseRenderLoop()
+{
+    // The overlay windows stay still nearly all the time: the basic render loop draws on the GUI thread and keeps
+    // no render thread and its context per window, which saves about 30 MiB. A user's own choice stays in force.
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
+}

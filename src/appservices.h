@@ -37,6 +37,10 @@ public:
     // `application` is the context of the connections that outlive no object here.
     explicit AppServices(QObject *application, std::unique_ptr<GlobalKeyboard> keyboard = nullptr);
     AppServices(const AppServices &) = delete;
+
+    // The render loop the program runs with; call before the application object exists.
+    static void chooseRenderLoop();
+
     AppServices &operator=(const AppServices &) = delete;
 
     // Registers the fonts, publishes the objects to QML under the names the documents use, and loads the root

@@ -23,10 +23,7 @@ int main(int argc, char *argv[])
     // that comes while the program starts up is not the default action's kill; it quits once the loop runs.
     QuitSignals::install();
 
-    // The overlay windows stay still nearly all the time: the basic render loop draws on the GUI thread and keeps
-    // no render thread and its context per window, which saves about 30 MiB. A user's own choice stays in force.
-    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
-        qputenv("QSG_RENDER_LOOP", "basic");
+    AppServices::chooseRenderLoop();
 
     // Per-monitor DPI awareness needs no call here: Qt scales per screen on its own.
     QApplication app(argc, argv);

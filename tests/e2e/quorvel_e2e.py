@@ -377,18 +377,14 @@ class Probe:
         while not self.lines.empty():
             self.lines.get_nowait()
 
-    def stroke(self, points, leaving=None, timeout=20):
-        """Drags over the overlay with a drawing tool chosen. The heads-up window takes the pointer while it is over
-        the controls and lets it through once the program has seen it leave; with the window under the pointer on
-        the controls given as `leaving`, the press waits until that window no longer takes the pointer at the
-        stroke's start. A press that still reaches this window is drawn again until the overlay takes one."""
+    def stroke(self, points, timeout=20):
+        """Drags over the overlay with a drawing tool chosen. A press that still reaches this window (the overlay
+        did not take the pointer yet) is drawn again until the overlay takes one. After a click on the controls,
+        wait for the overlay first (Quorvel.wait_takes_pointer with hud=False): the heads-up window may still hold
+        the pointer, and a press it takes reaches neither."""
         deadline = time.monotonic() + timeout
         while True:
             self.drain()
-            if leaving is not None:
-                xdotool("mousemove", *points[0])
-                wait_until(lambda: pointer_window() != leaving, timeout=timeout,
-                           message=f"the controls letting the pointer through at {points[0]}")
             drag(points)
             if self.wait_line("PRESS", timeout=1) is None:
                 return

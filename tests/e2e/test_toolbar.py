@@ -224,9 +224,10 @@ def test_swatch_click_rings_it_and_colours_the_next_stroke():
             click_at(*bar.swatch(index))
             wait_until(lambda: ringed(bar.swatch(index)), timeout=10, message=f"swatch {index} ringed")
             assert not ringed(bar.swatch(1)), "the earlier colour stays ringed"
-        controls = click_control(q, bar.tool("pen"))
+        click_control(q, bar.tool("pen"))
         wait_until(lambda: badge_state() == "drawing", timeout=10, message="the pen chosen")
-        below.stroke([(600, 500), (700, 520), (800, 540), (900, 560)], leaving=controls)
+        q.wait_takes_pointer(600, 500, hud=False)
+        below.stroke([(600, 500), (700, 520), (800, 540), (900, 560)])
         wait_until(lambda: count(grab_region(580, 480, 340, 100), RED, 40) > 50, timeout=20,
                    message="a red stroke after choosing the red swatch")
 
@@ -290,7 +291,8 @@ def test_undo_and_clear_remove_strokes():
             return count(grab_region(580, top - 20, 340, 80), YELLOW, 40)
 
         for top in (400, 600):
-            below.stroke([(600, top), (700, top + 10), (800, top + 20), (900, top + 30)], leaving=controls)
+            q.wait_takes_pointer(600, top, hud=False)
+            below.stroke([(600, top), (700, top + 10), (800, top + 20), (900, top + 30)])
             wait_until(lambda: ink(top) > 50, timeout=20, message=f"a stroke at {top}")
         click_at(*bar.undo(5), on=controls)
         wait_until(lambda: ink(600) == 0, timeout=20, message="undo removed the last stroke")
