@@ -367,10 +367,12 @@ TestCase {
     function test_settingsPanelAndBackdrop() {
         const hud = createHud()
         const backdrop = child(hud, "settingsBackdrop")
-        const panels = ["winSettings", "macSettings", "linuxSettings"].map(name => child(hud, name))
         const active = hud.activeSettingsPanel()
+        // Only the panel of the platform in use is built.
+        const panels = ["winSettings", "macSettings", "linuxSettings"].map(name => findChild(hud.contentItem, name))
+        compare(panels.filter(p => p !== null), [active])
         compare(backdrop.visible, false)
-        verify(panels.every(p => !p.visible))
+        verify(!active.visible)
 
         appController.settingsVisible = true
         compare(backdrop.visible, true)

@@ -83,10 +83,10 @@ Window {
 
     function activeSettingsPanel() {
         if (AppTheme.isLinux)
-            return linuxSettings
+            return linuxSettingsLoader.item
         if (AppTheme.isMacOS)
-            return macSettings
-        return winSettings
+            return macSettingsLoader.item
+        return winSettingsLoader.item
     }
 
     function defaultToolbarX() {
@@ -386,31 +386,53 @@ Window {
         }
     }
 
-    SettingsWindow {
-        id: winSettings
-        objectName: "winSettings"
+    // Only the panel of the platform in use is built: the other two would cost start-up time and memory and are
+    // never shown. Each stays built once made, so an opening finds it ready.
+    Loader {
+        id: winSettingsLoader
         z: 100
-        visible: !AppTheme.isLinux && !AppTheme.isMacOS && appController.settingsVisible
-        onVisibleChanged: if (visible) root.centreInWindow(winSettings)
-        Component.onCompleted: root.centreInWindow(winSettings)
+        active: !AppTheme.isLinux && !AppTheme.isMacOS
+        sourceComponent: Component {
+            SettingsWindow {
+                id: winSettings
+                objectName: "winSettings"
+                dragArea: root.contentItem
+                visible: appController.settingsVisible
+                onVisibleChanged: if (visible) root.centreInWindow(winSettings)
+                Component.onCompleted: root.centreInWindow(winSettings)
+            }
+        }
     }
 
-    SettingsWindowMac {
-        id: macSettings
-        objectName: "macSettings"
+    Loader {
+        id: macSettingsLoader
         z: 100
-        visible: AppTheme.isMacOS && appController.settingsVisible
-        onVisibleChanged: if (visible) root.centreInWindow(macSettings)
-        Component.onCompleted: root.centreInWindow(macSettings)
+        active: AppTheme.isMacOS
+        sourceComponent: Component {
+            SettingsWindowMac {
+                id: macSettings
+                objectName: "macSettings"
+                visible: appController.settingsVisible
+                onVisibleChanged: if (visible) root.centreInWindow(macSettings)
+                Component.onCompleted: root.centreInWindow(macSettings)
+            }
+        }
     }
 
-    SettingsWindowLinux {
-        id: linuxSettings
-        objectName: "linuxSettings"
+    Loader {
+        id: linuxSettingsLoader
         z: 100
-        visible: AppTheme.isLinux && appController.settingsVisible
-        onVisibleChanged: if (visible) root.centreInWindow(linuxSettings)
-        Component.onCompleted: root.centreInWindow(linuxSettings)
+        active: AppTheme.isLinux
+        sourceComponent: Component {
+            SettingsWindowLinux {
+                id: linuxSettings
+                objectName: "linuxSettings"
+                dragArea: root.contentItem
+                visible: appController.settingsVisible
+                onVisibleChanged: if (visible) root.centreInWindow(linuxSettings)
+                Component.onCompleted: root.centreInWindow(linuxSettings)
+            }
+        }
     }
 
     RegionCaptureOverlay {

@@ -19,6 +19,8 @@ Rectangle {
     clip: true
 
     property int currentPage: 0
+    // The area the title bar may drag the panel within; its host sets it when the panel is not its direct child.
+    property Item dragArea: parent
     property string hotkeyCaptureAction: ""
     property string hotkeyCaptureLabel: ""
     property string hotkeyCaptureValue: ""
@@ -443,8 +445,8 @@ Rectangle {
                 drag.axis: Drag.XAndYAxis
                 drag.minimumX: 0
                 drag.minimumY: 0
-                drag.maximumX: root.parent ? Math.max(0, root.parent.width - root.width) : 0
-                drag.maximumY: root.parent ? Math.max(0, root.parent.height - root.height) : 0
+                drag.maximumX: root.dragArea ? Math.max(0, root.dragArea.width - root.width) : 0
+                drag.maximumY: root.dragArea ? Math.max(0, root.dragArea.height - root.height) : 0
             }
 
             Row {

@@ -16,6 +16,8 @@ Rectangle {
     clip: true
 
     property int currentTab: 0
+    // The area the title bar may drag the panel within; its host sets it when the panel is not its direct child.
+    property Item dragArea: parent
 
     // Hotkey capture state: an empty action means the capture card is closed.
     property string hotkeyCaptureAction: ""
@@ -732,8 +734,8 @@ Rectangle {
                 drag.axis: Drag.XAndYAxis
                 drag.minimumX: 0
                 drag.minimumY: 0
-                drag.maximumX: root.parent ? root.parent.width - root.width : 0
-                drag.maximumY: root.parent ? root.parent.height - root.height : 0
+                drag.maximumX: root.dragArea ? root.dragArea.width - root.width : 0
+                drag.maximumY: root.dragArea ? root.dragArea.height - root.height : 0
             }
         }
 
