@@ -32,6 +32,25 @@ void FrameStats::onFirstFrame()
     qInfo("FrameStats: first frame swapped");
 }
 
+// Tests wait for this line before they judge pixels, so it comes only once every shown window, those shown
+// late included, has swapped a frame.
+void FrameStats::checkEveryWindowDrawn()
+{
+    if (m_everyWindowDrawn->load())
+        return;
+    followWindows();
+    bool anyShown = false;
+    for (const Counter &counter : std::as_const(m_counters)) {
+        if (!counter.window || !counter.window->isVisible())
+            continue;
+        anyShown = true;
+        if (counter.frames->load() == 0)
+            return;
+    }
+    if (anyShown && !m_everyWindowDrawn->exchange(true))
+        qInfo("FrameStats: every shown window drawn");
+}
+
 FrameStats::~FrameStats() = default;
 
 void FrameStats::installIfRequested()
@@ -61,12 +80,15 @@ void FrameStats::followWindows()
         // Swapped on the render thread with the threaded loop: count without crossing threads.
         auto frames = counter.frames;
         auto firstSeen = m_firstFrameSeen;
+        auto everyDrawn = m_everyWindowDrawn;
         connect(
             quickWindow, &QQuickWindow::frameSwapped, this,
-            [this, frames, firstSeen] {
+            [this, frames, firstSeen, everyDrawn] {
                 ++*frames;
                 if (!firstSeen->exchange(true))
                     QMetaObject::invokeMethod(this, &FrameStats::onFirstFrame, Qt::QueuedConnection);
+                if (!everyDrawn->load())
+                    QMetaObject::invokeMethod(this, &FrameStats::checkEveryWindowDrawn, Qt::QueuedConnection);
             },
             Qt::DirectConnection);
         m_counters.append(counter);

@@ -11,7 +11,8 @@
 class QQuickWindow;
 
 // Counts the frames each Qt Quick window swaps and logs the running totals once a second when they changed, and
-// at exit; the first frame of all is logged as it is swapped ("FrameStats: first frame swapped"). Off unless
+// at exit; the first frame of all is logged as it is swapped ("FrameStats: first frame swapped"), and so is the
+// moment every shown window has swapped one ("FrameStats: every shown window drawn"). Off unless
 // QUORVEL_FRAME_STATS=1: the benchmarks read it to tell how often a still picture was redrawn, and when the
 // program first showed something.
 class FrameStats : public QObject
@@ -35,6 +36,7 @@ protected:
 private:
     void logIfChanged();
     void onFirstFrame();
+    void checkEveryWindowDrawn();
 
     struct Counter {
         QPointer<QQuickWindow> window;
@@ -45,4 +47,5 @@ private:
     QTimer m_timer;
     QString m_lastLogged;
     std::shared_ptr<std::atomic<bool>> m_firstFrameSeen = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<std::atomic<bool>> m_everyWindowDrawn = std::make_shared<std::atomic<bool>>(false);
 };

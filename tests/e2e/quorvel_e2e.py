@@ -66,6 +66,8 @@ class Quorvel:
             "XDG_CACHE_HOME": os.path.join(self.home, "cache"),
             "XDG_RUNTIME_DIR": os.path.join(self.home, "runtime"),
             "QT_QPA_PLATFORM": "xcb",
+            # The program logs when every window has drawn its first frame; start() waits for that.
+            "QUORVEL_FRAME_STATS": "1",
         })
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
         env.update(self.extra_env)
@@ -108,12 +110,24 @@ class Quorvel:
     def start(self, wait_started=True, args=()):
         if self.first_run_done:
             self.mark_first_run_done()
+        mark = self.log_size()
         self.proc = subprocess.Popen([BIN, *args], env=self.env(), stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL)
         if wait_started:
-            self.wait_log("Quorvel started.", timeout=20)
-            time.sleep(0.5)  # first frames of the windows
+            self.wait_log_after("Quorvel started.", mark, timeout=20)
+            self.wait_drawn(mark)
         return self
+
+    def wait_drawn(self, mark):
+        """Waits until every window this run shows has drawn its first frame (logged after a log_size() mark): on a
+        busy machine that can take seconds after the start-up line, and pixels judged before it show nothing."""
+        if self.env().get("QUORVEL_FRAME_STATS") != "1":
+            return
+        # Without a compositing manager the windows stay unmapped, and there is nothing to wait for.
+        unmapped = "OverlayWindowManager: no compositing manager is running"
+        wait_until(lambda: any(line in self.log_after(mark) for line in ("FrameStats: every shown window drawn",
+                                                                            unmapped)) or not self.running(),
+                   timeout=30, interval=0.05, message="every window of the program drawn")
 
     def windows(self):
         """Every window of this run and the window manager frame around it: what pointer_window() reports when
@@ -165,6 +179,7 @@ class Quorvel:
         mark = self.log_size()
         self.start(wait_started=False, args=args)
         self.wait_log_after("Quorvel started.", mark, timeout=20)
+        self.wait_drawn(mark)
         return self
 
     def run_second_copy(self, timeout=10):
@@ -187,7 +202,7 @@ class Quorvel:
         """The log's length in bytes now: a mark for wait_log_after."""
         try:
             return os.path.getsize(self.log_path)
-        except FileNotFoundError:
+        except OSError:  # no log yet, or a test made its folder unusable
             return 0
 
     def log_after(self, mark):
@@ -195,7 +210,7 @@ class Quorvel:
         try:
             with open(self.log_path, "rb") as f:
                 data = f.read()
-        except FileNotFoundError:
+        except OSError:
             return ""
         return (data[mark:] if len(data) >= mark else data).decode("utf-8", errors="replace")
 

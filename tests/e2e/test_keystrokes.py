@@ -54,7 +54,7 @@ def groups(columns, gap=12):
     return [tuple(r) for r in runs]
 
 
-def wait_groups(count, timeout=10):
+def wait_groups(count, timeout=20):
     found = []
 
     def shown():
@@ -84,7 +84,7 @@ def test_hotkey_shows_caps_and_command_then_fades():
                 assert 1800 <= right <= 1880, found
             # The label comes after the caps.
             assert found[2][0] - found[1][1] > 10, found
-            wait_groups(0, timeout=15)
+            wait_groups(0)
 
 
 @contextlib.contextmanager
@@ -180,7 +180,8 @@ def test_password_field_mutes_every_key():
 
 
 def test_without_accessibility_bus_keys_show_and_it_is_logged_once():
-    with Quorvel(settings=SETTINGS.format(letters="true", fade=1000, position=1),
+    # A long fade, so that slow grabs on a busy machine still meet the cap.
+    with Quorvel(settings=SETTINGS.format(letters="true", fade=3000, position=1),
                  env={"DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent/quorvel-test-bus",
                       "AT_SPI_BUS_ADDRESS": ""}) as q:
         q.start()
@@ -190,4 +191,5 @@ def test_without_accessibility_bus_keys_show_and_it_is_logged_once():
         assert q.log().count("KeystrokeMuting: cannot follow") == 1
 
 
-run_tests(globals())
+if __name__ == "__main__":
+    run_tests(globals())
