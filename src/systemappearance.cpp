@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusVariant>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -117,8 +118,9 @@ void SystemAppearance::queryPortal()
     if (!bus.isConnected())
         return;
 
-    bus.connect(kPortalService, kPortalPath, kPortalSettings, QStringLiteral("SettingChanged"), this,
-                SLOT(onPortalSettingChanged(QString, QString, QDBusVariant)));
+    if (!bus.connect(kPortalService, kPortalPath, kPortalSettings, QStringLiteral("SettingChanged"), this,
+                     SLOT(onPortalSettingChanged(QDBusMessage))))
+        qWarning("SystemAppearance: cannot follow the desktop's colour scheme as it changes");
 
     QDBusMessage call = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kPortalSettings,
                                                        QStringLiteral("Read"));
@@ -143,8 +145,9 @@ void SystemAppearance::applyPortalValue(const QVariant &value)
     setColorScheme(schemeFromPortalValue(portalValue, schemeFromPalette()));
 }
 
-void SystemAppearance::onPortalSettingChanged(const QString &group, const QString &key, const QDBusVariant &value)
+void SystemAppearance::onPortalSettingChanged(const QDBusMessage &message)
 {
-    if (group == kAppearanceGroup && key == kColorSchemeKey)
-        applyPortalValue(value.variant());
+    const QList<QVariant> args = message.arguments();
+    if (args.size() == 3 && args[0].toString() == kAppearanceGroup && args[1].toString() == kColorSchemeKey)
+        applyPortalValue(args[2]);
 }

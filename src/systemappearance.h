@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDBusVariant>
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -50,7 +50,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
-    void onPortalSettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
+    // Takes the whole message and reads its arguments itself: with Qt 6.4 a slot declared with a QDBusVariant
+    // parameter cannot be connected to the bus signal at all, so the desktop's changes never arrived.
+    void onPortalSettingChanged(const QDBusMessage &message);
 
 private:
     void queryPortal();

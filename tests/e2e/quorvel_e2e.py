@@ -657,6 +657,33 @@ def full_disk(test_name, subfolder):
         shutil.rmtree(disk, ignore_errors=True)
 
 
+@contextlib.contextmanager
+def session_bus():
+    """A private session bus for one test: services started on it (at-spi2-core's launcher starts the accessibility
+    bus on demand) are found there and nowhere else. Yields the address; afterwards stops the bus and everything it
+    started."""
+    daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, text=True)
+    address = daemon.stdout.readline().strip()
+    try:
+        assert address, "dbus-daemon printed no address"
+        yield address
+    finally:
+        def descendants(pid):
+            out = subprocess.run(["ps", "-o", "pid=", "--ppid", str(pid)], capture_output=True, text=True).stdout
+            children = [int(p) for p in out.split()]
+            return children + [d for c in children for d in descendants(c)]
+
+        started = descendants(daemon.pid)
+        for pid in reversed(started):
+            with contextlib.suppress(ProcessLookupError):
+                os.kill(pid, signal.SIGTERM)
+        daemon.terminate()
+        daemon.wait(timeout=10)
+        # The launcher announces its bus on the root window; a dead address there would mislead later programs.
+        subprocess.run(["xprop", "-root", "-remove", "AT_SPI_BUS"], check=False, capture_output=True)
+
+
 def run_tests(namespace):
     """Runs every function named test_* of the module in order; prints a summary line for ctest."""
     tests = [(name, fn) for name, fn in namespace.items() if name.startswith("test_") and callable(fn)]

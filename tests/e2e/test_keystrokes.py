@@ -4,14 +4,13 @@ exposes accessibility shows nothing while the plain field beside it shows the ke
 the keys show as before and the log says so once."""
 import contextlib
 import os
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import BUILD_DIR, Quorvel, click_at, key, run_tests, wait_until, xdotool  # noqa: E402
+from quorvel_e2e import BUILD_DIR, Quorvel, click_at, key, run_tests, session_bus, wait_until, xdotool  # noqa: E402
 
 # The control chrome stays hidden, so the shortcut card pinned in the lower left keeps out of the keystroke band.
 SETTINGS = """[%general]
@@ -85,32 +84,6 @@ def test_hotkey_shows_caps_and_command_then_fades():
             # The label comes after the caps.
             assert found[2][0] - found[1][1] > 10, found
             wait_groups(0)
-
-
-@contextlib.contextmanager
-def session_bus():
-    """A private session bus for one test, on which the accessibility bus is started on demand by at-spi2-core's
-    launcher. Yields the address; afterwards stops the bus and everything it started."""
-    daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE,
-                              stderr=subprocess.DEVNULL, text=True)
-    address = daemon.stdout.readline().strip()
-    try:
-        assert address, "dbus-daemon printed no address"
-        yield address
-    finally:
-        def descendants(pid):
-            out = subprocess.run(["ps", "-o", "pid=", "--ppid", str(pid)], capture_output=True, text=True).stdout
-            children = [int(p) for p in out.split()]
-            return children + [d for c in children for d in descendants(c)]
-
-        started = descendants(daemon.pid)
-        for pid in reversed(started):
-            with contextlib.suppress(ProcessLookupError):
-                os.kill(pid, signal.SIGTERM)
-        daemon.terminate()
-        daemon.wait(timeout=10)
-        # The launcher announces its bus on the root window; a dead address there would mislead later programs.
-        subprocess.run(["xprop", "-root", "-remove", "AT_SPI_BUS"], check=False, capture_output=True)
 
 
 class PasswordFields:

@@ -3,7 +3,8 @@ control display on the tab they name, its controls write the settings file at on
 at login, display switching, theme, interface size), a hotkey rebound in the capture card works from any window
 while the old one no longer does, a bound combination pressed while the card is open is captured instead of running
 its action, a combination another program holds shows the conflict mark, and closing the card gives the keyboard
-back to the presenter's application.
+back to the presenter's application. With "System" chosen the panel takes the desktop portal's colour scheme and
+follows it when it changes.
 
 The panel is placed at the interface scale 1.0 in the dark theme, so its parts lie at fixed points of the control
 display (LEFT, 1920x1080): 720x680 centred, at (600, 200). Where the heads-up window does not host the panel (no
@@ -18,8 +19,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from quorvel_e2e import (  # noqa: E402
-    Probe, Quorvel, active_window, click_at, drag, grab_region, grab_root, key, key_held_elsewhere, pixel, run_tests,
-    wait_until, xdotool)
+    BUILD_DIR, Probe, Quorvel, active_window, click_at, drag, grab_region, grab_root, key, key_held_elsewhere, pixel,
+    run_tests, session_bus, wait_until, xdotool)
 
 SETTINGS = "[%general]\nuiScale=1\nlinuxTheme=0\nconfirmQuit=false\nfirstRunDone=true\n"
 PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 600, 200, 720, 680
@@ -669,6 +670,33 @@ def test_theme_switches_the_palette_and_interface_size_grows_the_panel():
             return near(tuple(data[0:3]), LIGHT["header"])
 
         wait_until(header_reaches, timeout=10, interval=0.2, message="the panel grown to the larger size")
+
+
+def test_system_theme_follows_the_desktop_portal():
+    """A stand-in portal on a private session bus prefers dark at start, then the user switches the desktop to light,
+    to no preference (the palette, light here, decides) and back to dark: the shown panel follows each change."""
+    with session_bus() as bus:
+        portal = subprocess.Popen([os.path.join(BUILD_DIR, "tests", "quorvel_portalsettings"), "1"],
+                                  env=dict(os.environ, DBUS_SESSION_BUS_ADDRESS=bus), stdin=subprocess.PIPE,
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        try:
+            assert portal.stdout.readline().strip() == "ready", "the portal stand-in did not start"
+            with Quorvel(settings=SETTINGS.replace("linuxTheme=0", "linuxTheme=2"),
+                         env={"DBUS_SESSION_BUS_ADDRESS": bus}) as q:
+                q.start()
+                panel = Panel()
+                if not open_with_f6(panel, "test_system_theme_follows_the_desktop_portal", theme=DARK):
+                    return
+                for scheme, theme, name in (("2", LIGHT, "light"), ("0", LIGHT, "the palette's light"),
+                                            ("1", DARK, "dark")):
+                    portal.stdin.write(f"scheme {scheme}\n")
+                    portal.stdin.flush()
+                    panel.wait_shown(theme, message=f"panel painted in the desktop's {name} scheme")
+                assert stored(q, "general/linuxTheme") == "2"
+        finally:
+            portal.stdin.close()
+            portal.terminate()
+            portal.wait(timeout=10)
 
 
 def conflict_marked(row):
