@@ -4,7 +4,8 @@
 //
 // The rectangle is shown in processes of its own, so its first showing is as cold as the panel's: the first change
 // the heads-up window draws after start-up pays for buffers the GL driver sets up then, whatever the change is, and
-// a rectangle shown after the panel would hide that from the floor.
+// a rectangle shown after the panel would hide that from the floor. A third kind of process has the window redraw
+// itself unchanged a few times before the first opening (same pixels), which leaves the panel's own share of it.
 //
 // The program's objects are built and wired by the start-up code the program itself runs (AppServices), with a
 // keyboard whose hotkey press the benchmark makes itself; each run is a fresh process on a fresh profile, so "first"
@@ -37,6 +38,7 @@ Q_IMPORT_QML_PLUGIN(QuorvelAppPlugin)
 namespace {
 
 constexpr int OpeningsPerRun = 8;
+constexpr int PrimingRedraws = 4;
 constexpr int OpenSettingsHotkeyId = 1002;
 constexpr qint64 FrameDeadlineMs = 10000;
 
@@ -127,9 +129,9 @@ void settle(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-// One process: the program's objects, then the openings of the panel ("panel" mode) or of the bare rectangle
-// ("floor" mode), never both, so each first showing is the first change the window draws after start-up. Prints
-// "<mode> <first> <later...>".
+// One process: the program's objects, then the openings of the panel ("panel" mode), of the panel after a few
+// unchanged redraws ("primed" mode) or of the bare rectangle ("floor" mode), never two of them, so each first showing
+// is the first change the window draws after start-up. Prints "<mode> <first> <later...>".
 int runChild(int argc, char **argv, const QByteArray &mode)
 {
     AppServices::chooseRenderLoop();
@@ -181,9 +183,17 @@ int runChild(int argc, char **argv, const QByteArray &mode)
     settle(1500);
 
     FrameWatch watch(hud);
+    if (mode == "primed") {
+        for (int i = 0; i < PrimingRedraws; ++i) {
+            if (watch.measure([] { }) < 0) {
+                std::fprintf(stderr, "settings: the window did not redraw\n");
+                return 1;
+            }
+        }
+    }
     std::vector<double> opened;
     for (int i = 0; i < OpeningsPerRun; ++i) {
-        if (mode == "panel") {
+        if (mode != "floor") {
             opened.push_back(watch.measure([&] { keyboard->press(OpenSettingsHotkeyId); }));
             if (!panel->isVisible()) {
                 std::fprintf(stderr, "settings: the hotkey did not show the panel\n");
@@ -208,11 +218,11 @@ int runChild(int argc, char **argv, const QByteArray &mode)
 void printRange(const char *what, std::vector<double> values, const char *beside)
 {
     if (values.empty()) {
-        std::printf("%-30s no figures\n", what);
+        std::printf("%-38s no figures\n", what);
         return;
     }
     std::sort(values.begin(), values.end());
-    std::printf("%-30s min %7.1f  median %7.1f  max %7.1f ms  %s\n", what, values.front(), values[values.size() / 2],
+    std::printf("%-38s min %7.1f  median %7.1f  max %7.1f ms  %s\n", what, values.front(), values[values.size() / 2],
                 values.back(), beside);
 }
 
@@ -225,9 +235,9 @@ int main(int argc, char **argv)
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(3, QByteArray(argv[1]).toInt()) : 5;
-    std::vector<double> panelFirst, panelLater, floorFirst, floorLater;
+    std::vector<double> panelFirst, panelLater, primedFirst, floorFirst, floorLater;
     for (int run = 0; run < runs; ++run) {
-        for (const char *mode : { "panel", "floor" }) {
+        for (const char *mode : { "panel", "primed", "floor" }) {
             // A fresh profile each run, so nothing of an earlier run (settings, caches) makes the first opening
             // cheap.
             QTemporaryDir home;
@@ -253,8 +263,9 @@ int main(int argc, char **argv)
                 if (fields.size() < 3)
                     continue;
                 const QByteArray name = fields.takeFirst();
-                std::vector<double> &first = name == "panel" ? panelFirst : floorFirst;
-                std::vector<double> &later = name == "panel" ? panelLater : floorLater;
+                std::vector<double> &first = name == "panel" ? panelFirst : name == "primed" ? primedFirst : floorFirst;
+                // Later openings of the panel are alike whether the window was primed or not.
+                std::vector<double> &later = name == "floor" ? floorLater : panelLater;
                 for (int i = 0; i < fields.size(); ++i) {
                     const double ms = fields.at(i).toDouble();
                     if (ms < 0) {
@@ -269,6 +280,7 @@ int main(int argc, char **argv)
     }
     std::printf("settings: %d runs, %d openings each, hotkey to first painted frame\n", runs, OpeningsPerRun);
     printRange("settings: panel, first", panelFirst, "(goal <= 150 ms)");
+    printRange("settings: panel after redraws, first", primedFirst, "(the panel's own share)");
     printRange("settings: bare rectangle, first", floorFirst, "(floor)");
     printRange("settings: panel, later", panelLater, "(goal <= 150 ms)");
     printRange("settings: bare rectangle, later", floorLater, "(floor)");
