@@ -2,6 +2,11 @@
 // opening after start and for later ones, beside the same figures for a bare rectangle of the panel's size shown in
 // the same heads-up window (the floor of showing anything there). Goal: at most 150 ms.
 //
+// The rectangle is shown in processes of its own, so its first showing is as cold as the panel's: the first change
+// the heads-up window draws after start-up pays for buffers the GL driver sets up then, whatever the change is, and
+// a rectangle shown after the panel would hide that from the floor. A third kind of process has the window redraw
+// itself unchanged a few times before the first opening (same pixels), which leaves the panel's own share of it.
+//
 // The program's objects are built and wired by the start-up code the program itself runs (AppServices), with a
 // keyboard whose hotkey press the benchmark makes itself; each run is a fresh process on a fresh profile, so "first"
 // is a real first opening. QSG_RENDER_TIMING=1 splits each frame into polish, sync, render and swap.
@@ -33,6 +38,7 @@ Q_IMPORT_QML_PLUGIN(QuorvelAppPlugin)
 namespace {
 
 constexpr int OpeningsPerRun = 8;
+constexpr int PrimingRedraws = 4;
 constexpr int OpenSettingsHotkeyId = 1002;
 constexpr qint64 FrameDeadlineMs = 10000;
 
@@ -123,8 +129,10 @@ void settle(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-// One process: the program's objects, then the openings. Prints "panel <first> <later...>" and "floor ..." lines.
-int runChild(int argc, char **argv)
+// One process: the program's objects, then the openings of the panel ("panel" mode), of the panel after a few
+// unchanged redraws ("primed" mode) or of the bare rectangle ("floor" mode), never two of them, so each first showing
+// is the first change the window draws after start-up. Prints "<mode> <first> <later...>".
+int runChild(int argc, char **argv, const QByteArray &mode)
 {
     AppServices::chooseRenderLoop();
     QApplication app(argc, argv);
@@ -156,47 +164,53 @@ int runChild(int argc, char **argv)
         std::fprintf(stderr, "settings: the heads-up window does not host the Linux settings panel yet\n");
         return 2;
     }
-    // Let start-up finish painting before the first opening.
-    settle(1500);
 
-    FrameWatch watch(hud);
-    std::vector<double> opened;
-    for (int i = 0; i < OpeningsPerRun; ++i) {
-        opened.push_back(watch.measure([&] { keyboard->press(OpenSettingsHotkeyId); }));
-        if (!panel->isVisible()) {
-            std::fprintf(stderr, "settings: the hotkey did not show the panel\n");
-            return 1;
-        }
-        watch.measure([&] { appController.hideSettings(); });
-        settle(100);
-    }
-
-    // The floor: a bare rectangle of the panel's size shown at the panel's place in the same window.
+    // The floor: a bare rectangle of the panel's size at the panel's place in the same window.
     QQmlComponent component(&engine);
     component.setData("import QtQuick; Rectangle { color: \"#242424\"; radius: 14; visible: false }", QUrl());
     std::unique_ptr<QObject> object(component.create());
     auto *floorItem = qobject_cast<QQuickItem *>(object.get());
-    std::vector<double> floor;
-    if (floorItem) {
-        floorItem->setParentItem(hud->contentItem());
-        floorItem->setSize(panel->size());
-        floorItem->setPosition(panel->position());
-        floorItem->setZ(100);
-        for (int i = 0; i < OpeningsPerRun; ++i) {
-            floor.push_back(watch.measure([&] { floorItem->setVisible(true); }));
-            watch.measure([&] { floorItem->setVisible(false); });
-            settle(100);
+    if (!floorItem) {
+        std::fprintf(stderr, "settings: the bare rectangle did not build\n");
+        return 1;
+    }
+    floorItem->setParentItem(hud->contentItem());
+    floorItem->setSize(panel->size());
+    floorItem->setPosition(panel->position());
+    floorItem->setZ(100);
+
+    // Let start-up finish painting before the first opening.
+    settle(1500);
+
+    FrameWatch watch(hud);
+    if (mode == "primed") {
+        for (int i = 0; i < PrimingRedraws; ++i) {
+            if (watch.measure([] { }) < 0) {
+                std::fprintf(stderr, "settings: the window did not redraw\n");
+                return 1;
+            }
         }
     }
+    std::vector<double> opened;
+    for (int i = 0; i < OpeningsPerRun; ++i) {
+        if (mode != "floor") {
+            opened.push_back(watch.measure([&] { keyboard->press(OpenSettingsHotkeyId); }));
+            if (!panel->isVisible()) {
+                std::fprintf(stderr, "settings: the hotkey did not show the panel\n");
+                return 1;
+            }
+            watch.measure([&] { appController.hideSettings(); });
+        } else {
+            opened.push_back(watch.measure([&] { floorItem->setVisible(true); }));
+            watch.measure([&] { floorItem->setVisible(false); });
+        }
+        settle(100);
+    }
 
-    auto print = [](const char *name, const std::vector<double> &values) {
-        std::printf("%s", name);
-        for (double v : values)
-            std::printf(" %.3f", v);
-        std::printf("\n");
-    };
-    print("panel", opened);
-    print("floor", floor);
+    std::printf("%s", mode.constData());
+    for (double v : opened)
+        std::printf(" %.3f", v);
+    std::printf("\n");
     std::fflush(stdout);
     return 0;
 }
@@ -204,11 +218,11 @@ int runChild(int argc, char **argv)
 void printRange(const char *what, std::vector<double> values, const char *beside)
 {
     if (values.empty()) {
-        std::printf("%-30s no figures\n", what);
+        std::printf("%-38s no figures\n", what);
         return;
     }
     std::sort(values.begin(), values.end());
-    std::printf("%-30s min %7.1f  median %7.1f  max %7.1f ms  %s\n", what, values.front(), values[values.size() / 2],
+    std::printf("%-38s min %7.1f  median %7.1f  max %7.1f ms  %s\n", what, values.front(), values[values.size() / 2],
                 values.back(), beside);
 }
 
@@ -216,52 +230,57 @@ void printRange(const char *what, std::vector<double> values, const char *beside
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && qstrcmp(argv[1], "--one-run") == 0)
-        return runChild(argc, argv);
+    if (argc > 2 && qstrcmp(argv[1], "--one-run") == 0)
+        return runChild(argc, argv, argv[2]);
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(3, QByteArray(argv[1]).toInt()) : 5;
-    std::vector<double> panelFirst, panelLater, floorFirst, floorLater;
+    std::vector<double> panelFirst, panelLater, primedFirst, floorFirst, floorLater;
     for (int run = 0; run < runs; ++run) {
-        // A fresh profile each run, so nothing of an earlier run (settings, caches) makes the first opening cheap.
-        QTemporaryDir home;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
-        const QString runtime = home.path() + QStringLiteral("/runtime");
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--one-run") });
-        if (!child.waitForFinished(120000) || child.exitCode() != 0) {
-            std::fprintf(stderr, "settings: run %d failed (exit code %d)\n", run + 1, child.exitCode());
-            return 1;
-        }
-        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-            QList<QByteArray> fields = line.split(' ');
-            if (fields.size() < 3)
-                continue;
-            const QByteArray name = fields.takeFirst();
-            std::vector<double> &first = name == "panel" ? panelFirst : floorFirst;
-            std::vector<double> &later = name == "panel" ? panelLater : floorLater;
-            for (int i = 0; i < fields.size(); ++i) {
-                const double ms = fields.at(i).toDouble();
-                if (ms < 0) {
-                    std::fprintf(stderr, "settings: run %d: no frame within %lld ms\n", run + 1,
-                                 static_cast<long long>(FrameDeadlineMs));
-                    return 1;
+        for (const char *mode : { "panel", "primed", "floor" }) {
+            // A fresh profile each run, so nothing of an earlier run (settings, caches) makes the first opening
+            // cheap.
+            QTemporaryDir home;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("HOME"), home.path());
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+            env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
+            env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
+            const QString runtime = home.path() + QStringLiteral("/runtime");
+            QDir().mkpath(runtime);
+            QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+            QProcess child;
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--one-run"), QLatin1String(mode) });
+            if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+                std::fprintf(stderr, "settings: run %d (%s) failed (exit code %d)\n", run + 1, mode, child.exitCode());
+                return 1;
+            }
+            for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+                QList<QByteArray> fields = line.split(' ');
+                if (fields.size() < 3)
+                    continue;
+                const QByteArray name = fields.takeFirst();
+                std::vector<double> &first = name == "panel" ? panelFirst : name == "primed" ? primedFirst : floorFirst;
+                // Later openings of the panel are alike whether the window was primed or not.
+                std::vector<double> &later = name == "floor" ? floorLater : panelLater;
+                for (int i = 0; i < fields.size(); ++i) {
+                    const double ms = fields.at(i).toDouble();
+                    if (ms < 0) {
+                        std::fprintf(stderr, "settings: run %d: no frame within %lld ms\n", run + 1,
+                                     static_cast<long long>(FrameDeadlineMs));
+                        return 1;
+                    }
+                    (i == 0 ? first : later).push_back(ms);
                 }
-                (i == 0 ? first : later).push_back(ms);
             }
         }
     }
     std::printf("settings: %d runs, %d openings each, hotkey to first painted frame\n", runs, OpeningsPerRun);
     printRange("settings: panel, first", panelFirst, "(goal <= 150 ms)");
+    printRange("settings: panel after redraws, first", primedFirst, "(the panel's own share)");
     printRange("settings: bare rectangle, first", floorFirst, "(floor)");
     printRange("settings: panel, later", panelLater, "(goal <= 150 ms)");
     printRange("settings: bare rectangle, later", floorLater, "(floor)");

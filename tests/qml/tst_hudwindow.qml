@@ -376,7 +376,7 @@ TestCase {
 
         appController.settingsVisible = true
         compare(backdrop.visible, true)
-        compare(panels.filter(p => p.visible), [active])
+        compare(panels.filter(p => p !== null && p.visible), [active])
         compare(active.x, Math.round((1280 - active.width) / 2))
         compare(active.y, Math.round((800 - active.height) / 2))
         verify(sameRect(appController.modalRect, empty))
