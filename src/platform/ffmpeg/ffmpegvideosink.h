@@ -38,9 +38,10 @@ public:
     // "<step> failed: AVERROR 0x<code>: <text>"
     static QString formatFailure(const char *step, int averror);
 
-    // A frame is converted only once the one before it went to the encoder, so the sink holds at most two
-    // converted frames (the kept last frame is always one of them); x264 keeps its own copies of what it encodes.
-    static constexpr int MaxQueuedFrames = 1;
+    // At most two converted frames wait, so an encoder call that takes longer than a frame time (a busy machine)
+    // does not hold the recording back; the kept last frame is always one of those in use, so the sink holds at
+    // most three converted frames. x264 keeps its own copies of what it encodes.
+    static constexpr int MaxQueuedFrames = 2;
 
 private:
     struct QueuedFrame {
