@@ -4,7 +4,9 @@
 //   ffmpeg -f x11grab -framerate 30 -video_size 1920x1080 -i $DISPLAY -c:v libx264 -preset veryfast
 //          -pix_fmt yuv420p -profile:v main -b:v 3500k -maxrate 5250k -bufsize 7000k -bf 0 -g 60
 // Each round runs both, the first of them alternating, so neither always finds a warmer machine. Per run it prints
-// CPU seconds per recorded second (the process plus the X server, from /proc), peak resident memory, the missing
+// CPU seconds per recorded second (the process plus the X server, from /proc), peak resident memory (each
+// process's own peak from wait4, its shared-memory grab buffers included; the recording tool runs the recording
+// session without the overlay windows, which cost the program the same whether it records or not), the missing
 // frame slots in the file (counted from its frame time stamps with ffprobe) and the output's bitrate; then
 // min/median/max per recorder and the goals.
 //   scripts/virtual-desktop.sh build/bench/record [seconds] [rounds] [quality]

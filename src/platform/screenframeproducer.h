@@ -19,6 +19,9 @@ struct ScreenFrameBuffer {
     Format format = Bgrx32;
     uchar *bits = nullptr;
     std::vector<uchar> storage; // empty when the bits belong to someone else (shared memory of the producer)
+    // No pixels: stands for the last frame handed to the same video sink, which repeats what it made of it. Lets
+    // the frame source repeat a frame on a still screen without keeping a whole screen image for it.
+    bool repeatsPrevious = false;
 
     static std::shared_ptr<ScreenFrameBuffer> allocate(const QSize &size)
     {
@@ -27,6 +30,14 @@ struct ScreenFrameBuffer {
         frame->bytesPerLine = size.width() * 4;
         frame->storage.resize(size_t(frame->bytesPerLine) * size_t(qMax(0, size.height())));
         frame->bits = frame->storage.data();
+        return frame;
+    }
+
+    static std::shared_ptr<ScreenFrameBuffer> repeatOfPrevious(const QSize &size)
+    {
+        auto frame = std::make_shared<ScreenFrameBuffer>();
+        frame->size = size;
+        frame->repeatsPrevious = true;
         return frame;
     }
 };
@@ -60,4 +71,7 @@ public:
     // Asks for one new image soon; requests made before it is delivered count once. Producers that deliver by
     // themselves ignore it. Callable from any thread.
     virtual void requestFrame() { }
+    // True when the producer never writes into a buffer again while anyone besides it holds the frame: such a
+    // frame may go to the encoder as it is, without a copy.
+    virtual bool keepsHeldFramesIntact() const { return false; }
 };

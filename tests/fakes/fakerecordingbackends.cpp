@@ -62,6 +62,16 @@ public:
         m_started = true;
         return true;
     }
+    void requestFrame() override
+    {
+        std::lock_guard<std::mutex> lock(m_screen->mutex);
+        ++m_screen->requests;
+    }
+    bool keepsHeldFramesIntact() const override
+    {
+        std::lock_guard<std::mutex> lock(m_screen->mutex);
+        return m_screen->keepsHeldFramesIntact;
+    }
     void stop() override
     {
         m_run = false;

@@ -27,6 +27,8 @@ struct FakeScreen {
     QSize frameSizeOverride; // when valid, frames have this size instead of the monitor's
     int autoIntervalMs = 0; // > 0: a thread delivers frames by itself
     bool stalled = false; // the automatic thread delivers nothing while set
+    bool keepsHeldFramesIntact = false; // frames may go to the encoder as they are, as the X11 grabber's do
+    int requests = 0; // requestFrame() calls
     int starts = 0;
     int stops = 0;
     quint8 nextShade = 1;

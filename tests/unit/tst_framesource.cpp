@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <cstring>
 #include <deque>
 #include <thread>
 
@@ -209,6 +210,63 @@ private slots:
         QCOMPARE(log->count(QStringLiteral("WindowsCapture: no new frame within 500 ms; repeating the last frame")), 1);
         fakes.screen->deliver(8);
         QCOMPARE(tick(), 8);
+    }
+
+    // A producer that never rewrites a held buffer: its frame of the record size goes to the encoder as it is, the
+    // source keeps no reference to it, and the next frame is asked for only once the encoder let go of it, so the
+    // producer can grab into the same buffer. A still screen then repeats through a stand-in without pixels. A frame
+    // larger than the recording (an odd monitor) is still copied.
+    void handsOverFramesOfProducersThatKeepThemIntact_data()
+    {
+        QTest::addColumn<QRect>("monitor");
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("frame of the record size") << QRect(0, 0, 640, 360) << true;
+        QTest::newRow("odd frame, larger than the recording") << QRect(0, 0, 641, 361) << false;
+    }
+    void handsOverFramesOfProducersThatKeepThemIntact()
+    {
+        QFETCH(QRect, monitor);
+        QFETCH(bool, handedOver);
+        useMonitors({ { 1, monitor } });
+        fakes.screen->keepsHeldFramesIntact = true;
+        QVERIFY(prepareD3DCapture(monitor, nullptr, nullptr));
+        const int requestsAtStart = fakes.screen->requests;
+        ScreenFramePtr grabbed = ScreenFrameBuffer::allocate(monitor.size());
+        std::memset(grabbed->bits, 42, grabbed->storage.size());
+        fakes.screen->deliverFrame(grabbed);
+
+        int requestsDuringConsumer = -1;
+        const ScreenFrameBuffer *given = nullptr;
+        QVERIFY(captureD3DFrame(
+            monitor,
+            [&](const ScreenFramePtr &texture, const QSize &size) {
+                given = texture.get();
+                requestsDuringConsumer = fakes.screen->requests;
+                return FakeScreen::shadeOf(texture) == 42 && size == QSize(640, 360);
+            },
+            nullptr));
+        QCOMPARE(given == grabbed.get(), handedOver);
+        QCOMPARE(requestsDuringConsumer == requestsAtStart, handedOver);
+        QCOMPARE(fakes.screen->requests, requestsAtStart + 1);
+        if (handedOver)
+            QCOMPARE(grabbed.use_count(), 1L);
+        const WgcState::Counters counters = threadWgcState().counters();
+        QCOMPARE(counters.copiedForEncoder, 1u);
+        QCOMPARE(counters.poolAllocations, handedOver ? 0u : 1u);
+
+        // No new frame: the repeat is a stand-in when the frame went over as it was, else the kept copy.
+        ScreenFramePtr repeated;
+        QVERIFY(captureD3DFrame(
+            monitor,
+            [&](const ScreenFramePtr &texture, const QSize &) {
+                repeated = texture;
+                return true;
+            },
+            nullptr));
+        QVERIFY(repeated);
+        QCOMPARE(repeated->repeatsPrevious, handedOver);
+        QCOMPARE(repeated->size, QSize(640, 360));
+        QCOMPARE(int(FakeScreen::shadeOf(repeated)), handedOver ? 0 : 42);
     }
 
     void frameSmallerThanTheRecording()

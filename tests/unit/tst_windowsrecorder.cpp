@@ -394,6 +394,50 @@ private slots:
         QCOMPARE(pts, frameSlots);
     }
 
+    // A frame that stands for the previous one (a still screen after a grab buffer was handed over) is encoded
+    // again from what the sink made of the last real frame, at its own time; with nothing before it, it is refused.
+    void ffmpegSinkRepeatsTheLastFrameForAStandIn()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("repeat.mp4"));
+        const QSize size(64, 48);
+        const auto flat = [&](uchar shade) {
+            ScreenFramePtr frame = ScreenFrameBuffer::allocate(size);
+            std::fill(frame->storage.begin(), frame->storage.end(), shade);
+            return frame;
+        };
+        {
+            WindowsRecorder recorder(std::make_unique<FfmpegVideoSink>());
+            QVERIFY2(recorder.start(path, size, 30, 1), qPrintable(recorder.lastError()));
+            QVERIFY(!recorder.writeD3DFrame(ScreenFrameBuffer::repeatOfPrevious(size), size, 0));
+            QCOMPARE(recorder.lastError(), QStringLiteral("Invalid D3D frame."));
+            const QList<ScreenFramePtr> frames { flat(40), ScreenFrameBuffer::repeatOfPrevious(size),
+                                                 ScreenFrameBuffer::repeatOfPrevious(size), flat(220),
+                                                 ScreenFrameBuffer::repeatOfPrevious(size) };
+            for (int i = 0; i < frames.size(); ++i)
+                QVERIFY2(recorder.writeD3DFrame(frames.at(i), size, i * 34), qPrintable(recorder.lastError()));
+            QVERIFY2(recorder.finalize(), qPrintable(recorder.lastError()));
+        }
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+                     { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-f"),
+                       QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("gray"),
+                       QStringLiteral("-") });
+        QVERIFY(ffmpeg.waitForFinished(60000));
+        const QByteArray luma = ffmpeg.readAllStandardOutput();
+        const int pixels = size.width() * size.height();
+        QCOMPARE(int(luma.size()), 5 * pixels);
+        // Read back as full-range grey: the shades come back.
+        const QList<int> expected { 40, 40, 40, 220, 220 };
+        for (int i = 0; i < 5; ++i) {
+            qint64 sum = 0;
+            for (int p = 0; p < pixels; ++p)
+                sum += uchar(luma.at(i * pixels + p));
+            QVERIFY2(qAbs(int(sum / pixels) - expected.at(i)) <= 6,
+                     qPrintable(QStringLiteral("frame %1 has mean luma %2").arg(i).arg(sum / pixels)));
+        }
+    }
+
     // A file that cannot grow (a full disk) fails the write, and what was written before still plays.
     void ffmpegSinkCutsBackOnAFullDisk()
     {

@@ -162,20 +162,27 @@ private slots:
         QVERIFY2(prepareD3DCapture(QRect(1920, 0, 1920, 1080), &frameSize, &error), qPrintable(error));
         QCOMPARE(frameSize, QSize(1920, 1080));
         int delivered = 0;
-        // Frames taken at the recording's rate: one grab per frame taken, none grabbed to be thrown away.
+        QSet<const uchar *> buffers;
+        // Frames taken at the recording's rate: one grab per frame taken, none grabbed to be thrown away. Each goes
+        // to the consumer as grabbed, and as the consumer lets go of it the grabber reuses that one buffer: a
+        // recording keeps a single screen image.
         for (int i = 0; i < 10; ++i) {
             QThread::msleep(33); // the frame clock of a recording, not a wait for anything
             QVERIFY2(captureD3DFrame(
                          QRect(1920, 0, 1920, 1080),
                          [&](const ScreenFramePtr &texture, const QSize &size) {
-                             delivered += texture && size == QSize(1920, 1080);
+                             delivered += texture && texture->bits && size == QSize(1920, 1080);
+                             if (texture)
+                                 buffers.insert(texture->bits);
                              return true;
                          },
                          &error),
                      qPrintable(error));
         }
         QCOMPARE(delivered, 10);
+        QCOMPARE(int(buffers.size()), 1);
         const WgcState::Counters counters = threadWgcState().counters();
+        QCOMPARE(counters.poolAllocations, 0u);
         QVERIFY2(counters.received == 10 || counters.received == 11, // the next frame may be waiting already
                  qPrintable(QString::number(counters.received)));
         QCOMPARE(counters.droppedBeforeWorker, 0u);

@@ -180,7 +180,7 @@ bool FfmpegVideoSink::writeFrame(const ScreenFramePtr &frame, qint64 time100ns, 
 {
     if (!m_headerWritten)
         return fail(QStringLiteral("Recorder not started."), error);
-    if (!frame || frame->size != m_settings.frameSize)
+    if (!frame || frame->size != m_settings.frameSize || (!frame->repeatsPrevious && !frame->bits))
         return fail(QStringLiteral("Invalid D3D frame."), error);
 
     // Constant frame rate: each frame takes the frame slot its time falls in (the slot the recording's frame
@@ -197,6 +197,16 @@ bool FfmpegVideoSink::writeFrame(const ScreenFramePtr &frame, qint64 time100ns, 
         m_queueCv.wait(lock, [this] { return int(m_queue.size()) < MaxQueuedFrames || !m_brokenError.isEmpty(); });
         if (!m_brokenError.isEmpty())
             return fail(m_brokenError, error);
+        if (frame->repeatsPrevious) {
+            if (!m_lastConverted)
+                return fail(QStringLiteral("Invalid D3D frame."), error);
+            ++m_frameUses[m_lastConverted];
+            m_lastPts = pts;
+            ++m_stats.framesReceived;
+            m_queue.push_back({ m_lastConverted, pts });
+            m_queueCv.notify_all();
+            return true;
+        }
         if (!m_freeFrames.empty()) {
             converted = m_freeFrames.back();
             m_freeFrames.pop_back();
@@ -228,6 +238,10 @@ bool FfmpegVideoSink::writeFrame(const ScreenFramePtr &frame, qint64 time100ns, 
     std::lock_guard<std::mutex> lock(m_queueMutex);
     m_lastPts = pts;
     ++m_stats.framesReceived;
+    m_frameUses[converted] = 2; // queued, and kept as the last frame
+    if (m_lastConverted)
+        dropUseLocked(m_lastConverted);
+    m_lastConverted = converted;
     m_queue.push_back({ converted, pts });
     m_queueCv.notify_all();
     return true;
@@ -249,17 +263,26 @@ void FfmpegVideoSink::encodeLoop()
         QString error;
         const bool ok = encode(queued, &error);
         std::lock_guard<std::mutex> lock(m_queueMutex);
-        m_freeFrames.push_back(queued.frame);
+        dropUseLocked(queued.frame);
         m_encoding = false;
         if (!ok) {
             m_brokenError = error;
             for (const QueuedFrame &left : m_queue)
-                m_freeFrames.push_back(left.frame);
+                dropUseLocked(left.frame);
             m_queue.clear();
         }
         m_queueCv.notify_all();
         if (!ok)
             return;
+    }
+}
+
+void FfmpegVideoSink::dropUseLocked(AVFrame *frame)
+{
+    int &uses = m_frameUses[frame];
+    if (--uses <= 0) {
+        uses = 0;
+        m_freeFrames.push_back(frame);
     }
 }
 
@@ -376,6 +399,8 @@ void FfmpegVideoSink::release()
         av_frame_free(&frame);
     m_frames.clear();
     m_freeFrames.clear();
+    m_frameUses.clear();
+    m_lastConverted = nullptr;
     if (m_format && m_format->pb)
         avio_closep(&m_format->pb);
     if (m_format)

@@ -6,6 +6,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 struct AVCodecContext;
@@ -20,7 +21,8 @@ struct SwsContext;
 // A write that fails (a full disk) cuts the file back to its last whole fragment, so what was written plays.
 // Each frame is converted to yuv420p as it is written, so the screen image is free again at once and a queued frame
 // takes 1.5 bytes a pixel instead of 4; encoding runs on a thread of the sink. A failure there is reported by the
-// next write or by finish().
+// next write or by finish(). The last converted frame is kept, so a frame that stands for the previous one
+// (a still screen) is encoded again from it without a screen image.
 class FfmpegVideoSink : public VideoSink
 {
 public:
@@ -36,7 +38,10 @@ public:
     // "<step> failed: AVERROR 0x<code>: <text>"
     static QString formatFailure(const char *step, int averror);
 
-    static constexpr int MaxQueuedFrames = 4;
+    // At most two converted frames wait, so an encoder call that takes longer than a frame time (a busy machine)
+    // does not hold the recording back; the kept last frame is always one of those in use, so the sink holds at
+    // most three converted frames. x264 keeps its own copies of what it encodes.
+    static constexpr int MaxQueuedFrames = 2;
 
 private:
     struct QueuedFrame {
@@ -49,6 +54,8 @@ private:
     bool fail(const QString &error, QString *out);
     void cutBackToLastFragment();
     void release();
+    // Frees a converted frame once neither the queue, the encoder nor the kept last frame uses it.
+    void dropUseLocked(AVFrame *frame);
 
     VideoSinkSettings m_settings;
     int m_rateControl = 1;
@@ -61,7 +68,9 @@ private:
     AVCodecContext *m_codec = nullptr;
     AVStream *m_stream = nullptr;
     std::vector<AVFrame *> m_frames; // every converted frame buffer, owned
-    std::vector<AVFrame *> m_freeFrames; // those neither queued nor being encoded; guarded by m_queueMutex
+    std::vector<AVFrame *> m_freeFrames; // those not in use; guarded by m_queueMutex
+    std::unordered_map<AVFrame *, int> m_frameUses; // queue entries, encoding, kept last; guarded by m_queueMutex
+    AVFrame *m_lastConverted = nullptr; // guarded by m_queueMutex
     AVPacket *m_packet = nullptr;
     SwsContext *m_sws = nullptr;
     bool m_open = false;

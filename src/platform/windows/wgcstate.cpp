@@ -373,6 +373,8 @@ bool WgcState::copyD3DFrame(const D3DFrameConsumer &consumer, QString *error)
                          .arg(size.height());
         return false;
     }
+    if (m_producer && m_producer->keepsHeldFramesIntact() && m_pendingDesc.size == size)
+        return handOverPendingFrame(lock, consumer);
     ScreenFramePtr texture;
     try {
         texture = acquireEncoderTexture(TextureDesc { size, m_pendingDesc.format });
@@ -395,6 +397,28 @@ bool WgcState::copyD3DFrame(const D3DFrameConsumer &consumer, QString *error)
     requestFrameLocked();
     lock.unlock();
     return consumer(texture, size);
+}
+
+// A grab buffer that the producer leaves alone while it is held goes to the encoder as it is: no copy of a whole
+// screen per frame and no pool of screen-sized buffers. The frame source keeps no reference to it: the encoder
+// converts it before the consumer returns, and a repeat on a still screen asks the encoder for what it made of the
+// last frame. The next frame is asked for only once the buffer is free again, so the producer grabs into the same
+// one and the recording touches one screen of shared memory, not two.
+bool WgcState::handOverPendingFrame(std::unique_lock<std::mutex> &lock, const D3DFrameConsumer &consumer)
+{
+    ScreenFramePtr frame = std::move(m_pendingTexture);
+    const QSize size = m_recordFrameSize;
+    m_pendingTexture.reset();
+    m_pendingDesc = TextureDesc();
+    ++m_counters.copiedForEncoder;
+    m_lastEncoderTexture = ScreenFrameBuffer::repeatOfPrevious(size);
+    m_hadFrame = true;
+    lock.unlock();
+    const bool accepted = consumer(frame, size);
+    frame.reset();
+    lock.lock();
+    requestFrameLocked();
+    return accepted;
 }
 
 ScreenFramePtr WgcState::acquireEncoderTexture(const TextureDesc &desc)

@@ -17,7 +17,8 @@ class QScreen;
 
 // The screen-frame source of a recording: one capture state per thread, free functions over it.
 // Frames arrive on the producer's thread; the owning thread takes them under two mutexes and hands a copy,
-// from a pool of eight reusable buffers, to a consumer (the H.264 writer).
+// from a pool of eight reusable buffers, to a consumer (the H.264 writer). A producer that never rewrites a held
+// buffer has its frames handed over as they are, without the copy.
 
 // The consumer gets a frame of the record size; it may keep the pointer while the encoder still needs it.
 using D3DFrameConsumer = std::function<bool(const ScreenFramePtr &texture, const QSize &size)>;
@@ -76,6 +77,7 @@ public:
     bool waitForFrame(std::unique_lock<std::mutex> &lock, QString *error);
     bool copyD3DFrame(const D3DFrameConsumer &consumer, QString *error);
     ScreenFramePtr acquireEncoderTexture(const TextureDesc &desc);
+    bool handOverPendingFrame(std::unique_lock<std::mutex> &lock, const D3DFrameConsumer &consumer);
     void logStats();
     void onFrameArrived(const ScreenFramePtr &frame);
     bool readFrame(const FrameReadConsumer &consumer, QString *error);
@@ -101,7 +103,7 @@ private:
     bool m_session = false;
     ScreenFramePtr m_pendingTexture;
     TextureDesc m_pendingDesc;
-    ScreenFramePtr m_lastEncoderTexture; // what a tick repeats when no new frame came
+    ScreenFramePtr m_lastEncoderTexture; // what a tick repeats when no new frame came (a stand-in after a hand-over)
     QRect m_captureRect;
     QSize m_recordFrameSize { -1, -1 };
     struct PoolSlot {

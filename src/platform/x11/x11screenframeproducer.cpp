@@ -242,10 +242,10 @@ void X11ScreenFrameProducer::run()
                 return;
             m_requested = false;
         }
-        // A buffer is free when only the pool holds it; a held one is still pending or being copied. With both
+        // A buffer is free when only the pool holds it; a held one is still pending or being encoded. With both
         // held the request is left unanswered: the frame already pending serves it. The first buffer is taken
-        // whenever it is free: the frame is copied out long before the next request, so the second one (a whole
-        // screen of shared memory) is touched only when a frame is still held.
+        // whenever it is free: the recording converts and lets go of a frame before it asks for the next one, so
+        // the second one (a whole screen of shared memory) is touched only when a frame is still held.
         for (int index = 0; index < 2; ++index) {
             if (m_buffers[index].use_count() != 1)
                 continue;

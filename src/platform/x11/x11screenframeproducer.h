@@ -24,6 +24,8 @@ public:
     bool start(const ScreenMonitor &monitor, FrameHandler handler, QString *error) override;
     void stop() override;
     void requestFrame() override;
+    // Grabs go only into buffers nobody else holds.
+    bool keepsHeldFramesIntact() const override { return true; }
 
     bool usesSharedMemory() const { return m_useShm; }
 
