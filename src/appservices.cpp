@@ -90,4 +90,11 @@ void AppServices::chooseRenderLoop()
     // no render thread and its context per window, which saves about 30 MiB. A user's own choice stays in force.
     if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
         qputenv("QSG_RENDER_LOOP", "basic");
+    // Qt sizes its texture atlas after the window, 2048 x 2048 (16 MiB) for a full-HD overlay, yet only the
+    // controls' icons go there; a quarter of the side holds them all, and an image that no longer fits gets a
+    // texture of its own.
+    if (qEnvironmentVariableIsEmpty("QSG_ATLAS_WIDTH") && qEnvironmentVariableIsEmpty("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "512");
+        qputenv("QSG_ATLAS_HEIGHT", "512");
+    }
 }

@@ -38,7 +38,7 @@ public:
     explicit AppServices(QObject *application, std::unique_ptr<GlobalKeyboard> keyboard = nullptr);
     AppServices(const AppServices &) = delete;
 
-    // The render loop the program runs with; call before the application object exists.
+    // The render loop and texture atlas the program runs with; call before the application object exists.
     static void chooseRenderLoop();
 
     AppServices &operator=(const AppServices &) = delete;

@@ -4,6 +4,7 @@
 #include "appservices.h"
 #include "framestats.h"
 #include "overlaywindowmanager.h"
+#include "platform/heaptrim.h"
 #include "platform/quitsignals.h"
 #include "platform/singleinstance.h"
 
@@ -11,11 +12,37 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(QuorvelAppPlugin)
+
+namespace {
+
+// Compiling the documents and drawing the first frames leave much of the heap free but still held; once every
+// overlay window shown at start has drawn and the windows' fade-in frames are done, it goes back to the system.
+void releaseStartupHeapAfterFirstFrames(QObject *context)
+{
+    constexpr int SettleMs = 2000;
+    auto waiting = std::make_shared<int>(0);
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        auto *quickWindow = qobject_cast<QQuickWindow *>(window);
+        if (!quickWindow || !quickWindow->isVisible())
+            continue;
+        ++*waiting;
+        QObject::connect(
+            quickWindow, &QQuickWindow::frameSwapped, context,
+            [waiting, context] {
+                if (--*waiting == 0)
+                    QTimer::singleShot(SettleMs, context, [] { HeapTrim::releaseFreePages(); });
+            },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    }
+}
+
+}
 
 int main(int argc, char *argv[])
 {
@@ -72,6 +99,8 @@ int main(int argc, char *argv[])
     // Termination requests, those caught during start-up too, take the ordinary quit path, so a running
     // recording is finished and every window is hidden before the objects go.
     QuitSignals::attach(&app);
+
+    releaseStartupHeapAfterFirstFrames(&app);
 
     qDebug("Quorvel started.");
     return app.exec();

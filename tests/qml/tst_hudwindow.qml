@@ -401,9 +401,10 @@ TestCase {
 
     function test_regionSelection() {
         const hud = createHud()
-        const region = child(hud, "regionOverlay")
-        compare(region.visible, false)
+        // The selection layer is built at the first request.
+        compare(findChild(hud.contentItem, "regionOverlay"), null)
         appController.regionCaptureRequested()
+        const region = child(hud, "regionOverlay")
         compare(region.visible, true)
         compare(region.focus, true)
 
@@ -499,12 +500,16 @@ TestCase {
 
     function test_noPermissionCardOffMacOS() {
         const hud = createHud()
-        const card = child(hud, "permissionFlow")
+        // The card is built on macOS only.
+        const card = findChild(hud.contentItem, "permissionFlow")
+        compare(card !== null, AppTheme.isMacOS)
         appController.settingsVisible = true
         appController.settingsVisible = false
         compare(hud.macPermissionFlowActive, AppTheme.isMacOS && !!macPermissions)
-        compare(card.visible, false)
-        compare(card.enabled, false)
+        if (card) {
+            compare(card.visible, false)
+            compare(card.enabled, false)
+        }
         compare(callsNamed("setModalActive"), [])
     }
 }

@@ -146,15 +146,37 @@ TestCase {
         appController.toolbarMoving = !!data.move
         const window = createTemporaryObject(secondaryComponent, testCase, { displayId: "RIGHT", width: 301 })
         const preview = findChild(window.contentItem, "toolbarPreview")
-        verify(preview)
-        compare(preview.visible, data.shown)
-        // Inert, faded, and where the real toolbar lands: centred (halves rounded up) and px(14) from the top.
-        compare(preview.enabled, false)
-        compare(preview.opacity, 0.88)
-        compare(preview.x, Math.round((301 - preview.width) / 2))
-        compare(preview.y, data.top !== undefined ? data.top : AppTheme.px(14))
+        // Built only once a move has begun; a window at rest or under a drag has none.
+        compare(preview !== null, !!data.move)
+        if (preview) {
+            compare(preview.visible, data.shown)
+            // Inert, faded, and where the real toolbar lands: centred (halves rounded up) and px(14) from the top.
+            compare(preview.enabled, false)
+            compare(preview.opacity, 0.88)
+            compare(preview.x, Math.round((301 - preview.width) / 2))
+            compare(preview.y, data.top !== undefined ? data.top : AppTheme.px(14))
+        }
         window.visible = false
         appController.toolbarDragTargetEnabled = true
         settingsManager.setUiScale(scaleBefore)
+    }
+
+    // A window made at rest builds the preview when a move begins, in time to show it, and keeps it afterwards.
+    function test_toolbarPreviewBuiltWhenAMoveBegins() {
+        appController.toolbarDragging = false
+        appController.toolbarMoving = false
+        appController.toolbarDragTargetDisplayId = ""
+        const window = createTemporaryObject(secondaryComponent, testCase, { displayId: "RIGHT", width: 301 })
+        compare(findChild(window.contentItem, "toolbarPreview"), null)
+        appController.toolbarDragTargetDisplayId = "RIGHT"
+        appController.toolbarMoving = true
+        const preview = findChild(window.contentItem, "toolbarPreview")
+        verify(preview)
+        compare(preview.visible, true)
+        appController.toolbarMoving = false
+        appController.toolbarDragTargetDisplayId = ""
+        compare(findChild(window.contentItem, "toolbarPreview"), preview)
+        compare(preview.visible, false)
+        window.visible = false
     }
 }

@@ -84,10 +84,11 @@ private slots:
     {
         auto host = makeHost("linux");
         QVERIFY(host);
+        // The selection layer is built at the first request.
+        QVERIFY(!host->child("regionOverlay"));
+        QMetaObject::invokeMethod(host->controller, "regionCaptureRequested");
         QQuickItem *region = host->child("regionOverlay");
         QVERIFY(region);
-        QVERIFY(!region->isVisible());
-        QMetaObject::invokeMethod(host->controller, "regionCaptureRequested");
         QVERIFY(region->isVisible());
         QVERIFY(region->hasFocus());
         QMetaObject::invokeMethod(region, "committed", Q_ARG(double, 10.5), Q_ARG(double, 20), Q_ARG(double, 300),

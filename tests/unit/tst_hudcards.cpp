@@ -28,6 +28,12 @@ struct Host : HudHost {
     bool modalActive() const { return !modalReports().isEmpty() && modalReports().constLast().toBool(); }
     QVariantList quitAnswers() const { return controller->property("quitAnswers").toList(); }
     bool pinned() const { return window->property("shortcutPinned").toBool(); }
+    // The dialog is built at the first request to quit, as the program asks: the controller's quitRequested().
+    QQuickItem *requestQuit() const
+    {
+        QMetaObject::invokeMethod(controller, "quitRequested");
+        return child("quitDialog");
+    }
     QPoint centreOf(const char *name) const
     {
         QQuickItem *item = child(name);
@@ -86,6 +92,8 @@ private slots:
         QVERIFY(host->pinned());
         QVERIFY(card->isVisible());
         QCOMPARE(card->opacity(), 1.0);
+        // With the first run done, the welcome card is not even built.
+        QVERIFY(!host->child("onboardingCard"));
         QVERIFY(button->property("isOpen").toBool());
         QTRY_VERIFY(near(host->published("helpButtonRect"), globalRect(*host, button)));
         QTRY_VERIFY(near(host->published("shortcutCardRect"), globalRect(*host, card)));
@@ -204,6 +212,8 @@ private slots:
         auto host = makeHost();
         QVERIFY(host);
         QQuickItem *hint = host->child("quitHint");
+        QVERIFY(!host->child("quitDialog"));
+        host->requestQuit();
         QQuickItem *footer = host->child("quitFooter");
         QVERIFY(hint && footer);
         QVERIFY(hint->property("text").toString().contains(QStringLiteral("Ctrl ⇧ Q")));
@@ -221,6 +231,7 @@ private slots:
         auto host = makeHost();
         QVERIFY(host);
         QCOMPARE(host->settings->hotkeyForAction(QStringLiteral("quit")), QString());
+        host->requestQuit();
         QCOMPARE(host->child("quitHint")->property("text").toString(),
                  QStringLiteral("Quit with the quit shortcut, the system tray menu, or long-press the pause button in "
                                 "the toolbar."));
@@ -278,10 +289,11 @@ private slots:
         QFETCH(QVariantList, answers);
         auto host = makeHost();
         QVERIFY(host);
-        QQuickItem *dialog = host->child("quitDialog");
-        QVERIFY(dialog && !dialog->isVisible());
-        QMetaObject::invokeMethod(host->controller, "quitRequested");
-        QVERIFY(dialog->isVisible());
+        // Nothing of the dialog exists until the first request to quit.
+        QVERIFY(!host->child("quitDialog"));
+        QVERIFY(!host->modalActive());
+        QQuickItem *dialog = host->requestQuit();
+        QVERIFY(dialog && dialog->isVisible());
         QVERIFY(host->modalActive());
         if (tick)
             QTest::mouseClick(host->window.get(), Qt::LeftButton, Qt::NoModifier, host->centreOf("checkRow"));
@@ -297,8 +309,8 @@ private slots:
     {
         auto host = makeHost();
         QVERIFY(host);
-        QQuickItem *dialog = host->child("quitDialog");
-        QMetaObject::invokeMethod(host->controller, "quitRequested");
+        QQuickItem *dialog = host->requestQuit();
+        QVERIFY(dialog);
         QTest::mouseClick(host->window.get(), Qt::LeftButton, Qt::NoModifier, host->centreOf("checkRow"));
         const int reports = host->modalReports().size();
         // Asked again while shown: nothing changes in the dialog.
@@ -330,7 +342,8 @@ private slots:
         host->settings->setConfirmQuit(confirm);
         QSignalSpy quit(host->engine.get(), &QQmlEngine::quit);
         QVERIFY(QMetaObject::invokeMethod(host->window.get(), "handleToolbarQuit"));
-        QCOMPARE(host->child("quitDialog")->isVisible(), confirm);
+        QQuickItem *dialog = host->child("quitDialog");
+        QCOMPARE(dialog && dialog->isVisible(), confirm);
         QCOMPARE(quit.count(), confirm ? 0 : 1);
     }
 };

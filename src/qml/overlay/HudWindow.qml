@@ -137,7 +137,8 @@ Window {
         toolbar.syncToastRect()
         statusBadge.syncRect()
         syncCardRects()
-        permissionFlow.syncRect()
+        if (permissionFlowLoader.item)
+            permissionFlowLoader.item.syncRect()
     }
 
     onXChanged: Qt.callLater(syncInteractiveRects)
@@ -315,50 +316,59 @@ Window {
         displayId: displayManager.controlDisplayId
     }
 
-    MacPermissionFlow {
-        id: permissionFlow
-        objectName: "permissionFlow"
-        anchors.centerIn: parent
+    // The permission card exists on macOS only. The loader covers the window, so the card's place in it is its
+    // place in the window.
+    Loader {
+        id: permissionFlowLoader
+        anchors.fill: parent
         z: 97
-        visible: root.macPermissionFlowActive
-        enabled: visible
+        active: AppTheme.isMacOS
+        sourceComponent: Component {
+            MacPermissionFlow {
+                id: permissionFlow
+                objectName: "permissionFlow"
+                anchors.centerIn: parent
+                visible: root.macPermissionFlowActive
+                enabled: visible
 
-        function syncRect() {
-            appController.modalRect = visible
-                ? Qt.rect(root.windowGlobalX + x, root.windowGlobalY + y, width, height)
-                : Qt.rect(0, 0, 0, 0)
-        }
+                function syncRect() {
+                    appController.modalRect = visible
+                        ? Qt.rect(root.windowGlobalX + x, root.windowGlobalY + y, width, height)
+                        : Qt.rect(0, 0, 0, 0)
+                }
 
-        function dismiss() {
-            root.macPermissionFlowSkippedThisSession = true
-            appController.modalRect = Qt.rect(0, 0, 0, 0)
-            appController.setModalActive(false)
-            Qt.callLater(appController.refreshClickThroughState)
-        }
+                function dismiss() {
+                    root.macPermissionFlowSkippedThisSession = true
+                    appController.modalRect = Qt.rect(0, 0, 0, 0)
+                    appController.setModalActive(false)
+                    Qt.callLater(appController.refreshClickThroughState)
+                }
 
-        onXChanged: syncRect()
-        onYChanged: syncRect()
-        onWidthChanged: syncRect()
-        onHeightChanged: syncRect()
-        // The modal flag is shared with the other cards: the card's first visibility, settled while the window is
-        // created, is not a change to report.
-        property bool created: false
-        onVisibleChanged: {
-            syncRect()
-            if (!created)
-                return
-            appController.setModalActive(visible)
-            if (visible)
-                Qt.callLater(appController.refreshClickThroughState)
-        }
-        onSkipped: dismiss()
-        onSetupStarted: dismiss()
-        Component.onCompleted: {
-            created = true
-            syncRect()
-            if (visible) {
-                appController.setModalActive(true)
-                Qt.callLater(appController.refreshClickThroughState)
+                onXChanged: syncRect()
+                onYChanged: syncRect()
+                onWidthChanged: syncRect()
+                onHeightChanged: syncRect()
+                // The modal flag is shared with the other cards: the card's first visibility, settled while the
+                // window is created, is not a change to report.
+                property bool created: false
+                onVisibleChanged: {
+                    syncRect()
+                    if (!created)
+                        return
+                    appController.setModalActive(visible)
+                    if (visible)
+                        Qt.callLater(appController.refreshClickThroughState)
+                }
+                onSkipped: dismiss()
+                onSetupStarted: dismiss()
+                Component.onCompleted: {
+                    created = true
+                    syncRect()
+                    if (visible) {
+                        appController.setModalActive(true)
+                        Qt.callLater(appController.refreshClickThroughState)
+                    }
+                }
             }
         }
     }
@@ -435,17 +445,34 @@ Window {
         }
     }
 
-    RegionCaptureOverlay {
-        id: regionOverlay
-        objectName: "regionOverlay"
-        visible: false
-        onCommitted: (selX, selY, selW, selH) => {
-            visible = false
-            appController.commitRegionCapture(selX, selY, selW, selH)
+    // Built at the first region request and kept. The loader is a focus scope: it takes the focus with the layer,
+    // so Esc reaches the layer.
+    Loader {
+        id: regionOverlayLoader
+        anchors.fill: parent
+        z: 150
+        active: false
+        sourceComponent: Component {
+            RegionCaptureOverlay {
+                id: regionOverlay
+                objectName: "regionOverlay"
+                visible: false
+                onCommitted: (selX, selY, selW, selH) => {
+                    visible = false
+                    appController.commitRegionCapture(selX, selY, selW, selH)
+                }
+                onCancelled: {
+                    visible = false
+                    appController.cancelRegionCapture()
+                }
+            }
         }
-        onCancelled: {
-            visible = false
-            appController.cancelRegionCapture()
+
+        function open() {
+            active = true
+            focus = true
+            item.visible = true
+            item.focus = true
         }
     }
 
@@ -557,8 +584,7 @@ Window {
                 root.hideControls()
         }
         function onRegionCaptureRequested() {
-            regionOverlay.visible = true
-            regionOverlay.focus = true
+            regionOverlayLoader.open()
         }
         function onCaptureStatusChanged() {
             const status = appController.captureStatus
@@ -591,7 +617,7 @@ Window {
             Qt.quit()
             return
         }
-        quitDialog.visible = true
+        quitDialogLoader.open()
     }
 
     // Both rectangles also follow the window's place and the chrome, which their items do not see themselves.
@@ -657,25 +683,57 @@ Window {
         Component.onCompleted: syncShortcutCardRect()
     }
 
-    OnboardingCard {
-        objectName: "onboardingCard"
-        onVisibleChanged: appController.setModalActive(visible)
+    // The welcome card is built only while the first run is not done; once built it stays, hidden by its own
+    // binding when dismissed.
+    Loader {
+        id: onboardingLoader
+        anchors.fill: parent
+        z: 150
+        active: false
+        sourceComponent: Component {
+            OnboardingCard {
+                objectName: "onboardingCard"
+                onVisibleChanged: appController.setModalActive(visible)
+            }
+        }
+        Component.onCompleted: if (!settingsManager.firstRunDone) active = true
     }
 
-    QuitDialog {
-        id: quitDialog
-        objectName: "quitDialog"
-        onVisibleChanged: appController.setModalActive(visible)
-        onAccepted: appController.confirmAndQuit(quitDialog.dontAskAgain)
-        onRejected: quitDialog.visible = false
+    // Built at the first request to quit and kept.
+    Loader {
+        id: quitDialogLoader
+        anchors.fill: parent
+        z: 300
+        active: false
+        sourceComponent: Component {
+            QuitDialog {
+                id: quitDialog
+                objectName: "quitDialog"
+                onVisibleChanged: appController.setModalActive(visible)
+                onAccepted: appController.confirmAndQuit(quitDialog.dontAskAgain)
+                onRejected: quitDialog.visible = false
+            }
+        }
+
+        function open() {
+            active = true
+            item.visible = true
+        }
     }
 
     Connections {
         target: appController
         function onQuitRequested() {
-            quitDialog.visible = true
+            quitDialogLoader.open()
             root.raise()
             root.requestActivate()
+        }
+    }
+    Connections {
+        target: settingsManager
+        function onFirstRunDoneChanged() {
+            if (!settingsManager.firstRunDone)
+                onboardingLoader.active = true
         }
     }
 }

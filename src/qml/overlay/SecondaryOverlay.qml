@@ -68,16 +68,32 @@ Window {
     }
 
     // Where the toolbar will land when the move ends here: an inert copy showing the live toolbar's state, at
-    // the place the heads-up window gives the toolbar on its control display.
-    FloatingToolbar {
-        id: toolbarPreview
-        objectName: "toolbarPreview"
-        enabled: false
-        opacity: 0.88
+    // the place the heads-up window gives the toolbar on its control display. Built when a move begins (or the
+    // window is made during one), before the pointer can reach this display, and kept for later moves.
+    Loader {
+        id: toolbarPreviewLoader
         z: 90
-        visible: appController.toolbarMoving && appController.toolbarDragTargetDisplayId === root.displayId
-                 && appController.toolbarDragTargetEnabled
-        x: Math.round((root.width - width) / 2)
-        y: AppTheme.px(14)
+        active: false
+        sourceComponent: Component {
+            FloatingToolbar {
+                id: toolbarPreview
+                objectName: "toolbarPreview"
+                enabled: false
+                opacity: 0.88
+                visible: appController.toolbarMoving && appController.toolbarDragTargetDisplayId === root.displayId
+                         && appController.toolbarDragTargetEnabled
+                x: Math.round((root.width - width) / 2)
+                y: AppTheme.px(14)
+            }
+        }
+        Component.onCompleted: if (appController.toolbarMoving) active = true
+    }
+
+    Connections {
+        target: appController
+        function onToolbarMovingChanged() {
+            if (appController.toolbarMoving)
+                toolbarPreviewLoader.active = true
+        }
     }
 }
