@@ -414,3 +414,9 @@ void FfmpegVideoSink::release()
     m_open = false;
     m_headerWritten = false;
 }
+
+// What the program looks up when it opens this library.
+extern "C" Q_DECL_EXPORT VideoSink *quorvel_create_video_sink()
+{
+    return new FfmpegVideoSink();
+}
