@@ -4,7 +4,8 @@
 // xdotool), and the pointer resting on the toolbar. Frames come from the program's own count
 // (QUORVEL_FRAME_STATS=1); wake-ups (context switches of all its threads) show whether a timer or an animation
 // keeps running while nothing changes. Each phase runs at least three times; min/median/max are printed beside
-// the goal.
+// the goal. The peer: the X server's CPU for the same moves before the program starts, the share no program can
+// save.
 // Usage: idle [seconds per phase, default 10] [runs, default 3] [path of the quorvel program]
 // Run it inside scripts/virtual-desktop.sh.
 #include <QCoreApplication>
@@ -188,10 +189,20 @@ int main(int argc, char **argv)
     }
     const qint64 xserver = findProcess("Xvfb", display);
     const qint64 compositor = findProcess("picom", display);
+    const double tick = double(sysconf(_SC_CLK_TCK));
     if (xserver < 0)
         std::printf("idle: no Xvfb found for %s: the X server's share is left out\n", display.constData());
 
     QTemporaryDir home;
+    // A presenter past the first run: the onboarding card would make the heads-up window take the whole display's
+    // pointer, so every move would be delivered to the program and the figures would measure the card.
+    QDir().mkpath(home.filePath(QStringLiteral("config/OndrelStudio")));
+    QFile settings(home.filePath(QStringLiteral("config/OndrelStudio/Quorvel.conf")));
+    if (!settings.open(QIODevice::WriteOnly) || settings.write("[%general]\nfirstRunDone=true\n") < 0) {
+        std::printf("idle: cannot write the settings file %s\n", qPrintable(settings.fileName()));
+        return 1;
+    }
+    settings.close();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
@@ -206,6 +217,23 @@ int main(int argc, char **argv)
     const QString log = home.filePath(QStringLiteral("data/OndrelStudio/Quorvel/quorvel.log"));
 
     run(QStringLiteral("xdotool"), { QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("540") });
+    std::vector<double> xserverAlone;
+    if (xserver > 0) {
+        for (int r = 0; r < runs; ++r) {
+            PointerMover mover;
+            mover.start();
+            QThread::msleep(500);
+            const qint64 x0 = cpuTicks(xserver);
+            QElapsedTimer timer;
+            timer.start();
+            QThread::sleep(seconds);
+            const qint64 x1 = cpuTicks(xserver);
+            xserverAlone.push_back(100.0 * (x1 - x0) / tick / (timer.nsecsElapsed() / 1e9));
+            mover.stopRequested = true;
+            mover.wait();
+        }
+        run(QStringLiteral("xdotool"), { QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("540") });
+    }
     QProcess quorvel;
     quorvel.setProcessEnvironment(env);
     quorvel.setProgram(program);
@@ -220,7 +248,6 @@ int main(int argc, char **argv)
         std::printf("idle: the program logs no frame count (QUORVEL_FRAME_STATS); frames are not reported\n");
     QThread::sleep(3); // first frames, fonts, windows mapped
     const qint64 pid = quorvel.processId();
-    const double tick = double(sysconf(_SC_CLK_TCK));
 
     struct Phase {
         const char *name;
@@ -252,8 +279,9 @@ int main(int argc, char **argv)
             PointerMover mover;
             if (phase.moving)
                 mover.start();
-            // The tool change and the last phase's moves settle, and the stats line is written.
-            QThread::msleep(phase.moving ? 1500 : 3000);
+            // The tool hotkey's key caps show and fade (the keystroke display's 2 s and its animations), the last
+            // phase's moves settle, and the stats line is written.
+            QThread::msleep(5000);
             const QMap<QString, qint64> framesBefore = frameTotals(log);
             const qint64 p0 = cpuTicks(pid), x0 = xserver > 0 ? cpuTicks(xserver) : 0,
                          c0 = compositor > 0 ? cpuTicks(compositor) : 0;
@@ -295,6 +323,8 @@ int main(int argc, char **argv)
         printRange("program + X server", result.total, "% of one core");
         printRange("program", result.program, "%");
         printRange("X server", result.xserver, "%");
+        if (phase.moving && !xserverAlone.empty())
+            printRange("peer: X server, no program", xserverAlone, "%");
         printRange("compositor (not counted)", result.compositor, "%");
         printRange("frames, all windows", result.framesPerSecond, "per s");
         printRange("wake-ups, all threads", result.wakeupsPerSecond, "per s");
