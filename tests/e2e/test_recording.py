@@ -40,14 +40,14 @@ class MovingContent:
 class Recording:
     """One run of the recording tool with its own home; stdout lines are collected as they come."""
 
-    def __init__(self, folder, *args):
+    def __init__(self, folder, *args, program=RECORD):
         self.home = tempfile.mkdtemp(prefix="quorvel-rec-")
         env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, "config"),
                    XDG_DATA_HOME=os.path.join(self.home, "data"), XDG_RUNTIME_DIR=os.path.join(self.home, "run"),
                    QT_QPA_PLATFORM="xcb")
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
         self.lines = []
-        self.proc = subprocess.Popen([RECORD, "--folder", folder, "--log", *[str(a) for a in args]], env=env,
+        self.proc = subprocess.Popen([program, "--folder", folder, "--log", *[str(a) for a in args]], env=env,
                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
@@ -340,6 +340,26 @@ def test_start_on_a_full_disk_fails_and_leaves_no_files():
         assert "RecordingManager: could not write recovery manifest for" in rec.log(), rec.log()
         assert "No space left on device" in rec.log(), rec.log()
         assert os.listdir(folder) == [], [os.path.join(d, n) for d, _, files in os.walk(folder) for n in files]
+
+
+def test_without_the_encoder_library_the_start_fails_with_the_reason():
+    """The encoder is a library opened at the first recording; a copy of the tool away from the build folder cannot
+    find it, so the start fails, the log says why, and nothing is left in the folder."""
+    folder = tempfile.mkdtemp(prefix="quorvel-videos-")
+    elsewhere = tempfile.mkdtemp(prefix="quorvel-nolib-")
+    try:
+        os.makedirs(os.path.join(elsewhere, "tests"))
+        program = shutil.copy(RECORD, os.path.join(elsewhere, "tests"))
+        rec = Recording(folder, "--seconds", 5, program=program)
+        rec.wait_line("RESULT", timeout=60)
+        rec.proc.terminate()
+        rec.finish(timeout=60)
+        assert rec.result()[0] == "failed", rec.lines
+        assert "Loading the H.264 encoder failed:" in rec.log(), rec.log()
+        assert os.listdir(folder) == [], [os.path.join(d, n) for d, _, files in os.walk(folder) for n in files]
+    finally:
+        shutil.rmtree(elsewhere, ignore_errors=True)
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 run_tests(globals())
