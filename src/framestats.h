@@ -12,7 +12,7 @@ class QQuickWindow;
 
 // Counts the frames each Qt Quick window swaps and logs the running totals once a second when they changed, and
 // at exit; the first frame of all is logged as it is swapped ("FrameStats: first frame swapped"), and so is the
-// moment every shown window has swapped one ("FrameStats: every shown window drawn"). Off unless
+// moment every window shown at start has swapped one ("FrameStats: every shown window drawn"). Off unless
 // QUORVEL_FRAME_STATS=1: the benchmarks read it to tell how often a still picture was redrawn, and when the
 // program first showed something.
 class FrameStats : public QObject
@@ -24,6 +24,9 @@ public:
 
     // A counter parented to the application when the variable asks for one, else nothing.
     static void installIfRequested();
+    // Logs "FrameStats: every shown window drawn" when counting; the program calls it once every window shown at
+    // start has swapped its first frame.
+    static void noteEveryWindowDrawn();
 
     // The totals as one log line's text, windows in the order they were first seen.
     QString summary() const;
@@ -36,7 +39,6 @@ protected:
 private:
     void logIfChanged();
     void onFirstFrame();
-    void checkEveryWindowDrawn();
 
     struct Counter {
         QPointer<QQuickWindow> window;
@@ -47,5 +49,4 @@ private:
     QTimer m_timer;
     QString m_lastLogged;
     std::shared_ptr<std::atomic<bool>> m_firstFrameSeen = std::make_shared<std::atomic<bool>>(false);
-    std::shared_ptr<std::atomic<bool>> m_everyWindowDrawn = std::make_shared<std::atomic<bool>>(false);
 };

@@ -15,18 +15,18 @@
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <functional>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(QuorvelAppPlugin)
 
 namespace {
 
-// Compiling the documents and drawing the first frames leave much of the heap free but still held; once every
-// overlay window shown at start has drawn and the windows' fade-in frames are done, it goes back to the system.
-void releaseStartupHeapAfterFirstFrames(QObject *context)
+// Runs `done` once every window shown at start has swapped its first frame.
+void whenStartupWindowsHaveDrawn(QObject *context, std::function<void()> done)
 {
-    constexpr int SettleMs = 2000;
     auto waiting = std::make_shared<int>(0);
+    auto shared = std::make_shared<std::function<void()>>(std::move(done));
     for (QWindow *window : QGuiApplication::topLevelWindows()) {
         auto *quickWindow = qobject_cast<QQuickWindow *>(window);
         if (!quickWindow || !quickWindow->isVisible())
@@ -34,9 +34,9 @@ void releaseStartupHeapAfterFirstFrames(QObject *context)
         ++*waiting;
         QObject::connect(
             quickWindow, &QQuickWindow::frameSwapped, context,
-            [waiting, context] {
+            [waiting, shared] {
                 if (--*waiting == 0)
-                    QTimer::singleShot(SettleMs, context, [] { HeapTrim::releaseFreePages(); });
+                    (*shared)();
             },
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
@@ -100,7 +100,13 @@ int main(int argc, char *argv[])
     // recording is finished and every window is hidden before the objects go.
     QuitSignals::attach(&app);
 
-    releaseStartupHeapAfterFirstFrames(&app);
+    // Compiling the documents and drawing the first frames leave much of the heap free but still held; once the
+    // windows' fade-in frames are done too, it goes back to the system.
+    whenStartupWindowsHaveDrawn(&app, [&app] {
+        FrameStats::noteEveryWindowDrawn();
+        constexpr int SettleMs = 2000;
+        QTimer::singleShot(SettleMs, &app, [] { HeapTrim::releaseFreePages(); });
+    });
 
     qDebug("Quorvel started.");
     return app.exec();

@@ -260,6 +260,24 @@ def xdotool(*args):
     subprocess.run(["xdotool", *[str(a) for a in args]], check=True)
 
 
+def press_watching(button, seen, watch=8.0, hold=0.25):
+    """Presses a mouse button where the pointer is and lets it go after a person's click (`hold` seconds), calling
+    `seen()` from the press on until it holds or `watch` seconds pass: an effect that starts at the press and lasts
+    a moment is caught even by a loaded machine's slow grabs. True when it was seen."""
+    xdotool("mousedown", button)
+    pressed = time.monotonic()
+    released = False
+    shown = False
+    while not shown and time.monotonic() - pressed < watch:
+        if not released and time.monotonic() - pressed > hold:
+            xdotool("mouseup", button)
+            released = True
+        shown = seen()
+    if not released:
+        xdotool("mouseup", button)
+    return shown
+
+
 def key(combo):
     xdotool("key", combo)
 

@@ -5,7 +5,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import Quorvel, close_menus, drag, grab_region, grab_root, key, run_tests, wait_until, xdotool  # noqa: E402
+from quorvel_e2e import (  # noqa: E402
+    Quorvel, close_menus, drag, grab_region, grab_root, key, press_watching, run_tests, wait_until, xdotool)
 
 PEN = (0, 230, 0)
 # QSettings reads a section named "general" as the top level; "%general" is the group "general". The controls
@@ -272,18 +273,7 @@ def test_click_ripples_take_the_colour_of_their_button():
 
             # The ripple starts at the press and lasts 1.5 s: grab from the press on, releasing the button after a
             # person's click, so a loaded machine's slow grabs still see it while it shows.
-            xdotool("mousedown", button)
-            pressed = time.monotonic()
-            released = False
-            shown = False
-            while not shown and time.monotonic() - pressed < 8:
-                if not released and time.monotonic() - pressed > 0.25:
-                    xdotool("mouseup", button)
-                    released = True
-                shown = ripple_shown()
-            if not released:
-                xdotool("mouseup", button)
-            assert shown, f"ripple of button {button} not seen"
+            assert press_watching(button, ripple_shown), f"ripple of button {button} not seen"
 
 
 def test_screenshot_holds_the_ink_once():

@@ -10,7 +10,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import Probe, Quorvel, click_at, grab_region, key, run_tests, wait_until, xdotool  # noqa: E402
+from quorvel_e2e import (  # noqa: E402
+    Probe, Quorvel, click_at, grab_region, key, press_watching, run_tests, wait_until, xdotool)
 from test_settings_mac import (ENV, PANEL_X, PANEL_Y, SETTINGS, SWATCH_FIRST, SEGMENT_SECOND, card_rows,  # noqa: E402
                                check_no_qml_warnings, operate, panel_shown, show_section, wait_setting)
 
@@ -183,18 +184,7 @@ def ripple_seen(button=1, watch=3.0):
         dot = rgb_at(x - 3, y - 3)
         return dot[0] > 150 and dot[1] < 120 and dot[2] < 120
 
-    xdotool("mousedown", button)
-    pressed = time.monotonic()
-    released = False
-    seen = False
-    while not seen and time.monotonic() - pressed < watch:
-        if not released and time.monotonic() - pressed > 0.25:
-            xdotool("mouseup", button)
-            released = True
-        seen = red()
-    if not released:
-        xdotool("mouseup", button)
-    return seen
+    return press_watching(button, red, watch=watch)
 
 
 def keystrokes_shown():
