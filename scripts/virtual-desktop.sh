@@ -24,8 +24,6 @@ pick_display() {
   echo 99
 }
 
-num=${QUORVEL_VDISPLAY:-$(pick_display)}
-export DISPLAY=":$num"
 logdir=$(mktemp -d /tmp/quorvel-desktop.XXXXXX)
 pids=()
 cleanup() {
@@ -35,10 +33,31 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-Xvfb "$DISPLAY" -screen 0 3840x1080x24 -nolisten tcp -noreset +extension Composite >"$logdir/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-if ! xdpyinfo >/dev/null 2>&1; then
+# Two desktops started at the same moment can pick the same free number: the later server then exits at once
+# while the earlier one answers xdpyinfo. The display's lock must name our own server, or another number is tried.
+started=0
+for _ in 1 2 3 4 5; do
+  num=${QUORVEL_VDISPLAY:-$(pick_display)}
+  export DISPLAY=":$num"
+  Xvfb "$DISPLAY" -screen 0 3840x1080x24 -nolisten tcp -noreset +extension Composite >"$logdir/xvfb.log" 2>&1 &
+  xvfb=$!
+  ours() { [[ $( { tr -dc "0-9" <"/tmp/.X$num-lock"; } 2>/dev/null) == "$xvfb" ]] && kill -0 "$xvfb" 2>/dev/null; }
+  for _ in $(seq 100); do
+    kill -0 "$xvfb" 2>/dev/null || break
+    ours && xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  if ours && xdpyinfo >/dev/null 2>&1; then
+    pids+=("$xvfb")
+    started=1
+    break
+  fi
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+  [[ -n ${QUORVEL_VDISPLAY:-} ]] && break
+  sleep 0.$((RANDOM % 5 + 1))
+done
+if [[ $started != 1 ]]; then
   echo "virtual-desktop: Xvfb did not start on $DISPLAY" >&2
   cat "$logdir/xvfb.log" >&2
   exit 1
