@@ -118,6 +118,7 @@ ApplicationWindow {
             id: overlayRoot
             objectName: "overlayRoot"
             anchors.fill: parent
+            spotlightDarkensWindow: true
         }
     }
 

@@ -246,6 +246,35 @@ TestCase {
         }, 5000)
     }
 
+    // Drawn first in its window, the mask's plain dark part is the window's background: the rectangles step aside
+    // and the shaded square replaces the background rather than blending over it. The window gets its own
+    // background back whenever the mask is not shown.
+    function test_windowBackgroundCarriesThePlainDark() {
+        const window = testCase.Window.window
+        const ownBackground = window.color
+        const renderer = createTemporaryObject(rendererComponent, testCase, { darkenWindowBackground: true,
+                                                                               darkness: 0.5 })
+        const mask = findChild(renderer, "spotlightMask")
+        const shownRectangles = () => Array.from(renderer.children).filter(child => child !== mask && child.visible).length
+        verify(renderer.windowCarriesDark)
+        compare(window.color, Qt.rgba(0, 0, 0, 0.5))
+        compare(shownRectangles(), 0)
+        verify(!mask.blending)
+        for (const step of [() => { renderer.visible = false }, () => { renderer.active = false },
+                            () => { renderer.darkness = 0 }]) {
+            step()
+            compare(window.color, ownBackground)
+            renderer.visible = true
+            renderer.active = true
+            renderer.darkness = 0.5
+            compare(window.color, Qt.rgba(0, 0, 0, 0.5))
+        }
+        renderer.darkenWindowBackground = false
+        compare(window.color, ownBackground)
+        verify(mask.blending)
+        verify(shownRectangles() > 0)
+    }
+
     Component {
         id: rendererComponent
         SpotlightRenderer {
@@ -265,9 +294,15 @@ TestCase {
         compare(layer.renderer.radius, 200)
         compare(layer.renderer.edgeBlur, 30)
         fuzzyCompare(layer.renderer.darkness, 0.67, 1e-9)
-        compare(layer.renderer.fragmentShader.toString(),
-                "qrc:/qt/qml/QuorvelApp/src/render/shaders/spotlight.frag.qsb")
-        compare(layer.renderer.itemSize, Qt.vector2d(400, 300))
+        const mask = findChild(layer.renderer, "spotlightMask")
+        compare(mask.fragmentShader.toString(), "qrc:/qt/qml/QuorvelApp/src/render/shaders/spotlight.frag.qsb")
+        compare(mask.radius, 200)
+        // The shaded square round the circle, clipped to the layer; the shader's centre is in its coordinates.
+        layer.renderer.centerX = 300
+        layer.renderer.centerY = 100
+        compare(Qt.rect(mask.x, mask.y, mask.width, mask.height), Qt.rect(100, 0, 300, 300))
+        compare(mask.itemSize, Qt.vector2d(300, 300))
+        compare(mask.center, Qt.vector2d(200, 100))
     }
 
     // Each click reported by the poll: the right button wins over the middle, the middle over the left.

@@ -8,6 +8,8 @@ Item {
     // False while a screenshot is prepared or taken and while a region is selected.
     readonly property bool uiVisible: !appController.captureInProgress && !appController.regionSelecting
     readonly property bool annotationsShown: settingsManager.captureIncludeAnnotations || uiVisible
+    // Set by a window this item fills: the spotlight then darkens through the window's background.
+    property alias spotlightDarkensWindow: spotlightLayer.darkenWindowBackground
 
     SpotlightOverlay {
         id: spotlightLayer

@@ -48,6 +48,7 @@ Window {
         objectName: "spotlightLayer"
         anchors.fill: parent
         visible: appController.currentTool === "spotlight" && !root.dragPreviewOnly
+        darkenWindowBackground: true
     }
 
     CommittedDrawingLayer {

@@ -33,6 +33,8 @@ Item {
     readonly property bool dimmingHidden: appController.spotlightHiddenForTyping === true
 
     readonly property alias renderer: spotlight
+    // The window's background may carry the mask's plain dark part (only where this layer is drawn first).
+    property alias darkenWindowBackground: spotlight.darkenWindowBackground
     readonly property alias ripple: ripple
 
     function wake() {
