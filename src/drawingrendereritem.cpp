@@ -53,6 +53,9 @@ DrawingRendererItem::DrawingRendererItem(QQuickItem *parent)
 {
     setAntialiasing(true);
     setOpaquePainting(false);
+    // The texture is shown texel for pixel: nearest sampling gives the same picture, and on software OpenGL
+    // filtering a display-sized texture was a third of every frame.
+    setSmooth(false);
 }
 
 void DrawingRendererItem::setDrawingModel(DrawingModel *model)

@@ -41,6 +41,9 @@ StrokePreviewItem::StrokePreviewItem(QQuickItem *parent)
 {
     setAntialiasing(true);
     setOpaquePainting(false);
+    // The texture is shown texel for pixel: nearest sampling gives the same picture, and on software OpenGL
+    // filtering a display-sized texture was a third of every frame.
+    setSmooth(false);
 }
 
 void StrokePreviewItem::begin(const QPointF &point, const QString &tool, int width, const QString &color, int smoothing)
