@@ -3,7 +3,8 @@
 // more stroke, 100 consecutive undos from 1,000 strokes, and the capture painter; then real frames of a window
 // (from the change to the frame's swap, as the scene graph renders it): a commit and the undos in a window
 // showing the 1,000 strokes, and the moves of a 2,000-point live stroke on the drawing input layer.
-// Run it on two cores for the goals: taskset -c 0,1 build/bench/render
+// It needs a display; run it on two cores of the virtual desktop for the goals:
+//   taskset -c 0,1 scripts/virtual-desktop.sh build/bench/render
 #include "drawingmodel.h"
 #include "drawingrendereritem.h"
 #include "settingsmanager.h"
