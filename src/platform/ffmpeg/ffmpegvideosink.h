@@ -35,12 +35,20 @@ public:
     bool finish(QString *error) override;
     bool statistics(VideoSinkStatistics *out) const override;
 
+    // Converted frame buffers made so far (each a whole frame in memory); at most MaxConvertedFrames.
+    int convertedFrameBuffers() const { return int(m_frames.size()); }
+
     // "<step> failed: AVERROR 0x<code>: <text>"
     static QString formatFailure(const char *step, int averror);
 
-    // At most two converted frames wait, so an encoder call that takes longer than a frame time (a busy machine)
-    // does not hold the recording back; the kept last frame is always one of those in use, so the sink holds at
-    // most three converted frames. x264 keeps its own copies of what it encodes.
+    // One converted frame: x264 copies each picture it is given, so the buffer is free again as soon as the
+    // encoder call for it returns, and the next frame is converted into it in place. A frame comes a frame time
+    // after the one before, so the writer waits only for an encoder call longer than that; the recording's frame
+    // clock keeps the slot of a late frame, so a wait of up to two frame times loses none. A second buffer (3 MB at
+    // 1080p) is what kept a recording above ffmpeg's memory for the same job; on an idle machine no frame slot
+    // was lost without it.
+    static constexpr int MaxConvertedFrames = 1;
+    // Frames waiting for the encoder: the converted one and repeats of it (a still screen), which take no buffer.
     static constexpr int MaxQueuedFrames = 2;
 
 private:
