@@ -438,11 +438,20 @@ private slots:
         }
     }
 
-    // However far the encoder falls behind, frames wait as references and the sink never holds more converted
-    // frames than its cap, and each frame is still encoded with its own picture: a new frame that takes the kept
+    // However far the encoder falls behind, the sink never holds more converted frames than its preset's cap (one
+    // for the fast preset), and each frame is still encoded with its own picture: a new frame that takes the kept
     // last frame's buffer waits until every repeat of it was encoded.
+    void ffmpegSinkHoldsFewConvertedFrames_data()
+    {
+        QTest::addColumn<int>("qualityVsSpeed");
+        QTest::addColumn<int>("cap");
+        QTest::newRow("fast preset") << 75 << 1;
+        QTest::newRow("slow preset") << 45 << 3;
+    }
     void ffmpegSinkHoldsFewConvertedFrames()
     {
+        QFETCH(int, qualityVsSpeed);
+        QFETCH(int, cap);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("cap.mp4"));
         const QSize size(320, 180);
@@ -459,7 +468,9 @@ private slots:
             settings.frameSize = size;
             settings.bitrate = 2000000;
             QString error;
+            QVERIFY(sink.setOption(QStringLiteral("quality-vs-speed"), qualityVsSpeed, &error));
             QVERIFY2(sink.begin(settings, &error), qPrintable(error));
+            QCOMPARE(sink.maxConvertedFrames(), cap);
             for (int i = 0; i < 60; ++i) {
                 // Two repeats after every new shade, written as fast as the sink takes them.
                 const bool repeat = i % 3 != 0;
@@ -468,7 +479,7 @@ private slots:
                 const ScreenFramePtr frame
                     = repeat ? ScreenFrameBuffer::repeatOfPrevious(size) : flat(uchar(shades.last()));
                 QVERIFY2(sink.writeFrame(frame, qint64(i) * 10000000 / 30, 0, &error), qPrintable(error));
-                QVERIFY2(sink.convertedFrameBuffers() <= FfmpegVideoSink::MaxConvertedFrames,
+                QVERIFY2(sink.convertedFrameBuffers() <= cap,
                          qPrintable(QString::number(sink.convertedFrameBuffers())));
             }
             QVERIFY2(sink.finish(&error), qPrintable(error));

@@ -128,7 +128,9 @@ bool FfmpegVideoSink::begin(const VideoSinkSettings &settings, QString *error)
     if (m_format->oformat->flags & AVFMT_GLOBALHEADER)
         m_codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     // Speed over compression for the smaller presets, as a live recording must keep up.
-    av_opt_set(m_codec->priv_data, "preset", m_qualityVsSpeed >= 60 ? "veryfast" : "faster", 0);
+    const bool fastPreset = m_qualityVsSpeed >= 60;
+    av_opt_set(m_codec->priv_data, "preset", fastPreset ? "veryfast" : "faster", 0);
+    m_maxConverted = fastPreset ? FastPresetConvertedFrames : SlowPresetConvertedFrames;
     av_opt_set(m_codec->priv_data, "profile", settings.profile >= 100 ? "high" : "main", 0);
     ret = avcodec_open2(m_codec, encoder, nullptr);
     if (ret < 0)
@@ -200,7 +202,7 @@ bool FfmpegVideoSink::writeFrame(const ScreenFramePtr &frame, qint64 time100ns, 
                 return true;
             if (int(m_queue.size()) >= MaxQueuedFrames)
                 return false;
-            return frame->repeatsPrevious || !m_freeFrames.empty() || int(m_frames.size()) < MaxConvertedFrames
+            return frame->repeatsPrevious || !m_freeFrames.empty() || int(m_frames.size()) < m_maxConverted
                 || (m_lastConverted && m_frameUses[m_lastConverted] == 1);
         });
         if (!m_brokenError.isEmpty())
@@ -218,7 +220,7 @@ bool FfmpegVideoSink::writeFrame(const ScreenFramePtr &frame, qint64 time100ns, 
         if (!m_freeFrames.empty()) {
             converted = m_freeFrames.back();
             m_freeFrames.pop_back();
-        } else if (int(m_frames.size()) >= MaxConvertedFrames) {
+        } else if (int(m_frames.size()) >= m_maxConverted) {
             // Only the kept last frame is left and nothing else uses it: the new frame replaces it in place.
             converted = m_lastConverted;
             m_frameUses[converted] = 0;
