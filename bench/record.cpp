@@ -6,9 +6,11 @@
 // Each round runs both, the first of them alternating, so neither always finds a warmer machine. Per run it prints
 // CPU seconds per recorded second (the process plus the X server, from /proc), peak resident memory (each
 // process's own peak from wait4, its shared-memory grab buffers included; the recording tool runs the recording
-// session without the overlay windows, which cost the program the same whether it records or not), the missing
-// frame slots in the file (counted from its frame time stamps with ffprobe) and the output's bitrate; then
-// min/median/max per recorder and the goals.
+// session without the overlay windows, which cost the program the same whether it records or not), what the
+// recording added to the tool's memory (its peak less what it held just before the recording started: the Qt
+// libraries and the application are in the program anyway), the missing frame slots in the file (counted from
+// its frame time stamps with ffprobe) and the output's bitrate; then min/median/max per recorder and the goals.
+// The memory goal is judged on the whole peak; the added memory is printed beside ffmpeg's whole peak.
 //   scripts/virtual-desktop.sh build/bench/record [seconds] [rounds] [quality]
 #include <QCoreApplication>
 #include <QDir>
@@ -41,10 +43,12 @@ struct Run {
     double processCpu = 0;
     double serverCpu = 0;
     double residentMb = 0;
+    double residentBeforeMb = -1; // the tool's memory just before the recording started; -1 when not known
     double megabitsPerSecond = 0;
     QString note;
 
     double cpuPerSecond() const { return (processCpu + serverCpu) / qMax(1.0, seconds); }
+    double addedMb() const { return residentBeforeMb < 0 ? residentMb : residentMb - residentBeforeMb; }
     double missingPercent() const { return 100.0 * double(missing) / qMax<double>(1.0, double(frames + missing)); }
 };
 
@@ -173,6 +177,8 @@ Run recordWithQuorvel(const QString &tool, const QString &folder, int seconds, i
     for (const QByteArray &line : out.split('\n'))
         if (line.startsWith("RESULT saved "))
             path = QString::fromLocal8Bit(line.mid(13).trimmed());
+        else if (line.startsWith("RESIDENT "))
+            run.residentBeforeMb = line.mid(9).trimmed().toDouble() / 1024.0;
     run.ok = exited && !path.isEmpty();
     if (run.ok)
         measureFile(path, &run);
@@ -253,10 +259,13 @@ Run recordWithFfmpeg(const QString &folder, int seconds)
 
 void printRun(int round, const Run &r)
 {
-    std::printf("%5d  %-30s %4s %7.1f %7lld %7lld %7.2f%% %9.3f %9.3f %9.3f %8.1f %8.2f  %s\n", round,
+    char added[16] = "-";
+    if (r.residentBeforeMb >= 0)
+        std::snprintf(added, sizeof added, "%.1f", r.addedMb());
+    std::printf("%5d  %-30s %4s %7.1f %7lld %7lld %7.2f%% %9.3f %9.3f %9.3f %8.1f %8s %8.2f  %s\n", round,
                 qPrintable(r.name), r.ok ? "ok" : "FAIL", r.seconds, r.frames, r.missing, r.missingPercent(),
                 r.processCpu / qMax(1.0, r.seconds), r.serverCpu / qMax(1.0, r.seconds), r.cpuPerSecond(), r.residentMb,
-                r.megabitsPerSecond, qPrintable(r.note));
+                added, r.megabitsPerSecond, qPrintable(r.note));
 }
 
 struct Spread {
@@ -312,8 +321,8 @@ int main(int argc, char *argv[])
     QList<Run> theirs;
     std::printf("%d s of 1920x1080 at 30 fps, moving content, %ld cores, %d rounds (first recorder alternating)\n",
                 seconds, sysconf(_SC_NPROCESSORS_ONLN), rounds);
-    std::printf("%5s  %-30s %4s %7s %7s %7s %8s %9s %9s %9s %8s %8s\n", "round", "", "", "span s", "frames", "missing",
-                "missing", "cpu/s", "cpu/s X", "cpu/s sum", "RSS MB", "Mbit/s");
+    std::printf("%5s  %-30s %4s %7s %7s %7s %8s %9s %9s %9s %8s %8s %8s\n", "round", "", "", "span s", "frames",
+                "missing", "missing", "cpu/s", "cpu/s X", "cpu/s sum", "RSS MB", "added MB", "Mbit/s");
     for (int round = 1; round <= rounds; ++round) {
         const QString folder = work.filePath(QStringLiteral("round%1").arg(round));
         const bool oursFirst = round % 2 == 1;
@@ -331,7 +340,7 @@ int main(int argc, char *argv[])
     content.terminate();
     content.waitForFinished(5000);
 
-    std::printf("\n%-30s %-26s %-26s\n", "min / median / max", "Quorvel", "ffmpeg");
+    std::printf("\n%-38s %-26s %-26s\n", "min / median / max", "Quorvel", "ffmpeg");
     const auto row = [&](const char *label, double (*get)(const Run &), const char *format) {
         const Spread a = of(ours, get);
         const Spread b = of(theirs, get);
@@ -339,12 +348,14 @@ int main(int argc, char *argv[])
         char right[64];
         std::snprintf(left, sizeof left, format, a.min, a.median, a.max);
         std::snprintf(right, sizeof right, format, b.min, b.median, b.max);
-        std::printf("%-30s %-26s %-26s\n", label, left, right);
+        std::printf("%-38s %-26s %-26s\n", label, left, right);
     };
     row(
         "CPU s per recorded s (+X)", [](const Run &r) { return r.cpuPerSecond(); }, "%.3f / %.3f / %.3f");
     row(
-        "resident MB", [](const Run &r) { return r.residentMb; }, "%.1f / %.1f / %.1f");
+        "resident MB (peak)", [](const Run &r) { return r.residentMb; }, "%.1f / %.1f / %.1f");
+    row(
+        "added by recording MB (ffmpeg: peak)", [](const Run &r) { return r.addedMb(); }, "%.1f / %.1f / %.1f");
     row(
         "missing slots %", [](const Run &r) { return r.missingPercent(); }, "%.2f / %.2f / %.2f");
     row(
@@ -358,8 +369,8 @@ int main(int argc, char *argv[])
     bool allOk = !ours.isEmpty() && !theirs.isEmpty();
     for (const Run &r : ours + theirs)
         allOk = allOk && r.ok;
-    std::printf("goal CPU <= ffmpeg's (medians): %s; goal memory <= ffmpeg's (medians): %s; goal missing slots "
-                "<= 0.5 %% (max): %s%s\n",
+    std::printf("goal CPU <= ffmpeg's (medians): %s; goal memory (whole peak) <= ffmpeg's (medians): %s; goal "
+                "missing slots <= 0.5 %% (max): %s%s\n",
                 ourCpu.median <= theirCpu.median ? "met" : "missed",
                 ourMemory.median <= theirMemory.median ? "met" : "missed", ourMissing.max <= 0.5 ? "met" : "missed",
                 allOk ? "" : "; some runs FAILED");

@@ -3,13 +3,15 @@
 //                  [--quit-at S] [--log]
 // --quit-at quits the application while it records, as the tray's quit does; without it the recording is
 // stopped after --seconds. All times count from the start of the recording. Prints "RESULT saved PATH" or
-// "RESULT failed" and one "STATE n" line per change.
+// "RESULT failed", one "STATE n" line per change, and "RESIDENT n" (kB in memory just before the recording
+// starts, for the benchmark: what a recording adds to a program that is running anyway).
 #include "applog.h"
 #include "recordingmanager.h"
 #include "settingsmanager.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -18,6 +20,17 @@
 #include <cstdio>
 
 namespace {
+
+long long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
 
 void quitOnSignal(int)
 {
@@ -96,6 +109,8 @@ int main(int argc, char *argv[])
             at(resumeAt, [&] { toggle("RESUME"); });
             at(quitAt, [] { QCoreApplication::quit(); });
         });
+        std::printf("RESIDENT %lld\n", residentKilobytes());
+        std::fflush(stdout);
         recorder.start(screen);
         app.exec();
         if (recorder.state() == RecordingManager::Recording || recorder.state() == RecordingManager::Paused

@@ -438,6 +438,70 @@ private slots:
         }
     }
 
+    // However far the encoder falls behind, the sink never holds more converted frames than its preset's cap (one
+    // for the fast preset), and each frame is still encoded with its own picture: a new frame that takes the kept
+    // last frame's buffer waits until every repeat of it was encoded.
+    void ffmpegSinkHoldsFewConvertedFrames_data()
+    {
+        QTest::addColumn<int>("qualityVsSpeed");
+        QTest::addColumn<int>("cap");
+        QTest::newRow("fast preset") << 75 << 1;
+        QTest::newRow("slow preset") << 45 << 3;
+    }
+    void ffmpegSinkHoldsFewConvertedFrames()
+    {
+        QFETCH(int, qualityVsSpeed);
+        QFETCH(int, cap);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cap.mp4"));
+        const QSize size(320, 180);
+        const auto flat = [&](uchar shade) {
+            ScreenFramePtr frame = ScreenFrameBuffer::allocate(size);
+            std::fill(frame->storage.begin(), frame->storage.end(), shade);
+            return frame;
+        };
+        QList<int> shades;
+        {
+            FfmpegVideoSink sink;
+            VideoSinkSettings settings;
+            settings.path = path;
+            settings.frameSize = size;
+            settings.bitrate = 2000000;
+            QString error;
+            QVERIFY(sink.setOption(QStringLiteral("quality-vs-speed"), qualityVsSpeed, &error));
+            QVERIFY2(sink.begin(settings, &error), qPrintable(error));
+            QCOMPARE(sink.maxConvertedFrames(), cap);
+            for (int i = 0; i < 60; ++i) {
+                // Two repeats after every new shade, written as fast as the sink takes them.
+                const bool repeat = i % 3 != 0;
+                if (!repeat)
+                    shades.append((i / 3) % 2 ? 200 : 50);
+                const ScreenFramePtr frame
+                    = repeat ? ScreenFrameBuffer::repeatOfPrevious(size) : flat(uchar(shades.last()));
+                QVERIFY2(sink.writeFrame(frame, qint64(i) * 10000000 / 30, 0, &error), qPrintable(error));
+                QVERIFY2(sink.convertedFrameBuffers() <= cap,
+                         qPrintable(QString::number(sink.convertedFrameBuffers())));
+            }
+            QVERIFY2(sink.finish(&error), qPrintable(error));
+        }
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+                     { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-f"),
+                       QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("gray"),
+                       QStringLiteral("-") });
+        QVERIFY(ffmpeg.waitForFinished(60000));
+        const QByteArray luma = ffmpeg.readAllStandardOutput();
+        const int pixels = size.width() * size.height();
+        QCOMPARE(int(luma.size()), 60 * pixels);
+        for (int i = 0; i < 60; ++i) {
+            qint64 sum = 0;
+            for (int p = 0; p < pixels; ++p)
+                sum += uchar(luma.at(i * pixels + p));
+            QVERIFY2(qAbs(int(sum / pixels) - shades.at(i / 3)) <= 6,
+                     qPrintable(QStringLiteral("frame %1 has mean luma %2").arg(i).arg(sum / pixels)));
+        }
+    }
+
     // A file that cannot grow (a full disk) fails the write, and what was written before still plays.
     void ffmpegSinkCutsBackOnAFullDisk()
     {

@@ -128,7 +128,9 @@ bool FfmpegVideoSink::begin(const VideoSinkSettings &settings, QString *error)
     if (m_format->oformat->flags & AVFMT_GLOBALHEADER)
         m_codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     // Speed over compression for the smaller presets, as a live recording must keep up.
-    av_opt_set(m_codec->priv_data, "preset", m_qualityVsSpeed >= 60 ? "veryfast" : "faster", 0);
+    const bool fastPreset = m_qualityVsSpeed >= 60;
+    av_opt_set(m_codec->priv_data, "preset", fastPreset ? "veryfast" : "faster", 0);
+    m_maxConverted = fastPreset ? FastPresetConvertedFrames : SlowPresetConvertedFrames;
     av_opt_set(m_codec->priv_data, "profile", settings.profile >= 100 ? "high" : "main", 0);
     ret = avcodec_open2(m_codec, encoder, nullptr);
     if (ret < 0)
@@ -193,8 +195,16 @@ bool FfmpegVideoSink::writeFrame(const ScreenFramePtr &frame, qint64 time100ns, 
     AVFrame *converted = nullptr;
     {
         std::unique_lock<std::mutex> lock(m_queueMutex);
-        // An encoder that falls behind holds the recording back rather than piling up frames.
-        m_queueCv.wait(lock, [this] { return int(m_queue.size()) < MaxQueuedFrames || !m_brokenError.isEmpty(); });
+        // An encoder that falls behind holds the recording back rather than piling up frames: a new frame waits
+        // for a converted frame buffer that the encoder no longer reads.
+        m_queueCv.wait(lock, [&] {
+            if (!m_brokenError.isEmpty())
+                return true;
+            if (int(m_queue.size()) >= MaxQueuedFrames)
+                return false;
+            return frame->repeatsPrevious || !m_freeFrames.empty() || int(m_frames.size()) < m_maxConverted
+                || (m_lastConverted && m_frameUses[m_lastConverted] == 1);
+        });
         if (!m_brokenError.isEmpty())
             return fail(m_brokenError, error);
         if (frame->repeatsPrevious) {
@@ -210,6 +220,11 @@ bool FfmpegVideoSink::writeFrame(const ScreenFramePtr &frame, qint64 time100ns, 
         if (!m_freeFrames.empty()) {
             converted = m_freeFrames.back();
             m_freeFrames.pop_back();
+        } else if (int(m_frames.size()) >= m_maxConverted) {
+            // Only the kept last frame is left and nothing else uses it: the new frame replaces it in place.
+            converted = m_lastConverted;
+            m_frameUses[converted] = 0;
+            m_lastConverted = nullptr;
         }
     }
     if (!converted) {
@@ -221,8 +236,12 @@ bool FfmpegVideoSink::writeFrame(const ScreenFramePtr &frame, qint64 time100ns, 
         converted->width = m_settings.frameSize.width();
         converted->height = m_settings.frameSize.height();
         const int ret = av_frame_get_buffer(converted, 0);
-        if (ret < 0)
+        if (ret < 0) {
+            // Not counted, or the next write would wait for a buffer that never comes.
+            m_frames.pop_back();
+            av_frame_free(&converted);
             return fail(formatFailure("av_frame_get_buffer", ret), error);
+        }
     }
     // The encoder may still hold the buffer of an earlier frame it was given: then this one gets a new buffer.
     const int ret = av_frame_make_writable(converted);

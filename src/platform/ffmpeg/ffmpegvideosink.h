@@ -35,12 +35,24 @@ public:
     bool finish(QString *error) override;
     bool statistics(VideoSinkStatistics *out) const override;
 
+    // Converted frame buffers made so far (each a whole frame in memory); at most maxConvertedFrames().
+    int convertedFrameBuffers() const { return int(m_frames.size()); }
+    // How many converted frame buffers this recording may use; set by begin().
+    int maxConvertedFrames() const { return m_maxConverted; }
+
     // "<step> failed: AVERROR 0x<code>: <text>"
     static QString formatFailure(const char *step, int averror);
 
-    // At most two converted frames wait, so an encoder call that takes longer than a frame time (a busy machine)
-    // does not hold the recording back; the kept last frame is always one of those in use, so the sink holds at
-    // most three converted frames. x264 keeps its own copies of what it encodes.
+    // Converted frame buffers: x264 copies each picture it is given, so a buffer is free again as soon as the
+    // encoder call for it returns, and the next frame can be converted into it in place. With the fast encoder
+    // preset one buffer is enough: a frame comes a frame time after the one before, so the writer waits only for an
+    // encoder call longer than that, and the recording's frame clock keeps the slot of a late frame. A second
+    // buffer (3 MB at 1080p) is what kept such a recording above ffmpeg's memory for the same job; on an idle
+    // machine no frame slot was lost without it. The slower preset's encoder calls run long more often, and with
+    // one buffer it lost up to 0.4 % of the frame slots: it keeps up to three, as two may wait.
+    static constexpr int FastPresetConvertedFrames = 1;
+    static constexpr int SlowPresetConvertedFrames = 3;
+    // Frames waiting for the encoder; a repeat of the last frame (a still screen) takes no buffer of its own.
     static constexpr int MaxQueuedFrames = 2;
 
 private:
@@ -63,6 +75,7 @@ private:
     int m_qualityVsSpeed = 75;
     bool m_noReordering = false;
     int m_keyframeSpacing = 0;
+    int m_maxConverted = FastPresetConvertedFrames;
 
     AVFormatContext *m_format = nullptr;
     AVCodecContext *m_codec = nullptr;
