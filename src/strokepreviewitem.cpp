@@ -59,6 +59,7 @@ void StrokePreviewItem::begin(const QPointF &point, const QString &tool, int wid
     m_mask = QImage();
     m_maskSegments = 0;
     m_shapeRect = QRectF();
+    m_paintedBounds = QRectF();
     // A single point paints nothing: a frame is only needed to take away an earlier stroke's preview.
     if (wasActive)
         update();
@@ -80,10 +81,14 @@ void StrokePreviewItem::appendPoint(const QPointF &point)
         const qreal margin = qMax(effectiveWidth(), head) + 2.0;
         const QRectF now =
             QRectF(m_stroke.points.first(), point).normalized().adjusted(-margin, -margin, margin, margin);
-        update((now | m_shapeRect).toAlignedRect());
+        const QRect dirty = (now | m_shapeRect).toAlignedRect();
+        update(dirty);
+        m_paintedBounds |= dirty;
         m_shapeRect = now;
     } else {
-        update(logicalDirtyRect(qMax(0, n - 1 - (2 * smoothingRadius() + 5))).toAlignedRect());
+        const QRect dirty = logicalDirtyRect(qMax(0, n - 1 - (2 * smoothingRadius() + 5))).toAlignedRect();
+        update(dirty);
+        m_paintedBounds |= dirty;
     }
     emit pointCountChanged();
 }
@@ -97,6 +102,7 @@ void StrokePreviewItem::clear()
     m_mask = QImage();
     m_maskSegments = 0;
     m_shapeRect = QRectF();
+    m_paintedBounds = QRectF();
     update();
     emit activeChanged();
     emit pointCountChanged();
@@ -340,5 +346,31 @@ QSGNode *StrokePreviewItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeDat
         m_maskSegments = 0;
         return nullptr;
     }
-    return QQuickPaintedItem::updatePaintNode(oldNode, data);
+    // The texture covers the display, but only what the stroke has painted is drawn: a rectangular clip is a
+    // scissor, and on software OpenGL blending the whole display-sized texture was most of a frame.
+    auto *clip = static_cast<QSGClipNode *>(oldNode);
+    QSGNode *oldPainter = clip ? clip->firstChild() : nullptr;
+    if (oldPainter)
+        clip->removeChildNode(oldPainter);
+    QSGNode *painter = QQuickPaintedItem::updatePaintNode(oldPainter, data);
+    if (!painter) {
+        delete clip;
+        return nullptr;
+    }
+    if (!clip) {
+        clip = new QSGClipNode;
+        clip->setIsRectangular(true);
+        auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 4);
+        clip->setGeometry(geometry);
+        clip->setFlag(QSGNode::OwnsGeometry);
+    }
+    // Whole pixels, so the scissor takes every pixel the painted area touches.
+    const QRectF visible = m_paintedBounds.toAlignedRect().intersected(boundingRect().toAlignedRect());
+    if (clip->clipRect() != visible) {
+        clip->setClipRect(visible);
+        QSGGeometry::updateRectGeometry(clip->geometry(), visible);
+        clip->markDirty(QSGNode::DirtyGeometry);
+    }
+    clip->appendChildNode(painter);
+    return clip;
 }

@@ -32,6 +32,9 @@ public:
     const Stroke &stroke() const { return m_stroke; }
     // True while the coverage mask of the stable part is allocated.
     bool hasMask() const { return !m_mask.isNull(); }
+    // What the stroke has painted since it began, in item coordinates: the frame draws only this part of the
+    // display-sized texture.
+    QRectF paintedBounds() const { return m_paintedBounds; }
 
     void paint(QPainter *painter) override;
 
@@ -60,6 +63,7 @@ private:
     Stroke m_stroke;
     bool m_active = false;
     QRectF m_shapeRect; // what the last paint of a rectangle, circle or arrow covered
+    QRectF m_paintedBounds;
 
     // The coverage of the stable segments, in the device pixels of the surface it was painted for.
     QImage m_mask;

@@ -517,11 +517,15 @@ private slots:
         int inked = 0;
         int differing = 0;
         int worst = 0;
+        // A frame draws only the part of the preview's texture the stroke has painted: all of the ink is in it.
+        const QRect drawn = preview.paintedBounds().toAlignedRect();
+        int outside = 0;
         for (int y = 0; y < ink.height(); ++y) {
             for (int x = 0; x < ink.width(); ++x) {
                 const QRgb a = ink.pixel(x, y);
                 const QRgb b = live.pixel(x, y);
                 inked += qAlpha(a) > 0 ? 1 : 0;
+                outside += qAlpha(a) > 0 && !drawn.contains(x, y) ? 1 : 0;
                 const int diff = qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
                                       qMax(qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))));
                 worst = qMax(worst, diff);
@@ -529,6 +533,12 @@ private slots:
             }
         }
         QVERIFY(inked > 100);
+        QVERIFY2(outside == 0, qPrintable(QStringLiteral("%1 inked pixels outside the drawn part %2,%3 %4x%5")
+                                              .arg(outside)
+                                              .arg(drawn.x())
+                                              .arg(drawn.y())
+                                              .arg(drawn.width())
+                                              .arg(drawn.height())));
         // Antialiased edges where pieces meet may differ by a shade; no edge may be hard, no overlap darker.
         QVERIFY2(
             differing * 200 <= inked,
