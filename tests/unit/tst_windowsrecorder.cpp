@@ -52,6 +52,38 @@ QString decodeErrors(const QString &path)
     return QString::fromUtf8(ffmpeg.readAllStandardError()) + QString::fromUtf8(ffmpeg.readAllStandardOutput());
 }
 
+// A frame of one grey shade.
+ScreenFramePtr flatFrame(const QSize &size, uchar shade)
+{
+    ScreenFramePtr frame = ScreenFrameBuffer::allocate(size);
+    std::fill(frame->storage.begin(), frame->storage.end(), shade);
+    return frame;
+}
+
+// Each frame's mean brightness, the file decoded as full-range grey; empty when it does not decode into whole frames.
+QList<int> meanLumaPerFrame(const QString &path, const QSize &size)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-f"),
+                   QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("gray"),
+                   QStringLiteral("-") });
+    if (!ffmpeg.waitForFinished(60000))
+        return {};
+    const QByteArray luma = ffmpeg.readAllStandardOutput();
+    const qsizetype pixels = qsizetype(size.width()) * size.height();
+    if (luma.isEmpty() || luma.size() % pixels != 0)
+        return {};
+    QList<int> means;
+    for (qsizetype at = 0; at < luma.size(); at += pixels) {
+        qint64 sum = 0;
+        for (qsizetype p = 0; p < pixels; ++p)
+            sum += uchar(luma.at(at + p));
+        means.append(int(sum / pixels));
+    }
+    return means;
+}
+
 }
 
 class TestWindowsRecorder : public QObject
@@ -401,11 +433,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("repeat.mp4"));
         const QSize size(64, 48);
-        const auto flat = [&](uchar shade) {
-            ScreenFramePtr frame = ScreenFrameBuffer::allocate(size);
-            std::fill(frame->storage.begin(), frame->storage.end(), shade);
-            return frame;
-        };
+        const auto flat = [&](uchar shade) { return flatFrame(size, shade); };
         {
             WindowsRecorder recorder(std::make_unique<FfmpegVideoSink>());
             QVERIFY2(recorder.start(path, size, 30, 1), qPrintable(recorder.lastError()));
@@ -418,24 +446,13 @@ private slots:
                 QVERIFY2(recorder.writeD3DFrame(frames.at(i), size, i * 34), qPrintable(recorder.lastError()));
             QVERIFY2(recorder.finalize(), qPrintable(recorder.lastError()));
         }
-        QProcess ffmpeg;
-        ffmpeg.start(QStringLiteral("ffmpeg"),
-                     { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-f"),
-                       QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("gray"),
-                       QStringLiteral("-") });
-        QVERIFY(ffmpeg.waitForFinished(60000));
-        const QByteArray luma = ffmpeg.readAllStandardOutput();
-        const int pixels = size.width() * size.height();
-        QCOMPARE(int(luma.size()), 5 * pixels);
         // Read back as full-range grey: the shades come back.
+        const QList<int> means = meanLumaPerFrame(path, size);
+        QCOMPARE(means.size(), 5);
         const QList<int> expected { 40, 40, 40, 220, 220 };
-        for (int i = 0; i < 5; ++i) {
-            qint64 sum = 0;
-            for (int p = 0; p < pixels; ++p)
-                sum += uchar(luma.at(i * pixels + p));
-            QVERIFY2(qAbs(int(sum / pixels) - expected.at(i)) <= 6,
-                     qPrintable(QStringLiteral("frame %1 has mean luma %2").arg(i).arg(sum / pixels)));
-        }
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2(qAbs(means.at(i) - expected.at(i)) <= 6,
+                     qPrintable(QStringLiteral("frame %1 has mean luma %2").arg(i).arg(means.at(i))));
     }
 
     // However far the encoder falls behind, the sink never holds more converted frames than its preset's cap (one
@@ -455,11 +472,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("cap.mp4"));
         const QSize size(320, 180);
-        const auto flat = [&](uchar shade) {
-            ScreenFramePtr frame = ScreenFrameBuffer::allocate(size);
-            std::fill(frame->storage.begin(), frame->storage.end(), shade);
-            return frame;
-        };
+        const auto flat = [&](uchar shade) { return flatFrame(size, shade); };
         QList<int> shades;
         {
             FfmpegVideoSink sink;
@@ -484,22 +497,11 @@ private slots:
             }
             QVERIFY2(sink.finish(&error), qPrintable(error));
         }
-        QProcess ffmpeg;
-        ffmpeg.start(QStringLiteral("ffmpeg"),
-                     { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-f"),
-                       QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("gray"),
-                       QStringLiteral("-") });
-        QVERIFY(ffmpeg.waitForFinished(60000));
-        const QByteArray luma = ffmpeg.readAllStandardOutput();
-        const int pixels = size.width() * size.height();
-        QCOMPARE(int(luma.size()), 60 * pixels);
-        for (int i = 0; i < 60; ++i) {
-            qint64 sum = 0;
-            for (int p = 0; p < pixels; ++p)
-                sum += uchar(luma.at(i * pixels + p));
-            QVERIFY2(qAbs(int(sum / pixels) - shades.at(i / 3)) <= 6,
-                     qPrintable(QStringLiteral("frame %1 has mean luma %2").arg(i).arg(sum / pixels)));
-        }
+        const QList<int> means = meanLumaPerFrame(path, size);
+        QCOMPARE(means.size(), 60);
+        for (int i = 0; i < 60; ++i)
+            QVERIFY2(qAbs(means.at(i) - shades.at(i / 3)) <= 6,
+                     qPrintable(QStringLiteral("frame %1 has mean luma %2").arg(i).arg(means.at(i))));
     }
 
     // A file that cannot grow (a full disk) fails the write, and what was written before still plays.
