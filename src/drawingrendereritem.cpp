@@ -1,5 +1,6 @@
 #include "drawingrendereritem.h"
 
+#include "clippedpaintnode.h"
 #include "strokepainting.h"
 
 #include <QPainter>
@@ -400,7 +401,8 @@ void DrawingRendererItem::paint(QPainter *painter)
 QSGNode *DrawingRendererItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
 {
     // No stroke to show: no surface, no texture, no cached layer.
-    if (!paintsSomething(visibleStrokes())) {
+    const QList<Stroke> visible = visibleStrokes();
+    if (!paintsSomething(visible)) {
         delete oldNode;
         m_hasNode = false;
         m_fullRepaintPending = true;
@@ -415,5 +417,15 @@ QSGNode *DrawingRendererItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeD
         update();
     m_hasNode = true;
     m_fullRepaintPending = false;
-    return QQuickPaintedItem::updatePaintNode(oldNode, data);
+    // Only the part of the display-sized texture that holds ink is drawn.
+    QSGNode *painter = QQuickPaintedItem::updatePaintNode(ClippedPaintNode::takePainterNode(oldNode), data);
+    return ClippedPaintNode::wrap(oldNode, painter, inkBounds(visible));
+}
+
+QRectF DrawingRendererItem::inkBounds(const QList<Stroke> &visible) const
+{
+    QRectF ink;
+    for (const Stroke &stroke : visible)
+        ink |= strokeBounds(stroke);
+    return ink.intersected(boundingRect());
 }

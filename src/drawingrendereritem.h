@@ -57,6 +57,8 @@ public:
 
     // How many strokes the last paint drew onto the cached layer (0 when it only showed the layer).
     int lastStrokesPainted() const { return m_lastStrokesPainted; }
+    // The part of the item its ink can cover, in item coordinates: a frame draws only this part of the texture.
+    QRectF inkBounds() const { return inkBounds(visibleStrokes()); }
     // Memory that the pixels kept under the latest strokes may take (0: undo always repairs by painting).
     static constexpr qsizetype DefaultUnderlayBudgetBytes = 24 * 1024 * 1024;
     void setUnderlayBudgetBytes(qsizetype bytes) { m_underlayBudgetBytes = bytes; }
@@ -81,6 +83,7 @@ private:
     void onModelStrokesChanged();
     QList<Stroke> visibleStrokes() const;
     QRectF strokeBounds(const Stroke &stroke) const;
+    QRectF inkBounds(const QList<Stroke> &visible) const;
 
     QPointer<DrawingModel> m_drawingModel;
     QVariantList m_strokes;

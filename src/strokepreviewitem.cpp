@@ -1,5 +1,6 @@
 #include "strokepreviewitem.h"
 
+#include "clippedpaintnode.h"
 #include "drawingrendereritem.h"
 #include "strokepainting.h"
 
@@ -346,31 +347,7 @@ QSGNode *StrokePreviewItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeDat
         m_maskSegments = 0;
         return nullptr;
     }
-    // The texture covers the display, but only what the stroke has painted is drawn: a rectangular clip is a
-    // scissor, and on software OpenGL blending the whole display-sized texture was most of a frame.
-    auto *clip = static_cast<QSGClipNode *>(oldNode);
-    QSGNode *oldPainter = clip ? clip->firstChild() : nullptr;
-    if (oldPainter)
-        clip->removeChildNode(oldPainter);
-    QSGNode *painter = QQuickPaintedItem::updatePaintNode(oldPainter, data);
-    if (!painter) {
-        delete clip;
-        return nullptr;
-    }
-    if (!clip) {
-        clip = new QSGClipNode;
-        clip->setIsRectangular(true);
-        auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 4);
-        clip->setGeometry(geometry);
-        clip->setFlag(QSGNode::OwnsGeometry);
-    }
-    // Whole pixels, so the scissor takes every pixel the painted area touches.
-    const QRectF visible = m_paintedBounds.toAlignedRect().intersected(boundingRect().toAlignedRect());
-    if (clip->clipRect() != visible) {
-        clip->setClipRect(visible);
-        QSGGeometry::updateRectGeometry(clip->geometry(), visible);
-        clip->markDirty(QSGNode::DirtyGeometry);
-    }
-    clip->appendChildNode(painter);
-    return clip;
+    // Only what the stroke has painted is drawn of the display-sized texture.
+    QSGNode *painter = QQuickPaintedItem::updatePaintNode(ClippedPaintNode::takePainterNode(oldNode), data);
+    return ClippedPaintNode::wrap(oldNode, painter, m_paintedBounds.intersected(boundingRect()));
 }

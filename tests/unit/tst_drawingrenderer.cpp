@@ -301,6 +301,12 @@ private slots:
             fresh.setDefaultColor(cached.defaultColor());
             const QImage image = paintItem(cached);
             QVERIFY2(image == paintItem(fresh), step);
+            // A frame draws only the part of the texture that can hold ink: all of the ink is in it.
+            const QRect drawn = cached.inkBounds().toAlignedRect();
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    QVERIFY2(qAlpha(image.pixel(x, y)) == 0 || drawn.contains(x, y), step);
+            }
             if (expectPainted >= 0)
                 QVERIFY2(cached.lastStrokesPainted() == expectPainted, step);
         };
