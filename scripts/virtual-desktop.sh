@@ -35,13 +35,13 @@ trap cleanup EXIT INT TERM
 
 # Two desktops started at the same moment can pick the same free number: the later server then exits at once
 # while the earlier one answers xdpyinfo. The display's lock must name our own server, or another number is tried.
+ours() { [[ $( { tr -dc "0-9" <"/tmp/.X$num-lock"; } 2>/dev/null) == "$xvfb" ]] && kill -0 "$xvfb" 2>/dev/null; }
 started=0
 for _ in 1 2 3 4 5; do
   num=${QUORVEL_VDISPLAY:-$(pick_display)}
   export DISPLAY=":$num"
   Xvfb "$DISPLAY" -screen 0 3840x1080x24 -nolisten tcp -noreset +extension Composite >"$logdir/xvfb.log" 2>&1 &
   xvfb=$!
-  ours() { [[ $( { tr -dc "0-9" <"/tmp/.X$num-lock"; } 2>/dev/null) == "$xvfb" ]] && kill -0 "$xvfb" 2>/dev/null; }
   for _ in $(seq 100); do
     kill -0 "$xvfb" 2>/dev/null || break
     ours && xdpyinfo >/dev/null 2>&1 && break

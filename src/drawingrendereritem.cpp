@@ -156,6 +156,9 @@ void DrawingRendererItem::dropUnderlaysFrom(qsizetype index)
 void DrawingRendererItem::repaintAll()
 {
     m_shownStrokes = visibleStrokes();
+    m_inkBounds = QRectF();
+    for (const Stroke &stroke : std::as_const(m_shownStrokes))
+        m_inkBounds |= strokeBounds(stroke);
     m_fullRepaintPending = true;
     update();
 }
@@ -179,6 +182,14 @@ void DrawingRendererItem::onModelStrokesChanged()
         area |= strokeBounds(m_shownStrokes.at(i));
     for (qsizetype i = common; i < visible.size(); ++i)
         area |= strokeBounds(visible.at(i));
+    // Strokes only added: the ink grows by what changed. Any taken away: it is found again from those that stay.
+    if (common == m_shownStrokes.size()) {
+        m_inkBounds |= area;
+    } else {
+        m_inkBounds = QRectF();
+        for (const Stroke &stroke : visible)
+            m_inkBounds |= strokeBounds(stroke);
+    }
     m_shownStrokes = visible;
     if (area.isEmpty())
         return;
@@ -401,8 +412,7 @@ void DrawingRendererItem::paint(QPainter *painter)
 QSGNode *DrawingRendererItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
 {
     // No stroke to show: no surface, no texture, no cached layer.
-    const QList<Stroke> visible = visibleStrokes();
-    if (!paintsSomething(visible)) {
+    if (!paintsSomething(visibleStrokes())) {
         delete oldNode;
         m_hasNode = false;
         m_fullRepaintPending = true;
@@ -419,13 +429,5 @@ QSGNode *DrawingRendererItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeD
     m_fullRepaintPending = false;
     // Only the part of the display-sized texture that holds ink is drawn.
     QSGNode *painter = QQuickPaintedItem::updatePaintNode(ClippedPaintNode::takePainterNode(oldNode), data);
-    return ClippedPaintNode::wrap(oldNode, painter, inkBounds(visible));
-}
-
-QRectF DrawingRendererItem::inkBounds(const QList<Stroke> &visible) const
-{
-    QRectF ink;
-    for (const Stroke &stroke : visible)
-        ink |= strokeBounds(stroke);
-    return ink.intersected(boundingRect());
+    return ClippedPaintNode::wrap(oldNode, painter, inkBounds());
 }

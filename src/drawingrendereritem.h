@@ -58,7 +58,7 @@ public:
     // How many strokes the last paint drew onto the cached layer (0 when it only showed the layer).
     int lastStrokesPainted() const { return m_lastStrokesPainted; }
     // The part of the item its ink can cover, in item coordinates: a frame draws only this part of the texture.
-    QRectF inkBounds() const { return inkBounds(visibleStrokes()); }
+    QRectF inkBounds() const { return m_inkBounds.intersected(boundingRect()); }
     // Memory that the pixels kept under the latest strokes may take (0: undo always repairs by painting).
     static constexpr qsizetype DefaultUnderlayBudgetBytes = 24 * 1024 * 1024;
     void setUnderlayBudgetBytes(qsizetype bytes) { m_underlayBudgetBytes = bytes; }
@@ -83,7 +83,6 @@ private:
     void onModelStrokesChanged();
     QList<Stroke> visibleStrokes() const;
     QRectF strokeBounds(const Stroke &stroke) const;
-    QRectF inkBounds(const QList<Stroke> &visible) const;
 
     QPointer<DrawingModel> m_drawingModel;
     QVariantList m_strokes;
@@ -97,6 +96,8 @@ private:
 
     // GUI side: the visible strokes as of the last scheduled repaint, to repaint only what changed.
     QList<Stroke> m_shownStrokes;
+    // The bounds of the strokes in m_shownStrokes, kept as they change: a frame draws only this part of the texture.
+    QRectF m_inkBounds;
     bool m_fullRepaintPending = true;
     bool m_hasNode = false;
 

@@ -81,32 +81,33 @@ Item {
     }
 
     // Above, below, left of and right of the square.
-    Rectangle {
-        width: root.width
-        height: root.squareTop
-        color: root.fullDark
-        visible: root.darkens && !root.windowCarriesDark && width > 0 && height > 0
-    }
-    Rectangle {
-        y: root.squareBottom
-        width: root.width
-        height: root.height - root.squareBottom
-        color: root.fullDark
-        visible: root.darkens && !root.windowCarriesDark && width > 0 && height > 0
-    }
-    Rectangle {
-        y: root.squareTop
-        width: root.squareLeft
-        height: root.squareBottom - root.squareTop
-        color: root.fullDark
-        visible: root.darkens && !root.windowCarriesDark && width > 0 && height > 0
-    }
-    Rectangle {
-        x: root.squareRight
-        y: root.squareTop
-        width: root.width - root.squareRight
-        height: root.squareBottom - root.squareTop
-        color: root.fullDark
-        visible: root.darkens && !root.windowCarriesDark && width > 0 && height > 0
+    Item {
+        anchors.fill: parent
+        visible: root.darkens && !root.windowCarriesDark
+
+        Rectangle {
+            width: root.width
+            height: root.squareTop
+            color: root.fullDark
+        }
+        Rectangle {
+            y: root.squareBottom
+            width: root.width
+            height: root.height - root.squareBottom
+            color: root.fullDark
+        }
+        Rectangle {
+            y: root.squareTop
+            width: root.squareLeft
+            height: root.squareBottom - root.squareTop
+            color: root.fullDark
+        }
+        Rectangle {
+            x: root.squareRight
+            y: root.squareTop
+            width: root.width - root.squareRight
+            height: root.squareBottom - root.squareTop
+            color: root.fullDark
+        }
     }
 }
