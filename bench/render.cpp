@@ -195,6 +195,7 @@ void frameFigures()
     DrawingModel model;
     fill(model, 1000);
     QQuickWindow window;
+    window.setColor(Qt::transparent); // as the overlay windows are
     window.resize(kSize);
     DrawingRendererItem item(window.contentItem());
     item.setSize(QSizeF(kSize));
@@ -206,10 +207,12 @@ void frameFigures()
     QList<double> undo;
     QList<double> idleFrame;
     for (int run = 0; run < kRuns; ++run) {
-        idleFrame << frames.time([&] {
-            window.contentItem()->update();
-            window.update();
-        });
+        for (int i = 0; i < 10; ++i) {
+            idleFrame << frames.time([&] {
+                window.contentItem()->update();
+                window.update();
+            });
+        }
         QRandomGenerator random(11 + run);
         for (int i = 0; i < 10; ++i)
             commit << frames.time([&] { addStroke(model, random, 200); });
@@ -272,6 +275,7 @@ void livePreview()
     QQmlComponent component(&engine,
                             QUrl(QStringLiteral("qrc:/qt/qml/QuorvelApp/src/qml/overlay/DrawingInputLayer.qml")));
     QQuickWindow window;
+    window.setColor(Qt::transparent); // as the overlay windows are
     window.resize(kSize);
     auto *layer = qobject_cast<QQuickItem *>(component.create());
     if (!layer) {

@@ -3,9 +3,9 @@
 #include <QRectF>
 #include <QSGNode>
 
-// A painted item's node drawn only inside a rectangle of the item. The items that hold ink keep a display-sized
-// texture, but their ink often covers a small part of it: a rectangular clip becomes a scissor, so software OpenGL
-// does not blend the empty rest of the texture on every frame.
+// A painted item's node drawn only inside a rectangle of the item. The live stroke keeps a display-sized texture,
+// but its ink often covers a small part of it: a rectangular clip becomes a scissor, so software OpenGL does not
+// blend the empty rest of the texture on every frame.
 namespace ClippedPaintNode {
 
 // The painted item's own node, taken out of the clip that wrap() returned (nullptr when there is none), to be handed

@@ -1,9 +1,10 @@
 #include "drawingrendereritem.h"
 
-#include "clippedpaintnode.h"
+#include "imagebandsnode.h"
 #include "strokepainting.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 #include <QSGNode>
 #include <QtMath>
 #include <cstring>
@@ -50,13 +51,9 @@ QRect devicePixels(const QRectF &logical, qreal ratio, const QSize &deviceSize)
 }
 
 DrawingRendererItem::DrawingRendererItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
 {
-    setAntialiasing(true);
-    setOpaquePainting(false);
-    // The texture is shown texel for pixel: nearest sampling gives the same picture, and on software OpenGL
-    // filtering a display-sized texture was a third of every frame.
-    setSmooth(false);
+    setFlag(ItemHasContents, true);
 }
 
 void DrawingRendererItem::setDrawingModel(DrawingModel *model)
@@ -156,10 +153,13 @@ void DrawingRendererItem::dropUnderlaysFrom(qsizetype index)
 void DrawingRendererItem::repaintAll()
 {
     m_shownStrokes = visibleStrokes();
+    m_shownBounds.clear();
+    m_shownBounds.reserve(m_shownStrokes.size());
     m_inkBounds = QRectF();
-    for (const Stroke &stroke : std::as_const(m_shownStrokes))
-        m_inkBounds |= strokeBounds(stroke);
-    m_fullRepaintPending = true;
+    for (const Stroke &stroke : std::as_const(m_shownStrokes)) {
+        m_shownBounds.append(strokeBounds(stroke));
+        m_inkBounds |= m_shownBounds.last();
+    }
     update();
 }
 
@@ -178,26 +178,25 @@ void DrawingRendererItem::onModelStrokesChanged()
     const QList<Stroke> visible = visibleStrokes();
     const qsizetype common = commonPrefix(m_shownStrokes, visible);
     QRectF area;
-    for (qsizetype i = common; i < m_shownStrokes.size(); ++i)
-        area |= strokeBounds(m_shownStrokes.at(i));
-    for (qsizetype i = common; i < visible.size(); ++i)
-        area |= strokeBounds(visible.at(i));
+    for (qsizetype i = common; i < m_shownBounds.size(); ++i)
+        area |= m_shownBounds.at(i);
+    m_shownBounds.resize(common);
+    for (qsizetype i = common; i < visible.size(); ++i) {
+        m_shownBounds.append(strokeBounds(visible.at(i)));
+        area |= m_shownBounds.last();
+    }
     // Strokes only added: the ink grows by what changed. Any taken away: it is found again from those that stay.
     if (common == m_shownStrokes.size()) {
         m_inkBounds |= area;
     } else {
         m_inkBounds = QRectF();
-        for (const Stroke &stroke : visible)
-            m_inkBounds |= strokeBounds(stroke);
+        for (const QRectF &bounds : std::as_const(m_shownBounds))
+            m_inkBounds |= bounds;
     }
     m_shownStrokes = visible;
-    if (area.isEmpty())
-        return;
-    // A surface that is not there yet, or is to be painted whole anyway, must not shrink to the changed area.
-    if (m_fullRepaintPending || !m_hasNode || !paintsSomething(visible))
+    // The frame works out what to paint and which bands of texture to upload.
+    if (!area.isEmpty())
         update();
-    else
-        update(area.toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 QRectF DrawingRendererItem::strokeBounds(const Stroke &stroke) const
@@ -277,33 +276,38 @@ QList<Stroke> DrawingRendererItem::visibleStrokes() const
     return visible;
 }
 
-void DrawingRendererItem::paint(QPainter *painter)
+void DrawingRendererItem::dropLayer()
+{
+    m_layer = QImage();
+    m_layerStrokes.clear();
+    m_layerValid = false;
+    m_lastStrokesPainted = 0;
+    dropUnderlaysFrom(0);
+}
+
+// Brings the cached layer up to date for a surface of `deviceSize` pixels with the given pixel ratio and transform
+// and returns the pixels that changed: all of them when the layer was painted from nothing, none when no stroke
+// shows (and then there is no layer).
+QRect DrawingRendererItem::updateLayer(const QSize &deviceSize, qreal deviceRatio, const QTransform &transform)
 {
     const QList<Stroke> visible = visibleStrokes();
-    if (!paintsSomething(visible)) {
+    if (!paintsSomething(visible) || deviceSize.isEmpty()) {
         // Nothing to show: no layer either, until a stroke comes.
-        m_layer = QImage();
-        m_layerStrokes = visible;
-        m_layerValid = false;
-        m_lastStrokesPainted = 0;
-        dropUnderlaysFrom(0);
-        return;
+        dropLayer();
+        return QRect();
     }
-    QPaintDevice *device = painter->device();
-    const QSize deviceSize(device->width(), device->height());
-    const qreal deviceRatio = device->devicePixelRatioF();
-    const QTransform transform = painter->worldTransform();
-
     const bool sameSurface = m_layer.size() == deviceSize && m_layer.devicePixelRatio() == deviceRatio
         && m_layerTransform == transform;
     bool rebuild = !m_layerValid || !sameSurface;
     qsizetype common = rebuild ? 0 : commonPrefix(m_layerStrokes, visible);
     QRect repair; // device pixels to clear and paint again from the strokes that stay
+    QRect changed;
     if (!rebuild) {
         // The last strokes taken away go the cheap way while their underlays last: the pixels come back.
         while (m_layerStrokes.size() > common && !m_underlays.isEmpty()
                && m_underlays.last().index == m_layerStrokes.size() - 1) {
             const Underlay &under = m_underlays.last();
+            changed |= under.rect;
             for (int y = 0; y < under.rect.height(); ++y)
                 memcpy(m_layer.scanLine(under.rect.y() + y) + under.rect.x() * 4, under.pixels.constScanLine(y),
                        size_t(under.rect.width()) * 4);
@@ -332,8 +336,10 @@ void DrawingRendererItem::paint(QPainter *painter)
         m_layerUsesDefaults = false;
         common = 0;
         repair = QRect();
+        changed = m_layer.rect();
         dropUnderlaysFrom(0);
     }
+    changed |= repair;
 
     int painted = 0;
     if (!repair.isEmpty() || common < visible.size()) {
@@ -383,8 +389,10 @@ void DrawingRendererItem::paint(QPainter *painter)
         for (qsizetype i = common; i < visible.size(); ++i) {
             const Stroke &stroke = visible.at(i);
             const QRectF bounds = strokeBounds(stroke);
-            if (i >= underlayFrom && !bounds.isEmpty()) {
-                const QRect rect = devicePixels(transform.mapRect(bounds), deviceRatio, deviceSize);
+            const QRect rect =
+                bounds.isEmpty() ? QRect() : devicePixels(transform.mapRect(bounds), deviceRatio, deviceSize);
+            changed |= rect;
+            if (i >= underlayFrom) {
                 if (!rect.isEmpty()) {
                     Underlay under { i, rect, m_layer.copy(rect) };
                     m_underlayBytes += under.pixels.sizeInBytes();
@@ -401,7 +409,15 @@ void DrawingRendererItem::paint(QPainter *painter)
     m_lastStrokesPainted = painted;
     m_layerStrokes = visible;
     m_layerValid = true;
+    return changed;
+}
 
+void DrawingRendererItem::paint(QPainter *painter)
+{
+    QPaintDevice *device = painter->device();
+    updateLayer(QSize(device->width(), device->height()), device->devicePixelRatioF(), painter->worldTransform());
+    if (m_layer.isNull())
+        return;
     painter->save();
     painter->resetTransform();
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -409,25 +425,39 @@ void DrawingRendererItem::paint(QPainter *painter)
     painter->restore();
 }
 
-QSGNode *DrawingRendererItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
+QSGNode *DrawingRendererItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    // No stroke to show: no surface, no texture, no cached layer.
-    if (!paintsSomething(visibleStrokes())) {
+    // The surface is the item in the window's device pixels; the layer is painted for it texel for pixel.
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize deviceSize(qCeil(width() * ratio), qCeil(height() * ratio));
+    const QRect changed = updateLayer(deviceSize, 1.0, QTransform::fromScale(ratio, ratio));
+    // No stroke to show: no node, no texture, no cached layer.
+    if (m_layer.isNull() || !window()) {
         delete oldNode;
-        m_hasNode = false;
-        m_fullRepaintPending = true;
-        m_layer = QImage();
-        m_layerStrokes.clear();
-        m_layerValid = false;
-        dropUnderlaysFrom(0);
         return nullptr;
     }
-    // A surface made again behind our back (the scene graph was released) starts empty: paint all of it.
-    if (!oldNode && m_hasNode && !m_fullRepaintPending)
+    auto *node = static_cast<ImageBandsNode *>(oldNode);
+    if (!node)
+        node = new ImageBandsNode;
+    // Only the part of the layer that holds ink is drawn.
+    const QRectF ink = inkBounds();
+    const QRect shown = devicePixels(QRectF(ink.topLeft() * ratio, ink.size() * ratio), 1.0, deviceSize);
+    const int made = node->texturesMade();
+    node->update(window(), m_layer, ratio, changed, shown);
+    m_bandUploads += node->texturesMade() - made;
+    return node;
+}
+
+void DrawingRendererItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
         update();
-    m_hasNode = true;
-    m_fullRepaintPending = false;
-    // Only the part of the display-sized texture that holds ink is drawn.
-    QSGNode *painter = QQuickPaintedItem::updatePaintNode(ClippedPaintNode::takePainterNode(oldNode), data);
-    return ClippedPaintNode::wrap(oldNode, painter, inkBounds());
+}
+
+void DrawingRendererItem::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemDevicePixelRatioHasChanged)
+        update();
 }

@@ -5,17 +5,19 @@
 #include <QColor>
 #include <QImage>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QTransform>
 #include <QVariantList>
+#include <atomic>
 #include <QtQml/qqmlregistration.h>
 
 // Paints the committed strokes of one display (or of every display, when mirrored) in an overlay window.
 // Finished strokes are kept in a cached layer: a commit paints only the new stroke onto it; an undo clears the
 // area the removed strokes covered and paints again only the strokes that reach into it; anything else (a clear
-// undone, a change of a property) repaints the layer from the strokes. The layer and the item's texture exist
-// only while the item shows a stroke, and a change of strokes this item does not show renders no frame.
-class DrawingRendererItem : public QQuickPaintedItem
+// undone, a change of a property) repaints the layer from the strokes. The window shows the layer in bands of
+// texture, so a change uploads only the bands it touches. The layer and the textures exist only while the item
+// shows a stroke, and a change of strokes this item does not show renders no frame.
+class DrawingRendererItem : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -47,7 +49,8 @@ public:
     int defaultSmoothing() const { return m_defaultSmoothing; }
     void setDefaultSmoothing(int smoothing);
 
-    void paint(QPainter *painter) override;
+    // Brings the cached layer up to the painter's surface and draws it: what a frame shows, into any surface.
+    void paint(QPainter *painter);
 
     bool isStrokeVisible(const Stroke &stroke) const;
     Stroke strokeFromMap(const QVariantMap &map) const;
@@ -64,6 +67,8 @@ public:
     void setUnderlayBudgetBytes(qsizetype bytes) { m_underlayBudgetBytes = bytes; }
     // True while the cached layer is allocated.
     bool hasLayer() const { return !m_layer.isNull(); }
+    // How many bands of texture the item's frames have uploaded so far.
+    int bandUploads() const { return m_bandUploads.load(); }
 
 signals:
     void drawingModelChanged();
@@ -76,6 +81,8 @@ signals:
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
     void invalidateLayer();
@@ -83,6 +90,8 @@ private:
     void onModelStrokesChanged();
     QList<Stroke> visibleStrokes() const;
     QRectF strokeBounds(const Stroke &stroke) const;
+    QRect updateLayer(const QSize &deviceSize, qreal deviceRatio, const QTransform &transform);
+    void dropLayer();
 
     QPointer<DrawingModel> m_drawingModel;
     QVariantList m_strokes;
@@ -96,10 +105,9 @@ private:
 
     // GUI side: the visible strokes as of the last scheduled repaint, to repaint only what changed.
     QList<Stroke> m_shownStrokes;
+    QList<QRectF> m_shownBounds; // of each stroke in m_shownStrokes
     // The bounds of the strokes in m_shownStrokes, kept as they change: a frame draws only this part of the texture.
     QRectF m_inkBounds;
-    bool m_fullRepaintPending = true;
-    bool m_hasNode = false;
 
     // The cached layer of finished strokes, in the device pixels of the surface it was painted for.
     QImage m_layer;
@@ -117,6 +125,7 @@ private:
         QImage pixels;
     };
     QList<Underlay> m_underlays;
+    std::atomic<int> m_bandUploads { 0 }; // counted where the scene graph syncs
     qsizetype m_underlayBytes = 0;
     qsizetype m_underlayBudgetBytes = DefaultUnderlayBudgetBytes;
     void dropUnderlaysFrom(qsizetype index);

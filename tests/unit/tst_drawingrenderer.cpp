@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -429,10 +430,10 @@ private slots:
     {
         struct CountingItem : DrawingRendererItem {
             int paints = 0;
-            void paint(QPainter *painter) override
+            QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override
             {
                 ++paints;
-                DrawingRendererItem::paint(painter);
+                return DrawingRendererItem::updatePaintNode(oldNode, data);
             }
         };
         DrawingModel model;
@@ -466,6 +467,80 @@ private slots:
         commit(model, QStringLiteral("pen"), hline(150), 4, QStringLiteral("#FF0000"), QStringLiteral("A"));
         QVERIFY(nextFrame());
         QCOMPARE(item.paints, paints + 1);
+    }
+
+    // In a window the layer is shown in bands of texture, and a change uploads only the bands it touches: after
+    // every step the window shows what a fresh item paints, across the bands' borders too.
+    void windowShowsTheLayerInBands()
+    {
+        DrawingModel model;
+        QQuickWindow window;
+        window.setColor(Qt::white);
+        window.resize(kSurface);
+        DrawingRendererItem item;
+        item.setParentItem(window.contentItem());
+        item.setSize(kSurface);
+        item.setDrawingModel(&model);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (window.effectiveDevicePixelRatio() != 1.0)
+            QSKIP("the comparison below is made in logical pixels");
+        QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+        auto check = [&](const char *step) {
+            const int before = frames.count();
+            window.update();
+            if (!QTest::qWaitFor([&] { return frames.count() > before; }, 10000))
+                return QStringLiteral("%1: no frame").arg(QLatin1String(step));
+            const QImage shown = window.grabWindow().convertToFormat(QImage::Format_ARGB32);
+            QImage expected(kSurface, QImage::Format_ARGB32_Premultiplied);
+            expected.fill(Qt::white);
+            DrawingRendererItem fresh;
+            fresh.setDrawingModel(&model);
+            fresh.setSize(kSurface);
+            QPainter painter(&expected);
+            fresh.paint(&painter);
+            painter.end();
+            expected = expected.convertToFormat(QImage::Format_ARGB32);
+            if (shown.size() != expected.size())
+                return QStringLiteral("%1: grabbed %2x%3").arg(QLatin1String(step)).arg(shown.width()).arg(shown.height());
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QRgb a = shown.pixel(x, y);
+                    const QRgb b = expected.pixel(x, y);
+                    if (qAbs(qRed(a) - qRed(b)) > 2 || qAbs(qGreen(a) - qGreen(b)) > 2 || qAbs(qBlue(a) - qBlue(b)) > 2)
+                        return QStringLiteral("%1: pixel %2,%3 is %4, not %5")
+                            .arg(QLatin1String(step))
+                            .arg(x)
+                            .arg(y)
+                            .arg(a, 8, 16)
+                            .arg(b, 8, 16);
+                }
+            }
+            return QString();
+        };
+        auto uploadsOf = [&](const std::function<void()> &change) {
+            const int before = item.bandUploads();
+            change();
+            const QString failure = check("upload");
+            return failure.isEmpty() ? item.bandUploads() - before : -1;
+        };
+        QCOMPARE(check("empty"), QString());
+        // Across the first band's border, through all three bands, and within the last one.
+        commit(model, QStringLiteral("pen"), hline(128, 20, 380), 6, QStringLiteral("#C00000FF"));
+        commit(model, QStringLiteral("highlighter"), { QPointF(20, 20), QPointF(380, 280) }, 4, QStringLiteral("#FF8000"));
+        commit(model, QStringLiteral("pen"), hline(270, 100, 300), 4);
+        QCOMPARE(check("three strokes"), QString());
+        QCOMPARE(uploadsOf([&] { model.undoLastStroke(); }), 1);
+        QCOMPARE(uploadsOf([&] { commit(model, QStringLiteral("pen"), hline(40, 50, 350), 4); }), 1);
+        QCOMPARE(uploadsOf([&] { model.undoLastStroke(); }), 1);
+        model.undoLastStroke();
+        QCOMPARE(check("the diagonal undone"), QString());
+        model.redoLastStroke();
+        QCOMPARE(check("the diagonal redone"), QString());
+        model.clear();
+        QCOMPARE(check("clear"), QString());
+        model.undoLastStroke();
+        QCOMPARE(check("clear undone"), QString());
     }
 
     // The live preview paints a stroke as the committed ink will: antialiased, the same geometry, the same
