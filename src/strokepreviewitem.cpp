@@ -1,12 +1,14 @@
 #include "strokepreviewitem.h"
 
-#include "clippedpaintnode.h"
 #include "drawingrendereritem.h"
+#include "imagebandsnode.h"
 #include "strokepainting.h"
 
 #include <QPainter>
 #include <QPen>
+#include <QQuickWindow>
 #include <QSGNode>
+#include <QtMath>
 #include <cmath>
 
 using namespace StrokePainting;
@@ -38,13 +40,19 @@ void maxInto(QImage *target, const QPoint &at, const QImage &coverage)
 }
 
 StrokePreviewItem::StrokePreviewItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
 {
-    setAntialiasing(true);
-    setOpaquePainting(false);
-    // The texture is shown texel for pixel: nearest sampling gives the same picture, and on software OpenGL
-    // filtering a display-sized texture was a third of every frame.
-    setSmooth(false);
+    setFlag(ItemHasContents, true);
+}
+
+// Schedules a frame that paints the area (item coordinates) again, or all of the surface.
+void StrokePreviewItem::repaint(const QRectF &area)
+{
+    if (area.isNull())
+        m_repaintAll = true;
+    else
+        m_repaintArea |= area;
+    update();
 }
 
 void StrokePreviewItem::begin(const QPointF &point, const QString &tool, int width, const QString &color, int smoothing)
@@ -63,7 +71,7 @@ void StrokePreviewItem::begin(const QPointF &point, const QString &tool, int wid
     m_paintedBounds = QRectF();
     // A single point paints nothing: a frame is only needed to take away an earlier stroke's preview.
     if (wasActive)
-        update();
+        repaint();
     else
         emit activeChanged();
     emit pointCountChanged();
@@ -83,12 +91,12 @@ void StrokePreviewItem::appendPoint(const QPointF &point)
         const QRectF now =
             QRectF(m_stroke.points.first(), point).normalized().adjusted(-margin, -margin, margin, margin);
         const QRect dirty = (now | m_shapeRect).toAlignedRect();
-        update(dirty);
+        repaint(dirty);
         m_paintedBounds |= dirty;
         m_shapeRect = now;
     } else {
         const QRect dirty = logicalDirtyRect(qMax(0, n - 1 - (2 * smoothingRadius() + 5))).toAlignedRect();
-        update(dirty);
+        repaint(dirty);
         m_paintedBounds |= dirty;
     }
     emit pointCountChanged();
@@ -104,7 +112,7 @@ void StrokePreviewItem::clear()
     m_maskSegments = 0;
     m_shapeRect = QRectF();
     m_paintedBounds = QRectF();
-    update();
+    repaint();
     emit activeChanged();
     emit pointCountChanged();
 }
@@ -338,16 +346,65 @@ void StrokePreviewItem::paint(QPainter *painter)
     painter->restore();
 }
 
-QSGNode *StrokePreviewItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
+void StrokePreviewItem::dropSurface()
 {
+    m_mask = QImage();
+    m_maskSegments = 0;
+    m_surface = QImage();
+    m_repaintArea = QRectF();
+    m_repaintAll = true;
+}
+
+QSGNode *StrokePreviewItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize deviceSize(qCeil(width() * ratio), qCeil(height() * ratio));
     // No stroke in progress: no surface and no texture.
-    if (!m_active || m_stroke.points.size() < 2) {
+    if (!m_active || m_stroke.points.size() < 2 || !window() || deviceSize.isEmpty()) {
         delete oldNode;
-        m_mask = QImage();
-        m_maskSegments = 0;
+        dropSurface();
         return nullptr;
     }
-    // Only what the stroke has painted is drawn of the display-sized texture.
-    QSGNode *painter = QQuickPaintedItem::updatePaintNode(ClippedPaintNode::takePainterNode(oldNode), data);
-    return ClippedPaintNode::wrap(oldNode, painter, m_paintedBounds.intersected(boundingRect()));
+    if (m_surface.size() != deviceSize) {
+        m_surface = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
+        m_repaintAll = true;
+    }
+    // Only the area that changed is painted again, on whole device pixels.
+    const QRect changed = m_repaintAll
+        ? m_surface.rect()
+        : QRectF(m_repaintArea.topLeft() * ratio, m_repaintArea.size() * ratio).toAlignedRect() & m_surface.rect();
+    if (!changed.isEmpty()) {
+        QPainter painter(&m_surface);
+        painter.scale(ratio, ratio);
+        const QRectF clip(QPointF(changed.topLeft()) / ratio, QSizeF(changed.size()) / ratio);
+        painter.setClipRect(clip);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(clip, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        paint(&painter);
+    }
+    m_repaintArea = QRectF();
+    m_repaintAll = false;
+    auto *node = static_cast<ImageBandsNode *>(oldNode);
+    if (!node)
+        node = new ImageBandsNode;
+    // Only what the stroke has painted is drawn.
+    const QRectF painted = m_paintedBounds.intersected(boundingRect());
+    const QRect shown = QRectF(painted.topLeft() * ratio, painted.size() * ratio).toAlignedRect();
+    node->update(window(), m_surface, ratio, changed, shown);
+    return node;
+}
+
+void StrokePreviewItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        repaint();
+}
+
+void StrokePreviewItem::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemDevicePixelRatioHasChanged)
+        repaint();
 }

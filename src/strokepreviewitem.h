@@ -3,7 +3,7 @@
 #include "drawingmodel.h"
 
 #include <QImage>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QTransform>
 #include <QtQml/qqmlregistration.h>
 
@@ -11,8 +11,8 @@
 // stroke does not change its look at release. Freehand strokes are painted incrementally: the part that later
 // points can no longer change is kept as a coverage mask, and a move paints only its new segments plus the few
 // that are still moving, so a frame costs the same at 20 and at 2,000 points. The mask exists only while a stroke
-// is in progress.
-class StrokePreviewItem : public QQuickPaintedItem
+// is in progress. The window shows the preview in bands of texture, so a move uploads only the bands it touches.
+class StrokePreviewItem : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -36,7 +36,8 @@ public:
     // display-sized texture.
     QRectF paintedBounds() const { return m_paintedBounds; }
 
-    void paint(QPainter *painter) override;
+    // Paints the preview into any surface, as a frame shows it.
+    void paint(QPainter *painter);
 
 signals:
     void activeChanged();
@@ -44,6 +45,8 @@ signals:
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
     bool isShape() const;
@@ -59,6 +62,8 @@ private:
     void paintShape(QPainter *painter) const;
     void paintMask(QPainter *painter, const QPainterPath &path, const QColor &color = Qt::white) const;
     QImage pieceCoverage(const QPainterPath &path, const QTransform &transform, qreal ratio, QPoint *at) const;
+    void repaint(const QRectF &area = QRectF());
+    void dropSurface();
 
     Stroke m_stroke;
     bool m_active = false;
@@ -69,4 +74,10 @@ private:
     QImage m_mask;
     QTransform m_maskTransform;
     int m_maskSegments = 0;
+
+    // What the window shows: the preview painted into the window's device pixels, and the part of it (item
+    // coordinates) to paint again at the next frame, all of it when m_repaintAll.
+    QImage m_surface;
+    QRectF m_repaintArea;
+    bool m_repaintAll = true;
 };

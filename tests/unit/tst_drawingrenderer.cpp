@@ -55,6 +55,48 @@ int bandHeight(const QImage &image, int x)
     return count;
 }
 
+// Waits for the window's next frame after asking for one.
+bool nextFrame(QQuickWindow &window, QSignalSpy &frames)
+{
+    const int before = int(frames.count());
+    window.update();
+    return QTest::qWaitFor([&] { return frames.count() > before; }, 10000);
+}
+
+// Where a window's grab differs from the picture expected by more than a shade, or an empty string.
+QString firstDifference(QImage shown, QImage expected)
+{
+    shown = shown.convertToFormat(QImage::Format_ARGB32);
+    expected = expected.convertToFormat(QImage::Format_ARGB32);
+    if (shown.size() != expected.size())
+        return QStringLiteral("grabbed %1x%2").arg(shown.width()).arg(shown.height());
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            if (qAbs(qRed(a) - qRed(b)) > 2 || qAbs(qGreen(a) - qGreen(b)) > 2 || qAbs(qBlue(a) - qBlue(b)) > 2)
+                return QStringLiteral("pixel %1,%2 is %3, not %4").arg(x).arg(y).arg(a, 8, 16).arg(b, 8, 16);
+        }
+    }
+    return QString();
+}
+
+// What a white window shows of a painted item: its paint into a transparent surface, over white.
+template<typename Item>
+QImage overWhite(Item &item)
+{
+    QImage surface(kSurface, QImage::Format_ARGB32_Premultiplied);
+    surface.fill(Qt::transparent);
+    QPainter painter(&surface);
+    item.paint(&painter);
+    painter.end();
+    QImage image(kSurface, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    painter.begin(&image);
+    painter.drawImage(0, 0, surface);
+    return image;
+}
+
 }
 
 class TestDrawingRenderer : public QObject
@@ -487,36 +529,13 @@ private slots:
             QSKIP("the comparison below is made in logical pixels");
         QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
         auto check = [&](const char *step) {
-            const int before = frames.count();
-            window.update();
-            if (!QTest::qWaitFor([&] { return frames.count() > before; }, 10000))
+            if (!nextFrame(window, frames))
                 return QStringLiteral("%1: no frame").arg(QLatin1String(step));
-            const QImage shown = window.grabWindow().convertToFormat(QImage::Format_ARGB32);
-            QImage expected(kSurface, QImage::Format_ARGB32_Premultiplied);
-            expected.fill(Qt::white);
             DrawingRendererItem fresh;
             fresh.setDrawingModel(&model);
             fresh.setSize(kSurface);
-            QPainter painter(&expected);
-            fresh.paint(&painter);
-            painter.end();
-            expected = expected.convertToFormat(QImage::Format_ARGB32);
-            if (shown.size() != expected.size())
-                return QStringLiteral("%1: grabbed %2x%3").arg(QLatin1String(step)).arg(shown.width()).arg(shown.height());
-            for (int y = 0; y < shown.height(); ++y) {
-                for (int x = 0; x < shown.width(); ++x) {
-                    const QRgb a = shown.pixel(x, y);
-                    const QRgb b = expected.pixel(x, y);
-                    if (qAbs(qRed(a) - qRed(b)) > 2 || qAbs(qGreen(a) - qGreen(b)) > 2 || qAbs(qBlue(a) - qBlue(b)) > 2)
-                        return QStringLiteral("%1: pixel %2,%3 is %4, not %5")
-                            .arg(QLatin1String(step))
-                            .arg(x)
-                            .arg(y)
-                            .arg(a, 8, 16)
-                            .arg(b, 8, 16);
-                }
-            }
-            return QString();
+            const QString difference = firstDifference(window.grabWindow(), overWhite(fresh));
+            return difference.isEmpty() ? difference : QLatin1String(step) + QStringLiteral(": ") + difference;
         };
         auto uploadsOf = [&](const std::function<void()> &change) {
             const int before = item.bandUploads();
@@ -541,6 +560,44 @@ private slots:
         QCOMPARE(check("clear"), QString());
         model.undoLastStroke();
         QCOMPARE(check("clear undone"), QString());
+    }
+
+    // In a window the live stroke shows what its paint gives while it grows across the bands of texture, and a
+    // stroke begun while another still shows replaces it.
+    void previewInAWindow()
+    {
+        QQuickWindow window;
+        window.setColor(Qt::white);
+        window.resize(kSurface);
+        StrokePreviewItem preview;
+        preview.setParentItem(window.contentItem());
+        preview.setSize(kSurface);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (window.effectiveDevicePixelRatio() != 1.0)
+            QSKIP("the comparison below is made in logical pixels");
+        QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+        auto check = [&](const QString &step) {
+            if (!nextFrame(window, frames))
+                return step + QStringLiteral(": no frame");
+            const QString difference = firstDifference(window.grabWindow(), overWhite(preview));
+            return difference.isEmpty() ? difference : step + QStringLiteral(": ") + difference;
+        };
+        QList<QPointF> points;
+        for (int i = 0; i <= 80; ++i)
+            points << QPointF(30 + i * 4, 160 + 120 * std::sin(i / 8.0));
+        preview.begin(points.first(), QStringLiteral("pen"), 6, QStringLiteral("#C02080FF"), 2);
+        for (int i = 1; i < points.size(); ++i) {
+            preview.appendPoint(points.at(i));
+            if (i % 8 == 0)
+                QCOMPARE(check(QStringLiteral("move %1").arg(i)), QString());
+        }
+        QCOMPARE(check(QStringLiteral("the whole stroke")), QString());
+        preview.begin(QPointF(300, 40), QStringLiteral("rectangle"), 4, QStringLiteral("#FF0000"), 2);
+        preview.appendPoint(QPointF(360, 200));
+        QCOMPARE(check(QStringLiteral("a rectangle in its place")), QString());
+        preview.clear();
+        QCOMPARE(check(QStringLiteral("cleared")), QString());
     }
 
     // The live preview paints a stroke as the committed ink will: antialiased, the same geometry, the same
