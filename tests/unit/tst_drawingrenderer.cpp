@@ -55,6 +55,17 @@ int bandHeight(const QImage &image, int x)
     return count;
 }
 
+// Shows the item filling a white window the size of the test surface; false when the window is not shown.
+bool showInWhiteWindow(QQuickWindow &window, QQuickItem &item)
+{
+    window.setColor(Qt::white);
+    window.resize(kSurface);
+    item.setParentItem(window.contentItem());
+    item.setSize(kSurface);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
 // Waits for the window's next frame after asking for one.
 bool nextFrame(QQuickWindow &window, QSignalSpy &frames)
 {
@@ -517,14 +528,9 @@ private slots:
     {
         DrawingModel model;
         QQuickWindow window;
-        window.setColor(Qt::white);
-        window.resize(kSurface);
         DrawingRendererItem item;
-        item.setParentItem(window.contentItem());
-        item.setSize(kSurface);
         item.setDrawingModel(&model);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showInWhiteWindow(window, item));
         if (window.effectiveDevicePixelRatio() != 1.0)
             QSKIP("the comparison below is made in logical pixels");
         QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
@@ -567,13 +573,8 @@ private slots:
     void previewInAWindow()
     {
         QQuickWindow window;
-        window.setColor(Qt::white);
-        window.resize(kSurface);
         StrokePreviewItem preview;
-        preview.setParentItem(window.contentItem());
-        preview.setSize(kSurface);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showInWhiteWindow(window, preview));
         if (window.effectiveDevicePixelRatio() != 1.0)
             QSKIP("the comparison below is made in logical pixels");
         QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
