@@ -2,6 +2,7 @@
 // their fixed order, wires them, publishes them to QML, loads the root window and runs the event loop.
 #include "applog.h"
 #include "appservices.h"
+#include "framepacer.h"
 #include "framestats.h"
 #include "overlaywindowmanager.h"
 #include "platform/heaptrim.h"
@@ -55,6 +56,7 @@ int main(int argc, char *argv[])
     // Per-monitor DPI awareness needs no call here: Qt scales per screen on its own.
     QApplication app(argc, argv);
     FrameStats::installIfRequested();
+    FramePacer::install();
     app.setQuitOnLastWindowClosed(false);
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
