@@ -10,6 +10,7 @@
 // Run it inside scripts/virtual-desktop.sh.
 #include <QCoreApplication>
 #include <QDir>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
@@ -106,25 +107,36 @@ bool waitForLog(const QString &path, const QByteArray &text, int timeoutMs)
     return false;
 }
 
-// The program's latest frame totals per window, from its last "FrameStats:" log line.
-QMap<QString, qint64> frameTotals(const QString &path)
-{
+// The program's latest frame totals per window, from its last "FrameStats:" log line, and when the line was
+// written (ms since the epoch, from its time stamp; -1 without one).
+struct FrameTotals {
     QMap<QString, qint64> totals;
+    qint64 atMs = -1;
+};
+
+FrameTotals frameTotals(const QString &path)
+{
+    FrameTotals result;
     QFile log(path);
     if (!log.open(QIODevice::ReadOnly))
-        return totals;
+        return result;
     const QByteArray all = log.readAll();
     const int at = all.lastIndexOf("FrameStats: frames swapped: ");
     if (at < 0)
-        return totals;
+        return result;
+    const int lineStart = all.lastIndexOf('\n', at) + 1;
+    const QDateTime written =
+        QDateTime::fromString(QString::fromLatin1(all.mid(lineStart, 23)), Qt::ISODateWithMs);
+    if (written.isValid())
+        result.atMs = written.toMSecsSinceEpoch();
     const QString line = QString::fromUtf8(all.mid(at, all.indexOf('\n', at) - at));
     static const QRegularExpression part(QStringLiteral("([^:;]+) (\\d+)(?:;|$)"));
     auto it = part.globalMatch(line.mid(line.indexOf(QLatin1String("swapped: ")) + 9));
     while (it.hasNext()) {
         const auto match = it.next();
-        totals.insert(match.captured(1).trimmed(), match.captured(2).toLongLong());
+        result.totals.insert(match.captured(1).trimmed(), match.captured(2).toLongLong());
     }
-    return totals;
+    return result;
 }
 
 // Moves the pointer through XTEST, like a hand, over the first display until stopped.
@@ -282,7 +294,7 @@ int main(int argc, char **argv)
             // The tool hotkey's key caps show and fade (the keystroke display's 2 s and its animations), the last
             // phase's moves settle, and the stats line is written.
             QThread::msleep(5000);
-            const QMap<QString, qint64> framesBefore = frameTotals(log);
+            const FrameTotals framesBefore = frameTotals(log);
             const qint64 p0 = cpuTicks(pid), x0 = xserver > 0 ? cpuTicks(xserver) : 0,
                          c0 = compositor > 0 ? cpuTicks(compositor) : 0;
             const qint64 w0 = wakeups(pid);
@@ -295,7 +307,7 @@ int main(int argc, char **argv)
             const double elapsed = timer.nsecsElapsed() / 1e9;
             // Frames: from the stats line before the phase to the one written within the next second.
             QThread::msleep(1100);
-            const QMap<QString, qint64> framesAfter = frameTotals(log);
+            const FrameTotals framesAfter = frameTotals(log);
             if (phase.moving) {
                 mover.stopRequested = true;
                 mover.wait();
@@ -308,11 +320,16 @@ int main(int argc, char **argv)
             result.compositor.push_back(100.0 * (c1 - c0) / tick / elapsed);
             result.wakeupsPerSecond.push_back((w1 - w0) / elapsed);
             result.total.push_back(programShare + xShare);
-            const double span = elapsed + 1.1;
-            result.framesPerSecond.push_back((framesAfter.value("total") - framesBefore.value("total")) / span);
-            for (auto it = framesAfter.cbegin(); it != framesAfter.cend(); ++it) {
+            // The frames counted lie between the two lines' time stamps; a line is written only when a count
+            // changed, so with no frame there may be no second line (and nothing to divide).
+            const double span = framesAfter.atMs > framesBefore.atMs && framesBefore.atMs >= 0
+                ? (framesAfter.atMs - framesBefore.atMs) / 1000.0
+                : elapsed + 1.1;
+            result.framesPerSecond.push_back(
+                (framesAfter.totals.value("total") - framesBefore.totals.value("total")) / span);
+            for (auto it = framesAfter.totals.cbegin(); it != framesAfter.totals.cend(); ++it) {
                 if (it.key() != QLatin1String("total"))
-                    result.perWindow[it.key()].push_back((it.value() - framesBefore.value(it.key())) / span);
+                    result.perWindow[it.key()].push_back((it.value() - framesBefore.totals.value(it.key())) / span);
             }
         }
     }
