@@ -280,6 +280,7 @@ void DrawingRendererItem::dropLayer()
 {
     m_layer = QImage();
     m_layerStrokes.clear();
+    m_layerBounds.clear();
     m_layerValid = false;
     m_lastStrokesPainted = 0;
     dropUnderlaysFrom(0);
@@ -290,7 +291,9 @@ void DrawingRendererItem::dropLayer()
 // shows (and then there is no layer).
 QRect DrawingRendererItem::updateLayer(const QSize &deviceSize, qreal deviceRatio, const QTransform &transform)
 {
-    const QList<Stroke> visible = visibleStrokes();
+    // The strokes shown and their bounds, kept up to date by every change of them.
+    const QList<Stroke> &visible = m_shownStrokes;
+    const QList<QRectF> &visibleBounds = m_shownBounds;
     if (!paintsSomething(visible) || deviceSize.isEmpty()) {
         // Nothing to show: no layer either, until a stroke comes.
         dropLayer();
@@ -314,13 +317,14 @@ QRect DrawingRendererItem::updateLayer(const QSize &deviceSize, qreal deviceRati
             m_underlayBytes -= under.pixels.sizeInBytes();
             m_underlays.removeLast();
             m_layerStrokes.removeLast();
+            m_layerBounds.removeLast();
         }
         dropUnderlaysFrom(common);
     }
     if (!rebuild && common < m_layerStrokes.size()) {
         QRectF removed;
         for (qsizetype i = common; i < m_layerStrokes.size(); ++i)
-            removed |= strokeBounds(m_layerStrokes.at(i));
+            removed |= m_layerBounds.at(i);
         repair = devicePixels(transform.mapRect(removed), deviceRatio, deviceSize);
         // Repairing most of the surface costs as much as painting it again from nothing.
         if (2 * qint64(repair.width()) * repair.height() > qint64(deviceSize.width()) * deviceSize.height())
@@ -363,7 +367,7 @@ QRect DrawingRendererItem::updateLayer(const QSize &deviceSize, qreal deviceRati
             const QRectF area = transform.inverted().mapRect(clip);
             for (qsizetype i = 0; i < common; ++i) {
                 const Stroke &stroke = visible.at(i);
-                const QRectF bounds = strokeBounds(stroke);
+                const QRectF &bounds = visibleBounds.at(i);
                 if (!bounds.isEmpty()
                     && devicePixels(transform.mapRect(bounds), deviceRatio, deviceSize).intersects(repair))
                     paintOne(stroke, area);
@@ -378,7 +382,7 @@ QRect DrawingRendererItem::updateLayer(const QSize &deviceSize, qreal deviceRati
             qsizetype bytes = 0;
             underlayFrom = visible.size();
             while (underlayFrom > 0) {
-                const QRect rect = devicePixels(transform.mapRect(strokeBounds(visible.at(underlayFrom - 1))),
+                const QRect rect = devicePixels(transform.mapRect(visibleBounds.at(underlayFrom - 1)),
                                                 deviceRatio, deviceSize);
                 bytes += qsizetype(rect.width()) * rect.height() * 4;
                 if (bytes > m_underlayBudgetBytes)
@@ -388,7 +392,7 @@ QRect DrawingRendererItem::updateLayer(const QSize &deviceSize, qreal deviceRati
         }
         for (qsizetype i = common; i < visible.size(); ++i) {
             const Stroke &stroke = visible.at(i);
-            const QRectF bounds = strokeBounds(stroke);
+            const QRectF &bounds = visibleBounds.at(i);
             const QRect rect =
                 bounds.isEmpty() ? QRect() : devicePixels(transform.mapRect(bounds), deviceRatio, deviceSize);
             changed |= rect;
@@ -408,6 +412,7 @@ QRect DrawingRendererItem::updateLayer(const QSize &deviceSize, qreal deviceRati
     }
     m_lastStrokesPainted = painted;
     m_layerStrokes = visible;
+    m_layerBounds = visibleBounds;
     m_layerValid = true;
     return changed;
 }

@@ -113,6 +113,7 @@ private:
     QImage m_layer;
     QTransform m_layerTransform;
     QList<Stroke> m_layerStrokes;
+    QList<QRectF> m_layerBounds; // of each stroke in m_layerStrokes
     bool m_layerValid = false;
     bool m_layerUsesDefaults = false; // some painted stroke took the item's colour, width or smoothing
     int m_lastStrokesPainted = 0;
