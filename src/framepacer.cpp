@@ -1,5 +1,8 @@
 #include "framepacer.h"
 
+#include "quickwindowwatch.h"
+
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
@@ -11,8 +14,7 @@
 FramePacer::FramePacer(QObject *parent)
     : QObject(parent)
 {
-    qApp->installEventFilter(this);
-    followWindows();
+    QuickWindowWatch::forEachWindow(this, [this](QQuickWindow *window) { pace(window); });
 }
 
 void FramePacer::install()
@@ -32,51 +34,36 @@ qint64 FramePacer::waitAfterSwapNs(qint64 sinceLastSwapNs, qreal refreshHz)
     return intervalNs - sinceLastSwapNs;
 }
 
-bool FramePacer::eventFilter(QObject *watched, QEvent *event)
+void FramePacer::pace(QQuickWindow *window)
 {
-    if (event->type() == QEvent::Expose && qobject_cast<QQuickWindow *>(watched))
-        followWindows();
-    return QObject::eventFilter(watched, event);
-}
-
-void FramePacer::followWindows()
-{
-    const QWindowList windows = QGuiApplication::topLevelWindows();
-    for (QWindow *window : windows) {
-        auto *quickWindow = qobject_cast<QQuickWindow *>(window);
-        if (!quickWindow || m_followed.contains(quickWindow))
-            continue;
-        m_followed.insert(quickWindow);
-        // The swap's own thread waits: the GUI thread with the basic render loop, the window's render thread with
-        // the threaded one. The clock is touched only there; the refresh rate is kept up to date from here.
-        struct Pace {
-            QElapsedTimer lastSwap;
-            std::atomic<double> refreshHz { 0.0 };
-        };
-        auto pace = std::make_shared<Pace>();
-        auto screenConnection = std::make_shared<QMetaObject::Connection>();
-        auto followScreen = [pace, quickWindow, screenConnection] {
-            QObject::disconnect(*screenConnection);
-            QScreen *screen = quickWindow->screen();
-            pace->refreshHz.store(screen ? screen->refreshRate() : 0.0);
-            if (screen) {
-                *screenConnection = connect(screen, &QScreen::refreshRateChanged, quickWindow,
-                                            [pace](qreal hz) { pace->refreshHz.store(hz); });
+    // The swap's own thread waits: the GUI thread with the basic render loop, the window's render thread with the
+    // threaded one. The clock is touched only there; the refresh rate is kept up to date from here.
+    struct Pace {
+        QElapsedTimer lastSwap;
+        std::atomic<double> refreshHz { 0.0 };
+    };
+    auto pace = std::make_shared<Pace>();
+    auto screenConnection = std::make_shared<QMetaObject::Connection>();
+    auto followScreen = [pace, window, screenConnection] {
+        QObject::disconnect(*screenConnection);
+        QScreen *screen = window->screen();
+        pace->refreshHz.store(screen ? screen->refreshRate() : 0.0);
+        if (screen) {
+            *screenConnection = connect(screen, &QScreen::refreshRateChanged, window,
+                                        [pace](qreal hz) { pace->refreshHz.store(hz); });
+        }
+    };
+    followScreen();
+    connect(window, &QWindow::screenChanged, this, followScreen);
+    connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [pace] {
+            if (pace->lastSwap.isValid()) {
+                const qint64 wait = waitAfterSwapNs(pace->lastSwap.nsecsElapsed(), pace->refreshHz.load());
+                if (wait > 0)
+                    QThread::usleep(static_cast<unsigned long>(wait / 1000));
             }
-        };
-        followScreen();
-        connect(quickWindow, &QWindow::screenChanged, this, followScreen);
-        connect(
-            quickWindow, &QQuickWindow::frameSwapped, this,
-            [pace] {
-                if (pace->lastSwap.isValid()) {
-                    const qint64 wait = waitAfterSwapNs(pace->lastSwap.nsecsElapsed(), pace->refreshHz.load());
-                    if (wait > 0)
-                        QThread::usleep(static_cast<unsigned long>(wait / 1000));
-                }
-                pace->lastSwap.start();
-            },
-            Qt::DirectConnection);
-        connect(quickWindow, &QObject::destroyed, this, [this, quickWindow] { m_followed.remove(quickWindow); });
-    }
+            pace->lastSwap.start();
+        },
+        Qt::DirectConnection);
 }

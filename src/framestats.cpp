@@ -1,30 +1,21 @@
 #include "framestats.h"
 
+#include "quickwindowwatch.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickWindow>
 
-#include <algorithm>
 
 FrameStats::FrameStats(QObject *parent)
     : QObject(parent)
 {
     m_timer.setInterval(1000);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        followWindows();
-        logIfChanged();
-    });
+    connect(&m_timer, &QTimer::timeout, this, &FrameStats::logIfChanged);
     m_timer.start();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &FrameStats::logIfChanged);
     // Windows are followed from their first exposure, so their first frame counts too.
-    qApp->installEventFilter(this);
-}
-
-bool FrameStats::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Expose && qobject_cast<QQuickWindow *>(watched))
-        followWindows();
-    return QObject::eventFilter(watched, event);
+    QuickWindowWatch::forEachWindow(this, [this](QQuickWindow *window) { follow(window); });
 }
 
 void FrameStats::onFirstFrame()
@@ -53,37 +44,27 @@ void FrameStats::installIfRequested()
     }
 }
 
-void FrameStats::followWindows()
+void FrameStats::follow(QQuickWindow *quickWindow)
 {
-    const QWindowList windows = QGuiApplication::topLevelWindows();
-    for (QWindow *window : windows) {
-        auto *quickWindow = qobject_cast<QQuickWindow *>(window);
-        if (!quickWindow)
-            continue;
-        const bool known = std::any_of(m_counters.cbegin(), m_counters.cend(),
-                                       [quickWindow](const Counter &c) { return c.window == quickWindow; });
-        if (known)
-            continue;
-        Counter counter;
-        counter.window = quickWindow;
-        counter.name = quickWindow->objectName().isEmpty() ? QStringLiteral("window") : quickWindow->objectName();
-        const QVariant displayId = quickWindow->property("displayId");
-        if (displayId.isValid() && !displayId.toString().isEmpty())
-            counter.name += QLatin1Char('(') + displayId.toString() + QLatin1Char(')');
-        counter.frames = std::make_shared<std::atomic<qint64>>(0);
-        // Swapped on the render thread with the threaded loop: count without crossing threads.
-        auto frames = counter.frames;
-        auto firstSeen = m_firstFrameSeen;
-        connect(
-            quickWindow, &QQuickWindow::frameSwapped, this,
-            [this, frames, firstSeen] {
-                ++*frames;
-                if (!firstSeen->exchange(true))
-                    QMetaObject::invokeMethod(this, &FrameStats::onFirstFrame, Qt::QueuedConnection);
-            },
-            Qt::DirectConnection);
-        m_counters.append(counter);
-    }
+    Counter counter;
+    counter.window = quickWindow;
+    counter.name = quickWindow->objectName().isEmpty() ? QStringLiteral("window") : quickWindow->objectName();
+    const QVariant displayId = quickWindow->property("displayId");
+    if (displayId.isValid() && !displayId.toString().isEmpty())
+        counter.name += QLatin1Char('(') + displayId.toString() + QLatin1Char(')');
+    counter.frames = std::make_shared<std::atomic<qint64>>(0);
+    // Swapped on the render thread with the threaded loop: count without crossing threads.
+    auto frames = counter.frames;
+    auto firstSeen = m_firstFrameSeen;
+    connect(
+        quickWindow, &QQuickWindow::frameSwapped, this,
+        [this, frames, firstSeen] {
+            ++*frames;
+            if (!firstSeen->exchange(true))
+                QMetaObject::invokeMethod(this, &FrameStats::onFirstFrame, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    m_counters.append(counter);
 }
 
 QString FrameStats::summary() const

@@ -30,13 +30,8 @@ public:
 
     // The totals as one log line's text, windows in the order they were first seen.
     QString summary() const;
-    // Starts counting every Qt Quick window that exists now and was not counted yet.
-    void followWindows();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
+    void follow(QQuickWindow *window);
     void logIfChanged();
     void onFirstFrame();
 

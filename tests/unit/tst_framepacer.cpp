@@ -53,7 +53,6 @@ private slots:
         FramePacer pacer;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        pacer.followWindows();
         QList<qint64> swaps;
         QElapsedTimer clock;
         clock.start();
