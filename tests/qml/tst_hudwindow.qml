@@ -28,6 +28,8 @@ TestCase {
         property bool toolbarDragTargetEnabled: false
         property string captureStatus: ""
         property string captureLastPath: ""
+        property string lastKeystroke: ""
+        signal keystrokeChanged()
         property rect toolbarRect
         property rect toastRect
         property rect statusBarRect
@@ -95,6 +97,7 @@ TestCase {
 
     function cleanup() {
         settingsManager.setOverlayControlsAlwaysVisible(true)
+        settingsManager.setKeystrokePosition(1)
     }
 
     function createHud(properties) {
@@ -511,5 +514,84 @@ TestCase {
             compare(card.enabled, false)
         }
         compare(callsNamed("setModalActive"), [])
+    }
+
+    // The caps of the keystroke display never lie beneath the shortcut card: at the left, while the card is shown,
+    // they stand above it; with the card closed or out of view, or the display elsewhere, they keep their place.
+    function test_keystrokesStandAboveTheShortcutCard_data() {
+        return [
+            { tag: "left, card pinned", position: 0, pinned: true, chrome: true, above: true },
+            { tag: "left, card closed", position: 0, pinned: false, chrome: true, above: false },
+            { tag: "left, chrome hidden", position: 0, pinned: true, chrome: false, above: false },
+            { tag: "centre, card pinned", position: 1, pinned: true, chrome: true, above: false },
+            { tag: "right, card pinned", position: 2, pinned: true, chrome: true, above: false }
+        ]
+    }
+
+    function test_keystrokesStandAboveTheShortcutCard(data) {
+        settingsManager.setKeystrokePosition(data.position)
+        settingsManager.setOverlayControlsAlwaysVisible(data.chrome)
+        const hud = createHud()
+        hud.shortcutPinned = data.pinned
+        appController.lastKeystroke = "Ctrl+Shift+Z"
+        appController.keystrokeChanged()
+        const keys = child(hud, "keystrokeHud")
+        const card = child(hud, "shortcutCard")
+        compare(keys.parts, ["Ctrl", "Shift", "Z"])
+        const bottom = keys.y + keys.height
+        if (data.above) {
+            verify(card.visible)
+            compare(bottom, card.cardRect.y - AppTheme.px(12))
+        } else {
+            compare(bottom, hud.height - AppTheme.px(120))
+        }
+        // Wherever the card is in view, the caps do not cross it.
+        if (card.visible && hud.controlsChromeVisible) {
+            const r = card.cardRect
+            verify(keys.x + keys.width <= r.x || r.x + r.width <= keys.x || bottom <= r.y || r.y + r.height <= keys.y,
+                   "caps overlap the card")
+        }
+        // Closing the card puts the caps back at their place; pinning it again lifts them.
+        if (data.above) {
+            hud.shortcutPinned = false
+            compare(keys.y + keys.height, hud.height - AppTheme.px(120))
+            hud.shortcutPinned = true
+            compare(keys.y + keys.height, card.cardRect.y - AppTheme.px(12))
+        }
+    }
+
+    // A change of the keystroke display's position in a settings panel moves the caps at once, from any position
+    // to any other, in the window that hosts them.
+    function test_keystrokePositionChanges_data() {
+        const rows = []
+        const names = ["left", "centre", "right"]
+        for (let from = 0; from < 3; ++from)
+            for (let to = 0; to < 3; ++to)
+                rows.push({ tag: names[from] + " to " + names[to], from: from, to: to })
+        return rows
+    }
+
+    function test_keystrokePositionChanges(data) {
+        // The card stays out of the way here; how the caps stand beside it is the next test's.
+        settingsManager.setOverlayControlsAlwaysVisible(false)
+        settingsManager.setKeystrokePosition(data.from)
+        const hud = createHud()
+        const keys = child(hud, "keystrokeHud")
+        appController.lastKeystroke = "Ctrl+Z"
+        appController.keystrokeChanged()
+        const expectedX = position => [AppTheme.px(40), (hud.width - keys.width) / 2,
+                                       hud.width - AppTheme.px(40) - keys.width][position]
+        const placed = position => {
+            fuzzyCompare(keys.x, expectedX(position), 1)
+            compare(keys.y + keys.height, hud.height - AppTheme.px(120))
+            compare(keys.width, findChild(keys, "hudContent").width)
+        }
+        placed(data.from)
+        for (const position of [data.to, data.from, data.to]) {
+            settingsManager.setKeystrokePosition(position)
+            placed(position)
+            waitForRendering(hud.contentItem)
+            placed(position)
+        }
     }
 }

@@ -81,7 +81,8 @@ TestCase {
               caps: settingsManager.hotkeyForAction("captureFullScreen").split("+"), label: "" },
             { tag: "modifier order matters", combo: "Shift+Ctrl+Z", caps: ["Shift", "Ctrl", "Z"], label: "" },
             { tag: "case matters", combo: "ctrl+z", caps: ["ctrl", "z"], label: "" },
-            { tag: "four parts", combo: "Win+Ctrl+Alt+Delete", caps: ["Win", "Ctrl", "Alt", "Delete"], label: "" }
+            { tag: "four parts", combo: "Shift+Ctrl+Alt+Delete", caps: ["Shift", "Ctrl", "Alt", "Delete"],
+              label: "" }
         ]
     }
 
@@ -128,22 +129,61 @@ TestCase {
         compare(hud.actionLabel, "Pen")
     }
 
-    function test_position_data() {
+    // Every change of position, from each one to each other (and to itself), moves the display at once, also
+    // while it is up.
+    function test_position_change_data() {
+        const rows = []
+        const names = ["left", "centre", "right"]
+        for (let from = 0; from < 3; ++from)
+            for (let to = 0; to < 3; ++to)
+                rows.push({ tag: names[from] + " to " + names[to], from: from, to: to })
+        return rows
+    }
+
+    function expectedX(hud, position) {
+        return [AppTheme.px(40), (testCase.width - hud.width) / 2,
+                testCase.width - AppTheme.px(40) - hud.width][position]
+    }
+
+    function test_position_change(data) {
+        settingsManager.setKeystrokePosition(data.from)
+        const hud = makeHud()
+        appController.reportKeystroke("Ctrl+Z")
+        fuzzyCompare(hud.x, expectedX(hud, data.from), 1)
+        settingsManager.setKeystrokePosition(data.to)
+        fuzzyCompare(hud.x, expectedX(hud, data.to), 1)
+        compare(hud.y + hud.height, testCase.height - AppTheme.px(120))
+        // A wider combination keeps the display at its edge (or centred).
+        appController.reportKeystroke("Ctrl+Alt+Shift+PageDown")
+        fuzzyCompare(hud.x, expectedX(hud, data.to), 1)
+        // And back: a position left by a change is not held by anything.
+        settingsManager.setKeystrokePosition(data.from)
+        fuzzyCompare(hud.x, expectedX(hud, data.from), 1)
+    }
+
+    // A display that would overlap the rectangle it must keep clear of (the shortcut card, in the heads-up window)
+    // stands above it; anywhere else it keeps its place.
+    function test_keeps_clear_data() {
+        const h = testCase.height
         return [
-            { tag: "bottom left", position: 0 },
-            { tag: "bottom centre", position: 1 },
-            { tag: "bottom right", position: 2 }
+            { tag: "overlapping at the left", position: 0, clear: Qt.rect(20, h - 400, 280, 336), above: true },
+            { tag: "beside it", position: 2, clear: Qt.rect(20, h - 400, 280, 336), above: false },
+            { tag: "below the display", position: 0, clear: Qt.rect(20, h - 100, 280, 60), above: false },
+            { tag: "empty rectangle", position: 0, clear: Qt.rect(0, 0, 0, 0), above: false }
         ]
     }
 
-    function test_position(data) {
+    function test_keeps_clear(data) {
+        settingsManager.setKeystrokePosition(data.position)
         const hud = makeHud()
         appController.reportKeystroke("Ctrl+Z")
-        settingsManager.setKeystrokePosition(data.position)
-        // A change of the setting moves the display at once, also while it is up.
-        const expectedX = [AppTheme.px(40), (testCase.width - hud.width) / 2,
-                           testCase.width - AppTheme.px(40) - hud.width][data.position]
-        fuzzyCompare(hud.x, expectedX, 1)
+        hud.keepClearRect = data.clear
+        if (data.above)
+            compare(hud.y + hud.height, data.clear.y - AppTheme.px(12))
+        else
+            compare(hud.y + hud.height, testCase.height - AppTheme.px(120))
+        // Once the rectangle is gone the display is back at its place.
+        hud.keepClearRect = Qt.rect(0, 0, 0, 0)
         compare(hud.y + hud.height, testCase.height - AppTheme.px(120))
     }
 
@@ -200,5 +240,60 @@ TestCase {
         compare(hud.state, "hidden")
         appController.reportKeystroke("Alt+3")
         compare(hud.state, "visible")
+    }
+
+    // On Linux the Super key is called Super wherever it is shown; the combination itself keeps "Win", so it still
+    // finds the action it is bound to.
+    function test_super_key_data() {
+        return [
+            { tag: "bound to an action", binding: "Win+3", combo: "Win+3", caps: ["Super", "3"], label: "Pen" },
+            { tag: "with other modifiers", binding: "", combo: "Win+Ctrl+Shift+S",
+              caps: ["Super", "Ctrl", "Shift", "S"], label: "" },
+            { tag: "alone", binding: "", combo: "Win", caps: ["Super"], label: "" }
+        ]
+    }
+
+    function test_super_key(data) {
+        verify(AppTheme.isLinux, "the test runs with the Linux flags")
+        if (data.binding !== "")
+            settingsManager.setHotkeyForAction("pen", data.binding)
+        const hud = makeHud()
+        appController.reportKeystroke(data.combo)
+        compare(capTexts(hud), data.caps)
+        compare(hud.parts, data.caps)
+        compare(hud.actionLabel, data.label)
+    }
+
+    // While keys keep coming, every frame shows the caps of a keystroke: a new key changes the caps in place, so
+    // no frame is drawn between the old caps and the new ones.
+    function test_caps_update_in_place() {
+        const hud = makeHud()
+        const window = testCase.Window.window
+        const combos = ["Ctrl+Z", "F5", "Alt+3", "Ctrl+Shift+Q", "A", "Shift+PageDown", "Esc", "Ctrl+Alt+Shift+K"]
+        appController.reportKeystroke(combos[0])
+        tryCompare(hud, "opacity", 1.0, 5000)
+        let frames = 0
+        const blankFrames = []
+        const sample = () => {
+            ++frames
+            const shown = caps(hud).filter(cap => cap.visible && cap.width > 0
+                                           && findChild(cap, "capLabel").text !== "")
+            if (shown.length !== hud.parts.length || hud.opacity < 1)
+                blankFrames.push(frames + ": " + shown.length + " caps of " + hud.parts.join("+"))
+        }
+        window.afterAnimating.connect(sample)
+        const replaced = []
+        for (let i = 1; i <= 40; ++i) {
+            const firstCap = caps(hud)[0]
+            appController.reportKeystroke(combos[i % combos.length])
+            compare(capTexts(hud), combos[i % combos.length].split("+"))
+            if (caps(hud)[0] !== firstCap)
+                replaced.push(combos[i % combos.length])
+            const until = frames + 2
+            tryVerify(() => { window.update(); return frames >= until }, 5000)
+        }
+        window.afterAnimating.disconnect(sample)
+        compare(blankFrames, [])
+        compare(replaced, [], "caps built anew")
     }
 }

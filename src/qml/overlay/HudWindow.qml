@@ -264,6 +264,10 @@ Window {
     KeystrokeDisplay {
         id: keystrokeHud
         objectName: "keystrokeHud"
+        // The shortcut card lies above the display's layer: while the card is shown, the caps stand above it
+        // instead of beneath it.
+        keepClearRect: shortcutCard.visible && root.controlsChromeVisible ? shortcutCard.cardRect
+                                                                          : Qt.rect(0, 0, 0, 0)
     }
 
     ModeBadge {

@@ -24,13 +24,23 @@ Item {
     height: hudContent.height
     enabled: false
 
-    anchors.left: position === 0 ? parent.left : undefined
-    anchors.leftMargin: AppTheme.px(40)
-    anchors.horizontalCenter: position === 1 ? parent.horizontalCenter : undefined
-    anchors.right: position === 2 ? parent.right : undefined
-    anchors.rightMargin: AppTheme.px(40)
-    anchors.bottom: parent.bottom
-    anchors.bottomMargin: AppTheme.px(120)
+    // Where the display must not stand (window coordinates; empty for nowhere): the host passes the shortcut
+    // card while it is shown, and a display that would overlap it stands above it instead.
+    property rect keepClearRect: Qt.rect(0, 0, 0, 0)
+
+    // Placed by x and y rather than by anchors: an anchor switched off by binding it to undefined does not
+    // re-place the item, so a change of position would only show after a restart.
+    readonly property real hostWidth: parent ? parent.width : 0
+    readonly property real hostHeight: parent ? parent.height : 0
+    readonly property real restingX: position === 0 ? AppTheme.px(40)
+                                   : position === 2 ? hostWidth - width - AppTheme.px(40)
+                                                    : Math.round((hostWidth - width) / 2)
+    readonly property real restingY: hostHeight - AppTheme.px(120) - height
+    readonly property bool overlapsKeepClear: keepClearRect.width > 0 && keepClearRect.height > 0
+        && restingX < keepClearRect.x + keepClearRect.width && keepClearRect.x < restingX + width
+        && restingY < keepClearRect.y + keepClearRect.height && keepClearRect.y < restingY + height
+    x: restingX
+    y: overlapsKeepClear ? Math.max(0, keepClearRect.y - AppTheme.px(12) - height) : restingY
 
     // The command name of a combo, "" when no action in the table is bound to exactly that text. Reads the
     // revision so a binding on it would follow rebinding; a label already shown keeps the binding it was made with.
@@ -44,12 +54,31 @@ Item {
         return ""
     }
 
+    // The cap text of one part of a combo: the key the combo names "Win" is the Super key on Linux.
+    function capText(part) {
+        return AppTheme.isLinux && part === "Win" ? "Super" : part
+    }
+
+    // Changes the caps in place: a cap that stays keeps its item and only changes its text, so no frame is ever
+    // drawn between the old caps and the new ones.
+    function updateCaps(texts) {
+        for (let i = 0; i < texts.length; ++i) {
+            if (i >= capsModel.count)
+                capsModel.append({ "text": texts[i] })
+            else if (capsModel.get(i).text !== texts[i])
+                capsModel.setProperty(i, "text", texts[i])
+        }
+        if (capsModel.count > texts.length)
+            capsModel.remove(texts.length, capsModel.count - texts.length)
+    }
+
     function showKeystroke(combo) {
         if (!settingsManager.keystrokesEnabled) {
             state = "hidden"
             return
         }
-        parts = combo.split("+")
+        parts = combo.split("+").map(capText)
+        updateCaps(parts)
         actionLabel = commandLabel(combo)
         state = "visible"
         hudHideTimer.restart()
@@ -65,6 +94,11 @@ Item {
             if (!settingsManager.keystrokesEnabled)
                 keystrokeHud.state = "hidden"
         }
+    }
+
+    // One entry per cap, changed in place by updateCaps().
+    ListModel {
+        id: capsModel
     }
 
     Timer {
@@ -88,11 +122,11 @@ Item {
             spacing: AppTheme.px(6)
 
             Repeater {
-                model: keystrokeHud.parts
+                model: capsModel
 
                 Row {
                     id: capDelegate
-                    required property string modelData
+                    required property string text
                     required property int index
                     spacing: AppTheme.px(6)
 
@@ -109,7 +143,7 @@ Item {
                             id: capLabel
                             objectName: "capLabel"
                             anchors.centerIn: parent
-                            text: capDelegate.modelData
+                            text: capDelegate.text
                             color: "#FFFFFFFF"
                             font.pixelSize: AppTheme.keyCapFontSize
                             font.weight: Font.DemiBold
@@ -124,7 +158,7 @@ Item {
                         color: "#70FFFFFF"
                         font.pixelSize: AppTheme.fontSizeTitle
                         font.family: AppTheme.fontFamily
-                        visible: capDelegate.index < keystrokeHud.parts.length - 1
+                        visible: capDelegate.index < capsModel.count - 1
                     }
                 }
             }
