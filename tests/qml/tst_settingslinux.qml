@@ -339,7 +339,7 @@ TestCase {
         compare(sw.height, 31)
         compare(knob.width, 24)
         tryCompare(knob, "x", 4, 2000)
-        compare(Qt.colorEqual(sw.color, "#00000025"), true)
+        compare(Qt.colorEqual(sw.color, AppTheme.linuxIsDark ? "#25FFFFFF" : "#25000000"), true)
         mouseClick(sw)
         tryCompare(knob, "x", 25, 2000)
         compare(Qt.colorEqual(sw.color, AppTheme.accent), true)
@@ -671,6 +671,61 @@ TestCase {
         verify(Qt.colorEqual(badge._fg, "#721C24"))
     }
 
+    // The panel's own shades in each palette: black at a small alpha on the light one, white at the same alpha on
+    // the dark one, as the palette's borders are. Read alpha first, the same digits would make an off switch's
+    // track and a chip's frame vanish and the dark theme's key caps outlined in opaque yellow.
+    function test_shadesInBothThemes_data() {
+        const shades = [
+            { name: "off switch track", tab: 0, find: p => item(p, "launchAtLoginSwitch"), property: "color",
+              alpha: "25" },
+            { name: "slider groove", tab: 0, find: p => item(item(p, "radiusSlider"), "sliderGroove"),
+              property: "color", alpha: "1A" },
+            { name: "tab track", tab: 0, find: p => item(p, "tabBarBg"), property: "color", alpha: "0D" },
+            { name: "inactive chip fill", tab: 1, find: p => chipsOf(p, "toolChips").filter(c => !c.active)[0],
+              property: "color", alpha: "0D" },
+            { name: "inactive chip frame", tab: 1, find: p => chipsOf(p, "toolChips").filter(c => !c.active)[0],
+              property: "border.color", alpha: "1A" },
+            { name: "choose folder frame", tab: 2, find: p => item(p, "chooseFolderButton"),
+              property: "border.color", alpha: "1A" },
+            { name: "key cap outline", tab: 3,
+              find: p => listOf(item(item(p, "hotkeyRow_undo"), "keyCaps").children).filter(c => c.label)[0],
+              property: "border.color", alpha: "2A" },
+            { name: "edit button frame", tab: 3, find: p => item(item(p, "hotkeyRow_undo"), "editButton"),
+              property: "border.color", alpha: "1A" },
+            { name: "reset button frame", tab: 3, find: p => item(p, "resetHotkeysButton"),
+              property: "border.color", alpha: "1A" },
+            { name: "capture value box", tab: 3, find: p => item(p, "hkcValueBox"), property: "color",
+              alpha: "0A" },
+            { name: "capture cancel frame", tab: 3, find: p => item(p, "hkcCancel"), property: "border.color",
+              alpha: "1A" }
+        ]
+        const rows = []
+        for (const theme of [{ name: "dark", value: 0, ink: "FFFFFF" }, { name: "light", value: 1, ink: "000000" }])
+            for (const shade of shades)
+                rows.push({ tag: theme.name + ": " + shade.name, theme: theme.value, tab: shade.tab, find: shade.find,
+                            property: shade.property, expected: "#" + shade.alpha + theme.ink })
+        // The capability banner keeps its warm tone in both palettes, dark on the dark one.
+        const banner = p => item(p, "capabilityBanner")
+        const summary = p => item(p, "capabilitySummary")
+        rows.push({ tag: "dark: banner", theme: 0, tab: 4, find: banner, property: "color", expected: "#33261B" })
+        rows.push({ tag: "dark: banner text", theme: 0, tab: 4, find: summary, property: "color",
+                    expected: "#FFD9B0" })
+        rows.push({ tag: "light: banner", theme: 1, tab: 4, find: banner, property: "color", expected: "#FFF5EC" })
+        rows.push({ tag: "light: banner text", theme: 1, tab: 4, find: summary, property: "color",
+                    expected: "#6B3A1F" })
+        return rows
+    }
+
+    function test_shadesInBothThemes(data) {
+        settingsManager.setLinuxTheme(data.theme)
+        const panel = makePanel()
+        showTab(panel, data.tab)
+        const target = data.find(panel)
+        verify(target)
+        const value = data.property === "border.color" ? target.border.color : target[data.property]
+        verify(Qt.colorEqual(value, data.expected), value + " is not " + data.expected)
+    }
+
     function displayRow(panel, index) {
         return item(panel, "displayRow" + index)
     }
@@ -700,7 +755,7 @@ TestCase {
         compare(displayManager.controlDisplayId, "LG-27GL")
         const first = displayRow(panel, 0)
         verify(!item(first, "dispSw").checked)
-        verify(Qt.colorEqual(item(first, "dispBadge").color, "#0000001A"))
+        verify(Qt.colorEqual(item(first, "dispBadge").color, AppTheme.linuxIsDark ? "#1AFFFFFF" : "#1A000000"))
         verify(Qt.colorEqual(item(first, "dispNumber").color, AppTheme.linuxTextDim))
 
         // The last enabled display refuses, and its switch goes on showing it on.

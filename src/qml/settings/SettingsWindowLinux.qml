@@ -299,7 +299,9 @@ Rectangle {
         width: AppTheme.px(44)
         height: AppTheme.px(26)
         radius: AppTheme.px(13)
-        color: checked ? AppTheme.accent : "#00000025"
+        // The panel's neutral shades (this track, grooves, chip fills, borders, hover fills) are black at a small
+        // alpha on the light palette and white at the same alpha on the dark one, like the palette's own borders.
+        color: checked ? AppTheme.accent : AppTheme.linuxIsDark ? "#25FFFFFF" : "#25000000"
         Behavior on color {
             ColorAnimation { duration: AppTheme.durationFast }
         }
@@ -360,11 +362,12 @@ Rectangle {
 
                 Rectangle {
                     id: groove
+                    objectName: "sliderGroove"
                     width: parent.width
                     height: AppTheme.px(4)
                     radius: height / 2
                     anchors.verticalCenter: parent.verticalCenter
-                    color: "#0000001A"
+                    color: AppTheme.linuxIsDark ? "#1AFFFFFF" : "#1A000000"
 
                     Rectangle {
                         objectName: "sliderFill"
@@ -456,9 +459,9 @@ Rectangle {
         width: chipText.implicitWidth + AppTheme.px(14)
         height: AppTheme.px(26)
         radius: AppTheme.px(6)
-        color: active ? AppTheme.accent : "#0000000D"
+        color: active ? AppTheme.accent : AppTheme.linuxIsDark ? "#0DFFFFFF" : "#0D000000"
         border.width: 1
-        border.color: active ? AppTheme.accent : "#0000001A"
+        border.color: active ? AppTheme.accent : AppTheme.linuxIsDark ? "#1AFFFFFF" : "#1A000000"
 
         Text {
             id: chipText
@@ -494,7 +497,7 @@ Rectangle {
         radius: AppTheme.px(4)
         color: AppTheme.linuxIsDark ? "#484848" : "white"
         border.width: 1
-        border.color: AppTheme.linuxIsDark ? "#FFFFFF2A" : "#0000002A"
+        border.color: AppTheme.linuxIsDark ? "#2AFFFFFF" : "#2A000000"
 
         Text {
             id: capText
@@ -588,12 +591,12 @@ Rectangle {
             width: editText.implicitWidth + AppTheme.px(20)
             height: AppTheme.px(28)
             radius: AppTheme.px(6)
-            color: editMouse.containsMouse ? "#0000000F" : "transparent"
+            color: !editMouse.containsMouse ? "transparent" : AppTheme.linuxIsDark ? "#0FFFFFFF" : "#0F000000"
             Behavior on color {
                 ColorAnimation { duration: AppTheme.durationFast }
             }
             border.width: 1
-            border.color: "#0000001A"
+            border.color: AppTheme.linuxIsDark ? "#1AFFFFFF" : "#1A000000"
 
             Text {
                 id: editText
@@ -751,7 +754,7 @@ Rectangle {
                 width: parent.width - AppTheme.px(24)
                 height: AppTheme.px(30)
                 radius: AppTheme.px(8)
-                color: "#0000000D"
+                color: AppTheme.linuxIsDark ? "#0DFFFFFF" : "#0D000000"
 
                 readonly property real tabW: (width - AppTheme.px(4)) / 5
 
@@ -1267,7 +1270,9 @@ Rectangle {
                                 radius: AppTheme.px(6)
                                 color: linSaveFolderHover.containsMouse ? AppTheme.accent : "transparent"
                                 border.width: 1
-                                border.color: linSaveFolderHover.containsMouse ? AppTheme.accent : "#0000001A"
+                                border.color: linSaveFolderHover.containsMouse
+                                              ? AppTheme.accent
+                                              : AppTheme.linuxIsDark ? "#1AFFFFFF" : "#1A000000"
 
                                 Text {
                                     id: chooseText
@@ -1421,12 +1426,13 @@ Rectangle {
                             width: resetText.implicitWidth + AppTheme.px(20)
                             height: AppTheme.px(30)
                             radius: AppTheme.px(6)
-                            color: resetMouse.containsMouse ? "#0000000F" : "transparent"
+                            color: !resetMouse.containsMouse ? "transparent"
+                                   : AppTheme.linuxIsDark ? "#0FFFFFFF" : "#0F000000"
                             Behavior on color {
                                 ColorAnimation { duration: AppTheme.durationFast }
                             }
                             border.width: 1
-                            border.color: "#0000001A"
+                            border.color: AppTheme.linuxIsDark ? "#1AFFFFFF" : "#1A000000"
 
                             Text {
                                 id: resetText
@@ -1460,9 +1466,10 @@ Rectangle {
                     width: parent ? parent.width : 0
                     height: statusRow.height + AppTheme.px(20)
                     radius: AppTheme.px(10)
-                    color: "#FFF5EC"
+                    // Cream on the light palette; the same warm tone kept dark on the dark one.
+                    color: AppTheme.linuxIsDark ? "#33261B" : "#FFF5EC"
                     border.width: 1
-                    border.color: "#FFD9B0"
+                    border.color: AppTheme.linuxIsDark ? "#5C3D22" : "#FFD9B0"
 
                     Row {
                         id: statusRow
@@ -1487,7 +1494,7 @@ Rectangle {
                             width: statusRow.width - AppTheme.px(20)
                             visible: text !== ""
                             text: appController.linuxCapabilitySummary
-                            color: "#6B3A1F"
+                            color: AppTheme.linuxIsDark ? "#FFD9B0" : "#6B3A1F"
                             font.family: AppTheme.fontFamily
                             font.pixelSize: AppTheme.fontSizeCaption
                             wrapMode: Text.WordWrap
@@ -1526,7 +1533,8 @@ Rectangle {
                                 width: AppTheme.px(28)
                                 height: AppTheme.px(20)
                                 radius: AppTheme.px(4)
-                                color: dispRow.enabledDisplay ? AppTheme.accent : "#0000001A"
+                                color: dispRow.enabledDisplay ? AppTheme.accent
+                                       : AppTheme.linuxIsDark ? "#1AFFFFFF" : "#1A000000"
 
                                 Text {
                                     objectName: "dispNumber"
@@ -1704,10 +1712,11 @@ Rectangle {
                     }
 
                     Rectangle {
+                        objectName: "hkcValueBox"
                         width: parent.width
                         height: AppTheme.px(58)
                         radius: AppTheme.px(8)
-                        color: "#0000000A"
+                        color: AppTheme.linuxIsDark ? "#0AFFFFFF" : "#0A000000"
                         border.width: 1
                         border.color: AppTheme.linuxBorderSubtle
 
@@ -1732,9 +1741,10 @@ Rectangle {
                             width: AppTheme.px(80)
                             height: AppTheme.px(32)
                             radius: AppTheme.px(7)
-                            color: cancelMouse.containsMouse ? "#0000000F" : "transparent"
+                            color: !cancelMouse.containsMouse ? "transparent"
+                                   : AppTheme.linuxIsDark ? "#0FFFFFFF" : "#0F000000"
                             border.width: 1
-                            border.color: "#0000001A"
+                            border.color: AppTheme.linuxIsDark ? "#1AFFFFFF" : "#1A000000"
 
                             Text {
                                 anchors.centerIn: parent
