@@ -52,6 +52,24 @@ TestCase {
         }
     }
 
+    // The toolbar's record menu on the toolbar's dark surface.
+    Component {
+        id: recordMenuComponent
+        Item {
+            property alias menu: menu
+            width: 400
+            height: 300
+            Rectangle {
+                anchors.fill: parent
+                color: AppTheme.surface
+            }
+            RecordMenu {
+                id: menu
+                anchors.fill: parent
+            }
+        }
+    }
+
     function panelOf(menu) {
         return findChild(menu, "panel")
     }
@@ -178,5 +196,45 @@ TestCase {
     Component {
         id: spyComponent
         SignalSpy { signalName: "triggered" }
+    }
+
+    // The menu row tints its icon, but the record icons keep their red dot in every state of the row: dimmed with
+    // a disabled row, red all the same.
+    function test_recordIconsKeepTheirDot_data() {
+        return [
+            { tag: "rectangle recording (disabled)", row: "rectangleRecordingRow", hover: false },
+            { tag: "window recording (disabled)", row: "windowRecordingRow", hover: false },
+            { tag: "record display", row: "recordDisplayRow", hover: false },
+            { tag: "record display, hovered", row: "recordDisplayRow", hover: true }
+        ]
+    }
+
+    function test_recordIconsKeepTheirDot(data) {
+        const scene = createTemporaryObject(recordMenuComponent, testCase)
+        scene.menu.visible = true
+        const panel = findChild(scene.menu, "recordMenuPanel")
+        tryCompare(panel, "opacity", 1, 3000)
+        tryCompare(panel, "scale", 1, 3000)
+        const row = findChild(scene.menu, data.row)
+        verify(row)
+        if (data.hover) {
+            mouseMove(row, row.width / 2, row.height / 2)
+            tryVerify(() => row.hovered, 3000)
+        }
+        const icon = findChild(row, "icon")
+        waitForRendering(scene)
+        const image = grabImage(scene)
+        const at = icon.mapToItem(scene, 0, 0)
+        let red = { r: 0, g: 255, b: 255 }
+        for (let y = Math.floor(at.y); y < at.y + icon.height; ++y) {
+            for (let x = Math.floor(at.x); x < at.x + icon.width; ++x) {
+                const c = { r: image.red(x, y), g: image.green(x, y), b: image.blue(x, y) }
+                if (c.r - Math.max(c.g, c.b) > red.r - Math.max(red.g, red.b))
+                    red = c
+            }
+        }
+        const message = "reddest icon pixel " + JSON.stringify(red)
+        verify(red.r > 2 * Math.max(red.g, red.b), message)
+        verify(red.r - Math.max(red.g, red.b) > (row.disabled ? 25 : 120), message)
     }
 }

@@ -10,6 +10,9 @@ Item {
     property string label: ""
     property string shortcut: ""
     property string iconSource: ""
+    // Drawn over the tinted icon in its own colours: the part of an icon that keeps its colour in every state
+    // (the red dot of the record icons), dimmed when the row is disabled yet still red over the dimmed icon.
+    property string iconAccentSource: ""
     property bool danger: false
     property bool disabled: false
 
@@ -50,6 +53,22 @@ Item {
         icon.color: row.disabled ? "#40FFFFFF"
                                  : row.danger ? "#F05D5D"
                                               : row.hovered ? AppTheme.text : AppTheme.textDim
+    }
+
+    ToolButton {
+        id: iconAccent
+        objectName: "iconAccent"
+        visible: iconButton.visible && row.iconAccentSource !== ""
+        enabled: false
+        anchors.fill: iconButton
+        padding: 0
+        background: null
+        icon.source: row.iconAccentSource
+        icon.width: iconButton.icon.width
+        icon.height: iconButton.icon.height
+        // A transparent colour leaves the icon's own colours.
+        icon.color: "transparent"
+        opacity: row.disabled ? 0.5 : 1.0
     }
 
     Text {

@@ -69,12 +69,14 @@ Item {
             CtxItem {
                 objectName: "rectangleRecordingRow"
                 iconSource: "qrc:/qt/qml/QuorvelApp/src/assets/icons/record-rectangle.svg"
+                iconAccentSource: "qrc:/qt/qml/QuorvelApp/src/assets/icons/record-rectangle-dot.svg"
                 label: qsTranslate("FloatingToolbar", "Rectangle recording")
                 disabled: true
             }
             CtxItem {
                 objectName: "windowRecordingRow"
                 iconSource: "qrc:/qt/qml/QuorvelApp/src/assets/icons/record-window.svg"
+                iconAccentSource: "qrc:/qt/qml/QuorvelApp/src/assets/icons/record-window-dot.svg"
                 label: qsTranslate("FloatingToolbar", "Window recording")
                 disabled: true
             }
@@ -88,6 +90,7 @@ Item {
             CtxItem {
                 objectName: "recordDisplayRow"
                 iconSource: "qrc:/qt/qml/QuorvelApp/src/assets/icons/record-display.svg"
+                iconAccentSource: "qrc:/qt/qml/QuorvelApp/src/assets/icons/record-display-dot.svg"
                 label: qsTranslate("FloatingToolbar", "Record display")
                 onTriggered: {
                     recordMenu.visible = false
