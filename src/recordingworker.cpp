@@ -212,7 +212,7 @@ void RecordingWorker::captureFrame()
         if (error.isEmpty())
             error = sourceError;
         if (error.isEmpty())
-            error = QStringLiteral("Windows recording frame capture failed.");
+            error = QStringLiteral("X11 recording frame capture failed.");
         emit failed(error);
     }
 }

@@ -4,6 +4,7 @@
 #include "logcapture.h"
 #include "platform/windows/wgcstate.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cstring>
@@ -49,6 +50,10 @@ private slots:
     void cleanup()
     {
         stopCapture();
+        // Every line the capture wrote names what runs here, never the Windows interfaces it stands in for.
+        static const QRegularExpression windowsNames(QStringLiteral("Windows|\\bWGC\\b|D3D|texture|bindFlags"));
+        for (const QString &line : log->messages())
+            QVERIFY2(!line.contains(windowsNames), qPrintable(line));
         log.reset();
     }
 
@@ -113,7 +118,7 @@ private slots:
     {
         QString error;
         QVERIFY(!captureD3DFrame(QRect(0, 0, 640, 360), D3DFrameConsumer(), &error));
-        QCOMPARE(error, QStringLiteral("No Windows Graphics Capture D3D frame consumer provided."));
+        QCOMPARE(error, QStringLiteral("No X11 frame consumer provided."));
         QCOMPARE(fakes.screen->starts, 0);
     }
 
@@ -200,14 +205,14 @@ private slots:
         waited.start();
         QCOMPARE(tick(&error), -1);
         QVERIFY(waited.elapsed() >= 450);
-        QCOMPARE(error, QStringLiteral("Windows Graphics Capture did not produce a frame."));
+        QCOMPARE(error, QStringLiteral("X11 capture did not produce a frame."));
 
         fakes.screen->deliver(7);
         QCOMPARE(tick(), 7);
         error.clear();
         QCOMPARE(tick(&error), 7);
         QVERIFY(error.isEmpty());
-        QCOMPARE(log->count(QStringLiteral("WindowsCapture: no new frame within 500 ms; repeating the last frame")), 1);
+        QCOMPARE(log->count(QStringLiteral("X11 capture: no new frame within 500 ms; repeating the last frame")), 1);
         fakes.screen->deliver(8);
         QCOMPARE(tick(), 8);
     }
@@ -280,7 +285,7 @@ private slots:
         QString error;
         QCOMPARE(tick(&error), -1);
         QCOMPARE(error,
-                 QStringLiteral("Windows Graphics Capture frame size 320x180 is smaller than recorder size 640x360."));
+                 QStringLiteral("X11 frame size 320x180 is smaller than recorder size 640x360."));
         QCOMPARE(threadWgcState().counters().copiedForEncoder, 0u);
     }
 
@@ -314,10 +319,10 @@ private slots:
         WgcState::Counters counters = threadWgcState().counters();
         QCOMPARE(counters.poolAllocations, 8u);
         QCOMPARE(counters.temporaryAllocations, 4u);
-        QCOMPARE(log->count(QStringLiteral("WindowsCapture: allocated encoder D3D texture")), 8);
-        QCOMPARE(log->count(QStringLiteral("WindowsCapture: encoder texture pool is busy; allocated temporary D3D "
-                                           "texture")),
-                 3);
+        QCOMPARE(log->count(QStringLiteral("X11 capture: allocated encoder frame buffer")), 8);
+        QCOMPARE(
+            log->count(QStringLiteral("X11 capture: encoder frame pool is busy; allocated a temporary frame buffer")),
+            3);
         // Once the encoder lets go, the pool serves again without new buffers.
         held.clear();
         for (int i = 0; i < 10; ++i)
@@ -384,7 +389,7 @@ private slots:
         producerThread.join();
         QCOMPARE(size, QSize(800, 600));
         QCOMPARE(fakes.screen->starts, 2);
-        QCOMPARE(log->count(QStringLiteral("WindowsCapture WGC stats:")), 1);
+        QCOMPARE(log->count(QStringLiteral("X11 capture statistics:")), 1);
     }
 
     // The read-back path leaves the pending frame in place, so the same frame can be read again.
@@ -392,7 +397,7 @@ private slots:
     {
         QString error;
         QVERIFY(!readCaptureFrame(QRect(0, 0, 640, 360), FrameReadConsumer(), &error));
-        QCOMPARE(error, QStringLiteral("No Windows Graphics Capture frame consumer provided."));
+        QCOMPARE(error, QStringLiteral("No X11 capture frame consumer provided."));
         QVERIFY(grabRect(QRect(), &error).isNull());
         QCOMPARE(error, QStringLiteral("No active display found."));
         QVERIFY(prepareD3DCapture(QRect(0, 0, 640, 360), nullptr, nullptr));
@@ -420,8 +425,8 @@ private slots:
         QCOMPARE(tick(), 1);
         stopCapture();
         stopCapture();
-        QCOMPARE(log->count(QStringLiteral("WindowsCapture WGC stats:")), 1);
-        QVERIFY(log->matching(QStringLiteral("WindowsCapture WGC stats:"))
+        QCOMPARE(log->count(QStringLiteral("X11 capture statistics:")), 1);
+        QVERIFY(log->matching(QStringLiteral("X11 capture statistics:"))
                     .constFirst()
                     .contains(QStringLiteral("received 1 droppedBeforeWorker 0 copiedForEncoder 1 poolAllocations 1")));
         // A frame that arrives after the tear-down is ignored.
@@ -429,7 +434,7 @@ private slots:
         QCOMPARE(threadWgcState().counters().received, 0u);
         // A thread that never captured stops quietly.
         std::thread([] { stopCapture(); }).join();
-        QCOMPARE(log->count(QStringLiteral("WindowsCapture WGC stats:")), 1);
+        QCOMPARE(log->count(QStringLiteral("X11 capture statistics:")), 1);
     }
 };
 

@@ -352,7 +352,7 @@ private slots:
         fakes.clock->nowMs = 1100;
         worker->captureFrame();
         QCOMPARE(failed.count(), 2);
-        QCOMPARE(failed.at(0).first().toString(), QStringLiteral("Windows Graphics Capture did not produce a frame."));
+        QCOMPARE(failed.at(0).first().toString(), QStringLiteral("X11 capture did not produce a frame."));
         fakes.sink->failWriteAt = 1;
         tickAt(worker.get(), 140);
         tickAt(worker.get(), 180);

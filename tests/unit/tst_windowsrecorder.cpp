@@ -6,6 +6,7 @@
 #include "platform/windows/windowsrecorder.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -170,7 +171,7 @@ private slots:
         QCOMPARE(fakes.sink->settings.frameSize, QSize(1920, 1080));
         QVERIFY(!recorder->writeD3DFrame(ScreenFrameBuffer::allocate(QSize(1919, 1079)), QSize(1919, 1079), 0));
         QCOMPARE(recorder->lastError(),
-                 QStringLiteral("D3D frame size 1919x1079 does not match recorder size 1920x1080."));
+                 QStringLiteral("X11 frame size 1919x1079 does not match recorder size 1920x1080."));
     }
 
     void timeStampsRiseStrictly()
@@ -193,9 +194,9 @@ private slots:
         QCOMPARE(recorder->lastError(), QStringLiteral("Invalid frame rate 0."));
         QVERIFY(recorder->start(QStringLiteral("/dev/null"), QSize(64, 64), 30, 1));
         QVERIFY(!recorder->writeD3DFrame(nullptr, QSize(64, 64), 0));
-        QCOMPARE(recorder->lastError(), QStringLiteral("Invalid D3D frame."));
+        QCOMPARE(recorder->lastError(), QStringLiteral("Invalid X11 frame."));
         QVERIFY(!recorder->writeD3DFrame(frame, QSize(), 0));
-        QCOMPARE(recorder->lastError(), QStringLiteral("Invalid D3D frame."));
+        QCOMPARE(recorder->lastError(), QStringLiteral("Invalid X11 frame."));
         QVERIFY(!recorder->start(QStringLiteral("/dev/null"), QSize(64, 64), 30, 1));
         QCOMPARE(recorder->lastError(), QStringLiteral("Recorder already started."));
         // A later success does not clear the last error.
@@ -214,7 +215,7 @@ private slots:
         QVERIFY(recorder->startWithoutDevice(QStringLiteral("/dev/null"), QSize(100, 50), 30, 1));
         QCOMPARE(fakes.sink->settings.frameSize, QSize(112, 64));
         QVERIFY(!recorder->writeD3DFrame(ScreenFrameBuffer::allocate(QSize(112, 64)), QSize(112, 64), 0));
-        QCOMPARE(recorder->lastError(), QStringLiteral("Recorder was not started in D3D mode."));
+        QCOMPARE(recorder->lastError(), QStringLiteral("Recorder was not started for X11 frames."));
         QVERIFY(!recorder->writeBgraFrame(nullptr, 400, QSize(100, 50), 0));
         QCOMPARE(recorder->lastError(), QStringLiteral("Invalid frame data."));
         fakes.sink->holdFrames = 1;
@@ -239,14 +240,14 @@ private slots:
         auto recorder = makeRecorder();
         QVERIFY(!recorder->start(QStringLiteral("/nowhere/x.mp4"), QSize(64, 64), 30, 1));
         QCOMPARE(recorder->lastError(), fakes.sink->beginError);
-        QCOMPARE(log.count(QStringLiteral("WindowsRecorder: \"avio_open failed")), 1);
+        QCOMPARE(log.count(QStringLiteral("H.264 writer (x264): \"avio_open failed")), 1);
         QVERIFY(!recorder->start(QStringLiteral("/nowhere/x.mp4"), QSize(64, 64), 30, 1));
         QCOMPARE(recorder->lastError(), QStringLiteral("Recorder already started."));
         QVERIFY(recorder->finalize());
         QCOMPARE(fakes.sink->finishes, 0);
-        QCOMPARE(log.count(QStringLiteral("WindowsRecorder session stats:")), 1);
+        QCOMPARE(log.count(QStringLiteral("H.264 writer (x264) session statistics:")), 1);
         QVERIFY(recorder->finalize());
-        QCOMPARE(log.count(QStringLiteral("WindowsRecorder session stats:")), 1);
+        QCOMPARE(log.count(QStringLiteral("H.264 writer (x264) session statistics:")), 1);
     }
 
     void writeFailureIsReportedAndCounted()
@@ -264,10 +265,37 @@ private slots:
         // The failed sample's time still counts as the last one.
         QCOMPARE(fakes.sink->times, (QList<qint64> { 100000, 110000, 120000 }));
         QVERIFY(recorder->finalize());
-        QVERIFY(log.matching(QStringLiteral("WindowsRecorder session stats:"))
+        QVERIFY(log.matching(QStringLiteral("H.264 writer (x264) session statistics:"))
                     .constFirst()
                     .contains(QStringLiteral("samplesSubmitted 1 writeFailures 2")));
-        QCOMPARE(log.count(QStringLiteral("WindowsRecorder: encoder option unsupported")), 8);
+        QCOMPARE(log.count(QStringLiteral("H.264 writer (x264): encoder option unsupported")), 8);
+    }
+
+    // A user reading the log to report a fault reads what runs here: the H.264 writer and X11 frames, never the
+    // Windows interfaces the writer stands in for.
+    void logNamesWhatRuns()
+    {
+        LogCapture log;
+        fakes.sink->failWriteAt = 1;
+        auto recorder = makeRecorder();
+        QVERIFY(recorder->start(QStringLiteral("/dev/null"), QSize(64, 64), 30, 1));
+        const ScreenFramePtr frame = ScreenFrameBuffer::allocate(QSize(64, 64));
+        QVERIFY(recorder->writeD3DFrame(frame, QSize(64, 64), 0));
+        QVERIFY(!recorder->writeD3DFrame(frame, QSize(64, 64), 40));
+        QVERIFY(!recorder->writeD3DFrame(nullptr, QSize(64, 64), 80));
+        QCOMPARE(recorder->lastError(), QStringLiteral("Invalid X11 frame."));
+        QVERIFY(recorder->finalize());
+        const QStringList lines = log.messages();
+        QVERIFY(lines.size() >= 5);
+        const QRegularExpression windowsNames(
+            QStringLiteral("Windows|Media Foundation|\\bMF\\b|D3D|\\bWGC\\b|texture|bindFlags"));
+        for (const QString &line : lines) {
+            QVERIFY2(line.startsWith(QStringLiteral("H.264 writer (x264)")), qPrintable(line));
+            QVERIFY2(!line.contains(windowsNames), qPrintable(line));
+        }
+        QCOMPARE(log.count(QStringLiteral("H.264 writer (x264): started")), 1);
+        QCOMPARE(log.count(QStringLiteral("H.264 writer (x264): first X11 frame")), 1);
+        QCOMPARE(log.count(QStringLiteral("H.264 writer (x264) encoder statistics:")), 1);
     }
 
     void finishFailureAndDestruction()
@@ -438,7 +466,7 @@ private slots:
             WindowsRecorder recorder(std::make_unique<FfmpegVideoSink>());
             QVERIFY2(recorder.start(path, size, 30, 1), qPrintable(recorder.lastError()));
             QVERIFY(!recorder.writeD3DFrame(ScreenFrameBuffer::repeatOfPrevious(size), size, 0));
-            QCOMPARE(recorder.lastError(), QStringLiteral("Invalid D3D frame."));
+            QCOMPARE(recorder.lastError(), QStringLiteral("Invalid X11 frame."));
             const QList<ScreenFramePtr> frames { flat(40), ScreenFrameBuffer::repeatOfPrevious(size),
                                                  ScreenFrameBuffer::repeatOfPrevious(size), flat(220),
                                                  ScreenFrameBuffer::repeatOfPrevious(size) };

@@ -183,7 +183,7 @@ bool FfmpegVideoSink::writeFrame(const ScreenFramePtr &frame, qint64 time100ns, 
     if (!m_headerWritten)
         return fail(QStringLiteral("Recorder not started."), error);
     if (!frame || frame->size != m_settings.frameSize || (!frame->repeatsPrevious && !frame->bits))
-        return fail(QStringLiteral("Invalid D3D frame."), error);
+        return fail(QStringLiteral("Invalid X11 frame."), error);
 
     // Constant frame rate: each frame takes the frame slot its time falls in (the slot the recording's frame
     // clock gave it, so a frame late within its slot does not push the next one on), a later slot when it comes
@@ -209,7 +209,7 @@ bool FfmpegVideoSink::writeFrame(const ScreenFramePtr &frame, qint64 time100ns, 
             return fail(m_brokenError, error);
         if (frame->repeatsPrevious) {
             if (!m_lastConverted)
-                return fail(QStringLiteral("Invalid D3D frame."), error);
+                return fail(QStringLiteral("Invalid X11 frame."), error);
             ++m_frameUses[m_lastConverted];
             m_lastPts = pts;
             ++m_stats.framesReceived;

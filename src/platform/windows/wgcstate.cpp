@@ -127,8 +127,7 @@ WgcState *readyCapture(const QRect &captureRect, bool hasConsumer, const char *n
 
 bool captureD3DFrame(const QRect &captureRect, const D3DFrameConsumer &consumer, QString *error)
 {
-    WgcState *state = readyCapture(captureRect, bool(consumer),
-                                   "No Windows Graphics Capture D3D frame consumer provided.", error);
+    WgcState *state = readyCapture(captureRect, bool(consumer), "No X11 frame consumer provided.", error);
     return state && state->copyD3DFrame(consumer, error);
 }
 
@@ -139,8 +138,7 @@ void stopCapture()
 
 bool readCaptureFrame(const QRect &captureRect, const FrameReadConsumer &consumer, QString *error)
 {
-    WgcState *state = readyCapture(captureRect, bool(consumer), "No Windows Graphics Capture frame consumer provided.",
-                                   error);
+    WgcState *state = readyCapture(captureRect, bool(consumer), "No X11 capture frame consumer provided.", error);
     return state && state->readFrame(consumer, error);
 }
 
@@ -226,9 +224,7 @@ bool WgcState::init(const ScreenMonitor &monitor, QString *error)
     QString reason;
     if (!producer || !producer->isSupported(&reason)) {
         if (error)
-            *error = reason.isEmpty()
-                ? QStringLiteral("Windows Graphics Capture is not supported on this Windows version.")
-                : reason;
+            *error = reason.isEmpty() ? QStringLiteral("X11 screen capture is not available.") : reason;
         return false;
     }
     {
@@ -244,7 +240,7 @@ bool WgcState::init(const ScreenMonitor &monitor, QString *error)
     const QSize itemSize = monitor.rect.size();
     m_recordFrameSize = QSize(evenAtLeastTwo(itemSize.width()), evenAtLeastTwo(itemSize.height()));
     const QRect monitorRect(monitor.rect.topLeft(), m_recordFrameSize);
-    qInfo() << "WindowsCapture: starting WGC"
+    qInfo() << "X11 capture: starting"
             << "monitorRect" << monitorRect << "itemSize" << itemSize << "recordFrameSize" << m_recordFrameSize
             << "poolSize" << PoolSize;
     m_captureRect = monitorRect;
@@ -299,7 +295,7 @@ void WgcState::onFrameArrived(const ScreenFramePtr &frame)
             m_frameCv.notify_all();
         }
     } catch (const std::exception &e) {
-        qWarning() << "Windows Graphics Capture frame failed:"
+        qWarning() << "X11 capture: frame failed:"
                    << QStringLiteral("Frame copy failed: %1").arg(QString::fromUtf8(e.what()));
     }
 }
@@ -338,7 +334,7 @@ bool WgcState::waitForFrame(std::unique_lock<std::mutex> &lock, QString *error)
     m_frameReady = false;
     if (!m_pendingTexture) {
         if (error)
-            *error = QStringLiteral("Windows Graphics Capture did not produce a frame.");
+            *error = QStringLiteral("X11 capture did not produce a frame.");
         return false;
     }
     return true;
@@ -354,7 +350,7 @@ bool WgcState::copyD3DFrame(const D3DFrameConsumer &consumer, QString *error)
         if (m_lastEncoderTexture && m_lastEncoderTexture->size == size) {
             ++m_repeatedFrames;
             if (throttledCount(m_repeatedFrames))
-                qInfo() << "WindowsCapture: no new frame within" << FrameWaitMs << "ms; repeating the last frame"
+                qInfo() << "X11 capture: no new frame within" << FrameWaitMs << "ms; repeating the last frame"
                         << "repeated" << m_repeatedFrames;
             const ScreenFramePtr texture = m_lastEncoderTexture;
             lock.unlock();
@@ -366,7 +362,7 @@ bool WgcState::copyD3DFrame(const D3DFrameConsumer &consumer, QString *error)
     }
     if (m_pendingDesc.size.width() < size.width() || m_pendingDesc.size.height() < size.height()) {
         if (error)
-            *error = QStringLiteral("Windows Graphics Capture frame size %1x%2 is smaller than recorder size %3x%4.")
+            *error = QStringLiteral("X11 frame size %1x%2 is smaller than recorder size %3x%4.")
                          .arg(m_pendingDesc.size.width())
                          .arg(m_pendingDesc.size.height())
                          .arg(size.width())
@@ -380,7 +376,7 @@ bool WgcState::copyD3DFrame(const D3DFrameConsumer &consumer, QString *error)
         texture = acquireEncoderTexture(TextureDesc { size, m_pendingDesc.format });
     } catch (const std::bad_alloc &) {
         if (error)
-            *error = QStringLiteral("Failed to copy Windows Graphics Capture D3D frame: out of memory");
+            *error = QStringLiteral("Failed to copy X11 frame: out of memory");
         return false;
     }
     const size_t rowBytes = size_t(size.width()) * 4;
@@ -444,14 +440,14 @@ ScreenFramePtr WgcState::acquireEncoderTexture(const TextureDesc &desc)
         slot.texture = ScreenFrameBuffer::allocate(desc.size);
         slot.desc = desc;
         ++m_counters.poolAllocations;
-        qInfo() << "WindowsCapture: allocated encoder D3D texture"
-                << "slot" << index << "size" << desc.size << "format" << desc.format << "bindFlags" << 0;
+        qInfo() << "X11 capture: allocated encoder frame buffer"
+                << "slot" << index << "size" << desc.size << "format" << desc.format;
         return slot.texture;
     }
     ScreenFramePtr texture = ScreenFrameBuffer::allocate(desc.size);
     const quint64 count = ++m_counters.temporaryAllocations;
     if (throttledCount(count))
-        qWarning() << "WindowsCapture: encoder texture pool is busy; allocated temporary D3D texture"
+        qWarning() << "X11 capture: encoder frame pool is busy; allocated a temporary frame buffer"
                    << "temporaryAllocations" << count << "poolSize" << PoolSize;
     return texture;
 }
@@ -462,7 +458,7 @@ void WgcState::logStats()
     if (c.received == 0 && c.droppedBeforeWorker == 0 && c.copiedForEncoder == 0 && c.poolAllocations == 0
         && c.temporaryAllocations == 0)
         return;
-    qInfo() << "WindowsCapture WGC stats:"
+    qInfo() << "X11 capture statistics:"
             << "received" << c.received << "droppedBeforeWorker" << c.droppedBeforeWorker << "copiedForEncoder"
             << c.copiedForEncoder << "poolAllocations" << c.poolAllocations << "temporaryAllocations"
             << c.temporaryAllocations << "poolSize" << PoolSize;

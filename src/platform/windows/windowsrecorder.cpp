@@ -109,10 +109,10 @@ bool WindowsRecorder::open(const QString &outputPath, const QSize &frameSize, in
     d->bitrate = recordingBitrate(d->frameSize, fps, d->qualityPreset);
     d->profile = d->qualityPreset <= 1 ? 77 : 100;
     d->keyframeSpacing = qMax(fps, (d->qualityPreset > 0 ? 2 : 4) * fps);
-    qDebug() << "WindowsRecorder: using H.264 bitrate" << d->bitrate << "for frame size" << d->frameSize << "at" << fps
+    qDebug() << "H.264 writer (x264): using bitrate" << d->bitrate << "for frame size" << d->frameSize << "at" << fps
              << "fps"
              << "quality preset" << d->qualityPreset << "profile" << d->profile << "keyframe spacing"
-             << d->keyframeSpacing << "d3d input" << d->d3dInput;
+             << d->keyframeSpacing << "frame input" << d->d3dInput;
 
     if (!d->sink)
         d->sink = RecordingBackends::forPlatform().videoSink();
@@ -136,9 +136,9 @@ bool WindowsRecorder::open(const QString &outputPath, const QSize &frameSize, in
         QString reason;
         const QString label = QString::fromLatin1(option.label);
         if (d->sink->setOption(label, option.values[d->qualityPreset], &reason))
-            qDebug() << "WindowsRecorder: encoder option applied" << label;
+            qDebug() << "H.264 writer (x264): encoder option applied" << label;
         else
-            qDebug() << "WindowsRecorder: encoder option unsupported" << label << reason;
+            qDebug() << "H.264 writer (x264): encoder option unsupported" << label << reason;
     }
 
     VideoSinkSettings settings;
@@ -150,13 +150,13 @@ bool WindowsRecorder::open(const QString &outputPath, const QSize &frameSize, in
     settings.keyframeSpacing = d->keyframeSpacing;
     QString error;
     if (!d->sink->begin(settings, &error)) {
-        qWarning() << "WindowsRecorder:" << error;
+        qWarning() << "H.264 writer (x264):" << error;
         return fail(error);
     }
     d->started = true;
-    qInfo() << "WindowsRecorder: Media Foundation writer started"
+    qInfo() << "H.264 writer (x264): started"
             << "output" << outputPath << "frameSize" << d->frameSize << "fps" << fps << "bitrate" << d->bitrate
-            << "d3dInput" << d->d3dInput << "inputSubtype" << (d->d3dInput ? "ARGB32" : "RGB32");
+            << "frameInput" << d->d3dInput << "inputFormat" << (d->d3dInput ? "ARGB32" : "RGB32");
     return true;
 }
 
@@ -165,19 +165,19 @@ bool WindowsRecorder::writeD3DFrame(const ScreenFramePtr &texture, const QSize &
     if (!d->sinkWriter)
         return fail(QStringLiteral("Recorder not started."));
     if (!d->d3dInput)
-        return fail(QStringLiteral("Recorder was not started in D3D mode."));
+        return fail(QStringLiteral("Recorder was not started for X11 frames."));
     if (!texture || size.isEmpty())
-        return fail(QStringLiteral("Invalid D3D frame."));
+        return fail(QStringLiteral("Invalid X11 frame."));
     if (size != d->frameSize)
-        return fail(QStringLiteral("D3D frame size %1x%2 does not match recorder size %3x%4.")
+        return fail(QStringLiteral("X11 frame size %1x%2 does not match recorder size %3x%4.")
                         .arg(size.width())
                         .arg(size.height())
                         .arg(d->frameSize.width())
                         .arg(d->frameSize.height()));
     if (!d->firstFrameLogged) {
-        qInfo() << "WindowsRecorder: first D3D frame"
-                << "textureSize" << texture->size << "format" << int(texture->format) << "bindFlags" << 0 << "usage"
-                << 0 << "recordFrameSize" << d->frameSize;
+        qInfo() << "H.264 writer (x264): first X11 frame"
+                << "frameSize" << texture->size << "format" << int(texture->format) << "recordFrameSize"
+                << d->frameSize;
         d->firstFrameLogged = true;
     }
     qint64 time = timestampMs * 10000;
@@ -188,7 +188,8 @@ bool WindowsRecorder::writeD3DFrame(const ScreenFramePtr &texture, const QSize &
     QString error;
     if (!d->sink->writeFrame(texture, time, duration, &error)) {
         ++d->writeFailures;
-        qWarning() << "WindowsRecorder:" << error << "timestampMs" << timestampMs << "submitted" << d->samplesSubmitted;
+        qWarning() << "H.264 writer (x264):" << error << "timestampMs" << timestampMs << "submitted"
+                   << d->samplesSubmitted;
         return fail(error);
     }
     ++d->samplesSubmitted;
@@ -201,12 +202,12 @@ bool WindowsRecorder::finalize()
         return true;
     VideoSinkStatistics stats;
     if (d->sink->statistics(&stats))
-        qInfo() << "WindowsRecorder MF stats:"
+        qInfo() << "H.264 writer (x264) encoder statistics:"
                 << "samplesReceived" << stats.framesReceived << "samplesEncoded" << stats.framesEncoded
                 << "samplesProcessed" << stats.packetsWritten << "queuedBytes" << stats.bytesQueued << "processedBytes"
                 << stats.bytesWritten;
-    qInfo() << "WindowsRecorder session stats:"
-            << "samplesSubmitted" << d->samplesSubmitted << "writeFailures" << d->writeFailures << "d3dInput"
+    qInfo() << "H.264 writer (x264) session statistics:"
+            << "samplesSubmitted" << d->samplesSubmitted << "writeFailures" << d->writeFailures << "frameInput"
             << d->d3dInput;
     bool ok = true;
     QString error;
@@ -216,7 +217,7 @@ bool WindowsRecorder::finalize()
     }
     d->sinkWriter = false;
     if (!ok) {
-        qWarning() << "WindowsRecorder:" << error;
+        qWarning() << "H.264 writer (x264):" << error;
         return fail(error);
     }
     return true;
@@ -257,7 +258,7 @@ bool WindowsRecorder::writeBgraFrame(const uchar *bits, int bytesPerLine, const 
     QString error;
     if (!d->sink->writeFrame(frame, time, 10000000 / d->fps, &error)) {
         ++d->writeFailures;
-        qWarning() << "WindowsRecorder:" << error << "timestampMs" << timestampMs;
+        qWarning() << "H.264 writer (x264):" << error << "timestampMs" << timestampMs;
         return fail(error);
     }
     ++d->samplesSubmitted;
