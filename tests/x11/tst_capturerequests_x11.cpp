@@ -3,9 +3,12 @@
 // request during a selection, and a capture folder that cannot be made.
 #include "appcontroller.h"
 #include "capturemanager.h"
+#include "fakerecordingbackends.h"
 #include "logcapture.h"
+#include "recordingmanager.h"
 #include "settingsmanager.h"
 #include "testsupport.h"
+#include "traymanager.h"
 
 #include <QApplication>
 #include <QDir>
@@ -190,6 +193,27 @@ private slots:
         chooseInDialog(writable);
         QCOMPARE(m_settings->captureSaveFolder(), writable);
         QCOMPARE(outcome.count(), 1);
+    }
+
+    // A recording that stops on its own, or records nothing, is told by a tray message beside the toolbar's
+    // toast (which only announces saved files).
+    void recordingProblemsReachTheTray()
+    {
+        LogCapture log;
+        FakeRecordingBackends fakes;
+        fakes.screen->monitors = { { 1, QGuiApplication::primaryScreen()->geometry() } };
+        fakes.screen->autoIntervalMs = 5;
+        fakes.sink->failWriteAt = 0; // the disk is full from the first frame on
+        RecordingManager recording(m_settings.get());
+        recording.setBackends(fakes.backends());
+        TrayManager tray;
+        AppController controller(m_settings.get(), nullptr, nullptr, m_capture.get(), &tray, nullptr, &recording);
+        QSignalSpy finished(&recording, &RecordingManager::finished);
+        recording.start(nullptr);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(log.count(QStringLiteral("TrayManager: message: Recording failed - The disk is full. Nothing was "
+                                          "recorded.")),
+                 1);
     }
 
     void folderThatCannotBeMadeIsReported()
