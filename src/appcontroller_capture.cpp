@@ -2,13 +2,16 @@
 #include "appcontroller.h"
 
 #include "capturemanager.h"
+#include "capturepaths.h"
 #include "displaymanager.h"
 #include "drawingmodel.h"
 #include "overlaymanager.h"
 #include "platform/windowstylebackend.h"
 #include "recordingmanager.h"
 #include "settingsmanager.h"
+#include "traymanager.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -23,6 +26,16 @@
 namespace {
 
 const char CaptureSavedText[] = "Capture saved";
+
+// A screenshot request that comes while another is under way is dropped, but never without a word: a presenter who
+// pressed the key and finds no file can tell from the log why.
+void logIgnoredCapture(const char *kind, bool regionSelecting)
+{
+    qInfo().noquote() << QStringLiteral("AppController: %1 screenshot request ignored: %2")
+                             .arg(QLatin1String(kind),
+                                  regionSelecting ? QStringLiteral("a region is being selected")
+                                                  : QStringLiteral("a screenshot is in progress"));
+}
 
 int roundHalfAwayFromZero(qreal value)
 {
@@ -111,8 +124,10 @@ void AppController::showWindowsExcludedFromCapture()
 void AppController::captureFullScreen()
 {
     // One capture at a time: a request during a selection or a capture would hide or restore the wrong things.
-    if (m_regionSelecting || m_captureInProgress)
+    if (m_regionSelecting || m_captureInProgress) {
+        logIgnoredCapture("full-screen", m_regionSelecting);
         return;
+    }
     if (!m_capture) {
         m_captureStatus = tr("Capture is not available.");
         m_captureLastPath.clear();
@@ -146,8 +161,10 @@ void AppController::captureFullScreen()
 
 void AppController::captureRegion()
 {
-    if (m_regionSelecting || m_captureInProgress)
+    if (m_regionSelecting || m_captureInProgress) {
+        logIgnoredCapture("region", m_regionSelecting);
         return;
+    }
     m_regionOverlayWasOn = m_overlayEnabled;
     m_regionToolbarWasVisible = m_toolbarVisible;
     if (m_overlayEnabled)
@@ -172,8 +189,10 @@ void AppController::cancelRegionCapture()
 
 void AppController::commitRegionCapture(qreal x, qreal y, qreal w, qreal h)
 {
-    if (m_captureInProgress)
+    if (m_captureInProgress) {
+        logIgnoredCapture("region", false);
         return;
+    }
     if (!m_capture) {
         cancelRegionCapture();
         return;
@@ -234,6 +253,10 @@ void AppController::stopRecording()
 
 void AppController::onRecordingFinished(bool success, const QString &path)
 {
+    // A recording that stopped on its own or recorded nothing is told beside the toolbar's toast, which only ever
+    // announces a saved file.
+    if (m_recording && !m_recording->noticeTitle().isEmpty() && m_tray)
+        m_tray->showMessage(m_recording->noticeTitle(), m_recording->noticeText());
     if (!success || path.isEmpty())
         return;
     emit recordingSaved(path);
@@ -258,6 +281,17 @@ void AppController::chooseSaveFolder()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString folder = dialog.selectedFiles().value(0);
-    if (!folder.isEmpty() && m_settings)
-        m_settings->setCaptureSaveFolder(folder);
+    if (folder.isEmpty() || !m_settings)
+        return;
+    // A folder nothing can be written to would be accepted here and fail only at the next screenshot or recording,
+    // in the middle of a talk: it is refused now, and the toast says why.
+    const QString problem = CapturePaths::folderProblem(folder);
+    if (!problem.isEmpty()) {
+        qWarning().noquote() << "AppController: capture folder not changed:" << problem;
+        m_captureLastPath.clear();
+        m_captureStatus = tr("This folder cannot be used: %1").arg(problem);
+        emit captureStatusChanged();
+        return;
+    }
+    m_settings->setCaptureSaveFolder(folder);
 }

@@ -137,8 +137,11 @@ bool CaptureManager::saveCapture(QImage picture, const QImage &annotations, QStr
 
     const QString folder = captureFolder();
     QStringList createdFolders;
-    if (!QFileInfo(folder).isDir() && !CapturePaths::createFolder(folder, &createdFolders))
-        return fail(trText("Could not create capture folder."), error);
+    QString folderError;
+    if (!QFileInfo(folder).isDir() && !CapturePaths::createFolder(folder, &createdFolders, &folderError)) {
+        // The sentence, then which folder and why: "Permission denied" and "Not a directory" need different fixes.
+        return fail(trText("Could not create capture folder.") + QLatin1Char(' ') + folderError, error);
+    }
 
     const QString format = imageFormat();
     // Written under a hidden temporary name and renamed to the first free name only when every byte is on disk:

@@ -1,10 +1,14 @@
 #include "capturepaths.h"
 
+#include "atomicfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace CapturePaths {
 
@@ -69,7 +73,25 @@ bool nameTaken(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
-bool createFolder(const QString &folder, QStringList *created)
+QString folderProblem(const QString &folder)
+{
+    QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    while (!nameTaken(path)) {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            break;
+        path = parent;
+    }
+    if (!QFileInfo(path).isDir())
+        return AtomicFile::failureText(path, QString(), ENOTDIR);
+    // Write and search permission, and a file system mounted for writing; the rest (a full disk) shows when the
+    // file is written.
+    if (::access(QFile::encodeName(path).constData(), W_OK | X_OK) != 0)
+        return AtomicFile::failureText(path, QString(), errno);
+    return QString();
+}
+
+bool createFolder(const QString &folder, QStringList *created, QString *error)
 {
     QStringList missing;
     QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
@@ -82,15 +104,24 @@ bool createFolder(const QString &folder, QStringList *created)
     }
     bool ok = true;
     QStringList made;
+    QString reason;
     for (const QString &step : qAsConst(missing)) {
+        errno = 0;
         if (!QDir().mkdir(step)) {
+            const int saved = errno;
+            reason = saved ? AtomicFile::failureText(step, QString(), saved) : folderProblem(step);
             ok = false;
             break;
         }
         made.append(step);
     }
-    ok = ok && QFileInfo(folder).isDir();
+    if (ok && !QFileInfo(folder).isDir()) {
+        reason = folderProblem(folder);
+        ok = false;
+    }
     if (!ok) {
+        if (error)
+            *error = reason.isEmpty() ? folder : reason;
         removeCreatedFolders(made);
         return false;
     }

@@ -31,8 +31,13 @@ QString claimFreeName(const QString &folder, const QString &stamp, const QString
 // Anything at the path, a dangling symbolic link included.
 bool nameTaken(const QString &path);
 
-// Creates the folder with its missing parents; created gets the folders made here, outermost first.
-bool createFolder(const QString &folder, QStringList *created);
+// Why no new file can be made in the folder ("<path>: <reason>" for the part of the path at fault), or the empty
+// text when it can. A missing folder is judged by the nearest part of its path that exists.
+QString folderProblem(const QString &folder);
+
+// Creates the folder with its missing parents; created gets the folders made here, outermost first. On failure
+// error gets "<path>: <reason>" for the part of the path at fault.
+bool createFolder(const QString &folder, QStringList *created, QString *error = nullptr);
 // Removes the folders of createFolder again where they are empty, innermost first.
 void removeCreatedFolders(const QStringList &created);
 

@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QVariantMap>
 
+#include <algorithm>
+
 namespace {
 
 const QString EnabledIdsKey = QStringLiteral("displays/enabledIds");
@@ -236,7 +238,9 @@ void DisplayManager::refreshDisplays()
     const QList<ScreenInfo> screens = connectedScreens();
 
     bool appended = false;
+    QStringList connected;
     for (const ScreenInfo &screen : screens) {
+        connected.append(screen.id);
         if (m_knownIds.contains(screen.id))
             continue;
         m_knownIds.append(screen.id);
@@ -244,10 +248,12 @@ void DisplayManager::refreshDisplays()
             m_enabledIds.append(screen.id);
         appended = true;
     }
-    if (appended) {
+    const QStringList knownBefore = m_knownIds;
+    const bool enabledTrimmed = rememberRecent(connected);
+    if (appended || m_knownIds != knownBefore)
         writeKey(KnownIdsKey, m_knownIds);
+    if (appended || enabledTrimmed)
         saveEnabledIds();
-    }
 
     const bool repaired = ensureValidSelection();
 
@@ -261,6 +267,51 @@ void DisplayManager::refreshDisplays()
     emit displaysChanged();
     if (repaired)
         emit controlDisplayIdChanged();
+}
+
+// Every monitor ever plugged in would stay in the store for good, and a display without a serial number gets a new
+// id wherever it is placed. The known list is kept in the order last seen, and both lists keep the most recently
+// seen displays; a connected display (and the control display) is never dropped.
+bool DisplayManager::rememberRecent(const QStringList &connected)
+{
+    QStringList recent;
+    for (const QString &id : m_knownIds) {
+        if (!connected.contains(id))
+            recent.append(id);
+    }
+    for (const QString &id : connected) {
+        if (!recent.contains(id))
+            recent.append(id);
+    }
+    while (recent.size() > MaxRememberedDisplays) {
+        const auto oldest = std::find_if(recent.begin(), recent.end(),
+                                         [&connected](const QString &id) { return !connected.contains(id); });
+        if (oldest == recent.end())
+            break;
+        recent.erase(oldest);
+    }
+    m_knownIds = recent;
+
+    if (m_enabledIds.size() <= MaxRememberedDisplays)
+        return false;
+    const auto keep = [&](const QString &id) { return connected.contains(id) || id == m_controlDisplayId; };
+    // Ids no longer known go first, then the least recently seen; the order of those kept is left as it is,
+    // since the fallback for the control display follows it.
+    QStringList dropOrder;
+    for (const QString &id : std::as_const(m_enabledIds)) {
+        if (!m_knownIds.contains(id) && !keep(id) && !dropOrder.contains(id))
+            dropOrder.append(id);
+    }
+    for (const QString &id : std::as_const(m_knownIds)) {
+        if (m_enabledIds.contains(id) && !keep(id) && !dropOrder.contains(id))
+            dropOrder.append(id);
+    }
+    for (const QString &id : std::as_const(dropOrder)) {
+        if (m_enabledIds.size() <= MaxRememberedDisplays)
+            break;
+        m_enabledIds.removeAll(id);
+    }
+    return true;
 }
 
 QVariantMap DisplayManager::recordFor(const ScreenInfo &screen, bool isControl, bool enabled, bool canDisable)
@@ -356,6 +407,9 @@ void DisplayManager::resetDisplayDefaults()
         m_controlDisplayId = m_enabledIds.isEmpty() ? QString() : m_enabledIds.first();
     saveEnabledIds();
     saveControlDisplayId();
+    // Written back too: a reset of every setting removes the whole group, and the displays seen before must not
+    // count as new at the next start.
+    writeKey(KnownIdsKey, m_knownIds);
     emit controlDisplayIdChanged();
     refreshDisplays();
 }
@@ -372,6 +426,8 @@ void DisplayManager::saveControlDisplayId()
 
 void DisplayManager::writeKey(const QString &key, const QVariant &value)
 {
-    if (m_settings)
-        m_settings->settings()->setValue(key, value);
+    if (!m_settings)
+        return;
+    m_settings->settings()->setValue(key, value);
+    m_settings->writeWhenIdle();
 }

@@ -33,6 +33,8 @@ public:
         qreal devicePixelRatio = 1.0;
     };
     using ScreenSource = std::function<QList<ScreenInfo>()>;
+    // How many displays the known and the enabled lists remember at most.
+    static constexpr int MaxRememberedDisplays = 32;
 
     explicit DisplayManager(SettingsManager *settings, QObject *parent = nullptr);
     // Same, with the connected screens taken from the given source instead of the application (tests).
@@ -75,6 +77,7 @@ signals:
 private:
     QList<ScreenInfo> connectedScreens() const;
     void writeKey(const QString &key, const QVariant &value);
+    bool rememberRecent(const QStringList &connected);
     static QVariantMap recordFor(const ScreenInfo &screen, bool isControl, bool enabled, bool canDisable);
 
     QPointer<SettingsManager> m_settings;

@@ -1,6 +1,7 @@
 // Hotkey bindings of the settings store: one key sequence text per action under "hotkeys/".
 #include "settingsmanager.h"
 
+#include <QDebug>
 #include <QRegularExpression>
 
 namespace {
@@ -28,6 +29,10 @@ constexpr HotkeyDefault kHotkeyDefaults[] = {
     { "captureFullScreen", "Ctrl+Shift+S" },
     { "quit", "Ctrl+Shift+Q" },
 };
+
+// "Ctrl+Alt+Shift+Win+" and the longest key name a keyboard reports stay well inside this; a longer text is no
+// combination anyone typed, and parsing it on every start costs seconds.
+constexpr int MaxHotkeyTextLength = 64;
 
 QString hotkeyKey(const QString &action)
 {
@@ -141,6 +146,7 @@ void SettingsManager::resetHotkeys()
 {
     for (const auto &entry : kHotkeyDefaults)
         m_settings.remove(hotkeyKey(QLatin1String(entry.action)));
+    writeWhenIdle();
     m_hotkeys = defaultHotkeys();
     ++m_hotkeysRevision;
     emit hotkeysChanged();
@@ -149,6 +155,16 @@ void SettingsManager::resetHotkeys()
 void SettingsManager::loadHotkeys()
 {
     m_hotkeys = defaultHotkeys();
-    for (auto it = m_hotkeys.begin(); it != m_hotkeys.end(); ++it)
-        it.value() = m_settings.value(hotkeyKey(it.key()), it.value()).toString();
+    for (auto it = m_hotkeys.begin(); it != m_hotkeys.end(); ++it) {
+        const QString stored = m_settings.value(hotkeyKey(it.key()), it.value()).toString();
+        if (stored.size() > MaxHotkeyTextLength) {
+            qWarning().noquote() << QStringLiteral("SettingsManager: ignored the stored hotkey of %1 (%2 characters, "
+                                                   "longer than any key combination); using %3")
+                                        .arg(it.key())
+                                        .arg(stored.size())
+                                        .arg(it.value().toString());
+            continue;
+        }
+        it.value() = stored;
+    }
 }

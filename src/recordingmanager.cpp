@@ -17,9 +17,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QThread>
 #include <QUuid>
+#include <QtEndian>
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace {
@@ -54,6 +57,27 @@ void removeFiles(const QStringList &paths)
         if (!path.isEmpty())
             QFile::remove(path);
     }
+}
+
+// "m:ss", or "h:mm:ss" from an hour on.
+QString formatDuration(int seconds)
+{
+    const QLatin1Char zero('0');
+    if (seconds >= 3600)
+        return QStringLiteral("%1:%2:%3")
+            .arg(seconds / 3600)
+            .arg(seconds / 60 % 60, 2, 10, zero)
+            .arg(seconds % 60, 2, 10, zero);
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, zero);
+}
+
+// The writer's texts carry the system's reason; the free space tells too where the text does not.
+bool diskFull(const QString &error, const QString &folder)
+{
+    if (error.contains(qt_error_string(ENOSPC), Qt::CaseInsensitive))
+        return true;
+    const QStorageInfo storage(folder);
+    return storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < 1024 * 1024;
 }
 
 // Recording managers alive in this process, for the exit hook. Never freed: the hook may run late in exit.
@@ -136,8 +160,9 @@ QString RecordingManager::nextRecordingPath(QString *error)
     const QDir dir(folder);
     for (const QString &sub : { QStringLiteral(".quorvel/metadata"), QStringLiteral(".quorvel/recovery") }) {
         const QString path = dir.filePath(sub);
-        if (!QFileInfo(path).isDir() && !CapturePaths::createFolder(path, &m_createdFolders)) {
-            *error = QStringLiteral("Could not create %1").arg(path);
+        QString folderError;
+        if (!QFileInfo(path).isDir() && !CapturePaths::createFolder(path, &m_createdFolders, &folderError)) {
+            *error = QStringLiteral("Could not create %1 (%2)").arg(path, folderError);
             return QString();
         }
     }
@@ -237,11 +262,25 @@ void RecordingManager::start(QScreen *screen)
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     m_elapsedSeconds = 0;
+    m_interruption.clear();
+    m_interruptedAtSeconds = 0;
+    m_noticeTitle.clear();
+    m_noticeText.clear();
 
     // The display is checked before any file is made for it.
     const QRect captureRect = captureRectForScreen(screen);
     if (captureRect.isEmpty()) {
         qWarning("RecordingManager: no active display found.");
+        clearTexts();
+        setState(Failed);
+        emit finished(false, QString());
+        return;
+    }
+    // A folder that cannot take the files is said as such, not as a manifest that could not be written.
+    const QString folderProblem = CapturePaths::folderProblem(recordingFolder());
+    if (!folderProblem.isEmpty()) {
+        qWarning().noquote() << "RecordingManager: cannot record into the folder" << recordingFolder() << "-"
+                             << folderProblem;
         clearTexts();
         setState(Failed);
         emit finished(false, QString());
@@ -405,7 +444,39 @@ void RecordingManager::onWorkerStartFailed(const QString &error)
 void RecordingManager::onWorkerFailed(const QString &error)
 {
     qWarning() << "Recording worker failed:" << error;
+    // A failure after the presenter's own stop changes nothing they need to hear about.
+    if (m_interruption.isEmpty() && m_state != Saving && m_state != Idle && m_state != Failed) {
+        m_interruption = error;
+        m_interruptedAtSeconds = m_elapsedSeconds;
+    }
     stop();
+}
+
+void RecordingManager::setNotice(const QString &title, const QString &text)
+{
+    m_noticeTitle = title;
+    m_noticeText = text;
+}
+
+// A recording that ended before its first frame (stopped or quit at once, or a disk full from the start) has
+// nothing to play and nothing to recover: its files go, and it counts as failed.
+bool RecordingManager::discardFramelessRecording(const QString &error)
+{
+    const bool full = diskFull(error, recordingFolder());
+    qWarning().noquote() << "RecordingManager: nothing was recorded; the recording ended before its first frame"
+                         << (error.isEmpty() ? QString() : QStringLiteral("- ") + error);
+    discardStartFiles();
+    setNotice(tr("Recording failed"),
+              full ? tr("The disk is full. Nothing was recorded.")
+                   : tr("Nothing was recorded: the recording ended before its first frame."));
+    clearTexts();
+    setState(Failed);
+    emit notice(m_noticeTitle, m_noticeText);
+    emit finished(false, QString());
+    if (m_thread)
+        m_thread->quit();
+    m_worker = nullptr;
+    return true;
 }
 
 void RecordingManager::togglePause()
@@ -445,14 +516,26 @@ void RecordingManager::onWorkerStopped(bool success, const QString &path, const 
 {
     if (!success && !error.isEmpty())
         qWarning() << "Recorder::finish failed:" << error;
+    const QString interruption = std::exchange(m_interruption, QString());
+    const QString cause = interruption.isEmpty() ? error : interruption;
+    // The file as the writer left it: finished, or cut back to its last whole fragment when it could not finish.
+    const QString written = success ? path : m_workingPath;
+    if (!written.isEmpty() && !hasCompleteFragment(written)) {
+        discardFramelessRecording(cause);
+        return;
+    }
+    const int reachedSeconds = interruption.isEmpty() ? m_elapsedSeconds : m_interruptedAtSeconds;
+    const bool full = diskFull(cause, recordingFolder());
     bool saved = false;
     QString resultPath;
     QString savedMetadataPath;
-    if (success) {
+    // A writer that could not finish (a full disk) leaves whole fragments that play: they are saved like a finished
+    // file rather than left hidden, and the presenter is told where the recording ends.
+    if (success || !written.isEmpty()) {
         QString promoteError;
         QString finalPath;
         QString finalMetadataPath;
-        if (promoteRecording(path, &finalPath, &finalMetadataPath, &promoteError)) {
+        if (promoteRecording(written, &finalPath, &finalMetadataPath, &promoteError)) {
             saved = true;
             resultPath = finalPath;
             QString metadataError;
@@ -468,8 +551,18 @@ void RecordingManager::onWorkerStopped(bool success, const QString &path, const 
     } else if (!m_manifestPath.isEmpty()) {
         markNeedsRecovery(m_manifestPath, error);
     }
+    if (saved && !cause.isEmpty()) {
+        const QString reached = formatDuration(reachedSeconds);
+        qWarning().noquote() << "RecordingManager: recording interrupted" << (full ? "(disk full)" : "")
+                             << "and saved up to" << reached << "as" << resultPath;
+        setNotice(tr("Recording stopped"),
+                  full ? tr("The disk is full. The recording was saved up to %1.").arg(reached)
+                       : tr("The recording could not go on (%1). It was saved up to %2.").arg(cause, reached));
+    }
     clearTexts();
     setState(saved ? Idle : Failed);
+    if (!m_noticeTitle.isEmpty())
+        emit notice(m_noticeTitle, m_noticeText);
     emit finished(saved, resultPath);
     if (saved)
         qInfo() << "RecordingManager: metadata saved" << savedMetadataPath;
@@ -555,6 +648,20 @@ void RecordingManager::scanRecoverableRecordings()
         const QString workingPath = manifest.value(QStringLiteral("workingPath")).toString();
         if (workingPath.isEmpty() || !QFileInfo::exists(workingPath))
             continue;
+        // Killed before its first frame: the working file holds no fragment, nothing can be recovered, and it
+        // would be announced at every start. Only files named by our own rules beside this manifest are removed.
+        const QString workingMetadataPath = manifest.value(QStringLiteral("workingMetadataPath")).toString();
+        if (!hasCompleteFragment(workingPath)
+            && QFileInfo(manifestPathFor(workingPath)).absoluteFilePath() == QFileInfo(manifestPath).absoluteFilePath()
+            && QFileInfo(workingPath).fileName().endsWith(QStringLiteral(".recording.mp4"))) {
+            QStringList gone { workingPath, manifestPath };
+            if (workingMetadataPath == metadataPathFor(workingPath))
+                gone.append(workingMetadataPath);
+            removeFiles(gone);
+            qInfo().noquote() << "RecordingManager: removed an interrupted recording that holds no frame:"
+                              << workingPath;
+            continue;
+        }
         qWarning() << "RecordingManager: recoverable recording found"
                    << "workingPath" << workingPath << "finalPath"
                    << manifest.value(QStringLiteral("finalPath")).toString() << "recordingId"
@@ -562,4 +669,40 @@ void RecordingManager::scanRecoverableRecordings()
                    << manifest.value(QStringLiteral("workingMetadataPath")).toString() << "manifest"
                    << QFileInfo(manifestPath).absoluteFilePath();
     }
+}
+
+bool RecordingManager::hasCompleteFragment(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    qint64 offset = 0;
+    bool inFragment = false;
+    // Top-level boxes only: a fragment is a "moof" followed by its "mdat", and it is whole when the "mdat" ends
+    // inside the file.
+    while (offset + 8 <= size) {
+        if (!file.seek(offset))
+            return false;
+        const QByteArray header = file.read(16);
+        if (header.size() < 8)
+            return false;
+        quint64 boxSize = qFromBigEndian<quint32>(header.constData());
+        const QByteArray type = header.mid(4, 4);
+        if (boxSize == 1) {
+            if (header.size() < 16)
+                return false;
+            boxSize = qFromBigEndian<quint64>(header.constData() + 8);
+        } else if (boxSize == 0) {
+            boxSize = quint64(size - offset); // the box runs to the end of the file
+        }
+        if (boxSize < 8 || boxSize > quint64(size - offset))
+            return false; // cut off
+        if (type == "moof")
+            inFragment = true;
+        else if (type == "mdat" && inFragment)
+            return true;
+        offset += qint64(boxSize);
+    }
+    return false;
 }

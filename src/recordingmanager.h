@@ -50,6 +50,15 @@ public:
     static QString manifestPathFor(const QString &workingPath);
     static bool markNeedsRecovery(const QString &manifestPath, const QString &error);
 
+    // True when the MP4 file holds at least one whole fragment (a movie fragment and all of its media data): a
+    // working file without one holds no frame, since the recording ended or was killed before it.
+    static bool hasCompleteFragment(const QString &path);
+
+    // What the presenter should be told about the recording that just ended, beyond the saved-file toast: set
+    // before finished() when it stopped on its own or recorded nothing; empty otherwise.
+    QString noticeTitle() const { return m_noticeTitle; }
+    QString noticeText() const { return m_noticeText; }
+
     // Stops a running recording and waits (bounded) for its file to be finished and saved or marked for
     // recovery; used on the way out, also when the process exits without unwinding (a lost X server).
     void finishForShutdown();
@@ -58,6 +67,8 @@ signals:
     void stateChanged(RecordingManager::State state);
     void elapsedSecondsChanged(int seconds);
     void finished(bool success, const QString &path);
+    // Emitted just before finished() when noticeTitle() and noticeText() are set.
+    void notice(const QString &title, const QString &text);
 
 private:
     void onWorkerStarted();
@@ -74,6 +85,8 @@ private:
     static bool promoteMetadata(const QString &workingPath, const QString &finalPath, QString *error);
     void scanRecoverableRecordings();
     void setState(State state);
+    void setNotice(const QString &title, const QString &text);
+    bool discardFramelessRecording(const QString &error);
     void clearTexts();
     void releaseThread(int waitMs);
     bool isCurrent(quint64 generation) const { return m_worker && generation == m_generation; }
@@ -90,6 +103,10 @@ private:
     QString m_recordingId;
     QString m_stamp; // time stamp of the final name, for the next free name at promotion
     QStringList m_createdFolders; // made for the current start, removed again if it fails
+    QString m_interruption; // the first failure that stopped the current recording on its own
+    int m_interruptedAtSeconds = 0;
+    QString m_noticeTitle;
+    QString m_noticeText;
     QTimer m_secondsTimer;
     QThread *m_thread = nullptr;
     RecordingWorker *m_worker = nullptr;

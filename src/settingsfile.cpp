@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
+#include <QStringDecoder>
 
 namespace SettingsFile {
 
@@ -15,9 +17,14 @@ Scan scan(const QByteArray &text)
     QList<Line> &lines = result.lines;
     QString section;
     bool sectionReadable = true;
+    QSet<QString> sectionsSeen;
+    QSet<QString> keysSeen;
     const QList<QByteArray> rawLines = text.split('\n');
     for (int i = 0; i < rawLines.size(); ++i) {
-        const QString line = QString::fromUtf8(rawLines.at(i)).trimmed();
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString line = QString(decoder.decode(rawLines.at(i))).trimmed();
+        if (decoder.hasError())
+            result.invalidUtf8Lines.append(i + 1);
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('['))) {
@@ -31,6 +38,9 @@ Scan scan(const QByteArray &text)
             if (close < 0 || close != line.size() - 1)
                 result.malformedLines.append(i + 1);
             sectionReadable = close > 0 && (name.isEmpty() || plainName.match(name).hasMatch());
+            if (sectionsSeen.contains(name))
+                result.duplicateLines.append(i + 1);
+            sectionsSeen.insert(name);
             section = name;
             continue;
         }
@@ -48,6 +58,9 @@ Scan scan(const QByteArray &text)
         entry.key = section.isEmpty() ? name : section + QLatin1Char('/') + name;
         entry.value = line.mid(equals + 1).trimmed();
         entry.lineNumber = i + 1;
+        if (keysSeen.contains(entry.key))
+            result.duplicateLines.append(i + 1);
+        keysSeen.insert(entry.key);
         lines.append(entry);
     }
     return result;

@@ -20,6 +20,11 @@ struct Scan {
     QList<Line> lines;
     // Line numbers of text that is no section, no key and no comment, which Qt's next write would drop.
     QList<int> malformedLines;
+    // Line numbers of text that is not UTF-8 (a folder name in Latin-1): Qt reads it as replacement characters
+    // and writes those back, so the original bytes are lost.
+    QList<int> invalidUtf8Lines;
+    // Line numbers of a key or a section met a second time: Qt keeps one and drops the rest when it writes.
+    QList<int> duplicateLines;
 };
 
 Scan scan(const QByteArray &text);

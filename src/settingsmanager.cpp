@@ -1,5 +1,6 @@
 #include "settingsmanager.h"
 
+#include "capturepaths.h"
 #include "platform/launchatlogin.h"
 #include "settingsfile.h"
 
@@ -10,13 +11,18 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
+#include <cerrno>
+#include <sys/stat.h>
 #include <type_traits>
+#include <unistd.h>
 
 namespace {
 
 const QString GeneralPrefix = QStringLiteral("general/");
 const QString VisualProfileKey = QStringLiteral("spotlight/visualProfile");
+const QString KnownDisplaysKey = QStringLiteral("displays/knownIds");
 
 template <typename T>
 T fromStored(const QVariant &stored)
@@ -45,6 +51,9 @@ SettingsManager::SettingsManager(QObject *parent)
 {
     for (const SettingEntry &entry : table())
         applyDefault(entry);
+    m_writeCheck.setSingleShot(true);
+    m_writeCheck.setInterval(0);
+    connect(&m_writeCheck, &QTimer::timeout, this, &SettingsManager::checkWrites);
     // A store kept in a file needs its folder; a missing one would silently drop every write.
     const QFileInfo file(m_settings.fileName());
     if (!file.fileName().isEmpty())
@@ -150,7 +159,8 @@ void SettingsManager::checkReadBack()
     }
     // Qt's status is no help here: it reports a section's format error only once that section is read, and it
     // counts "#" comments as errors.
-    if (lost.isEmpty() && scan.malformedLines.isEmpty())
+    if (lost.isEmpty() && scan.malformedLines.isEmpty() && scan.invalidUtf8Lines.isEmpty()
+        && scan.duplicateLines.isEmpty())
         return;
     // The value that ran on (an odd quote, a trailing backslash) holds the lines after it: it gets back its own
     // line's text.
@@ -163,13 +173,19 @@ void SettingsManager::checkReadBack()
     if (!lost.isEmpty())
         reasons.append(QStringLiteral("a stray quote or a trailing backslash ran on over ")
                        + lost.join(QStringLiteral(", ")));
-    if (!scan.malformedLines.isEmpty()) {
-        QStringList numbers;
-        for (int number : scan.malformedLines)
-            numbers.append(QString::number(number));
+    const auto lineNumbers = [](const QList<int> &numbers) {
+        QStringList texts;
+        for (int number : numbers)
+            texts.append(QString::number(number));
+        return texts.join(QStringLiteral(", "));
+    };
+    if (!scan.malformedLines.isEmpty())
         reasons.append(QStringLiteral("lines that are neither a section, a key nor a comment: ")
-                       + numbers.join(QStringLiteral(", ")));
-    }
+                       + lineNumbers(scan.malformedLines));
+    if (!scan.invalidUtf8Lines.isEmpty())
+        reasons.append(QStringLiteral("lines that are not UTF-8 text: ") + lineNumbers(scan.invalidUtf8Lines));
+    if (!scan.duplicateLines.isEmpty())
+        reasons.append(QStringLiteral("keys or sections given a second time: ") + lineNumbers(scan.duplicateLines));
     const QString reason = reasons.join(QStringLiteral("; "));
     QString error;
     const QString copy = SettingsFile::keepCopy(path, &error);
@@ -261,6 +277,81 @@ void SettingsManager::storeValue(const QString &key, const QVariant &value)
         m_settings.setValue(VisualProfileKey, 4);
     }
     m_settings.setValue(key, value);
+    writeWhenIdle();
+}
+
+namespace {
+
+// Which file is at the path and when it last changed; empty when there is none.
+QByteArray fileStamp(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QByteArray();
+    return QByteArray::number(quint64(info.st_dev)) + ':' + QByteArray::number(quint64(info.st_ino)) + ':'
+        + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(info.st_mtim.tv_nsec)) + ':'
+        + QByteArray::number(qint64(info.st_size));
+}
+
+}
+
+void SettingsManager::writeWhenIdle()
+{
+    if (m_writeCheck.isActive())
+        return;
+    // Whoever writes the burst's changes out (Qt's own deferred write or the check), the file changes when it
+    // worked: Qt's status cannot tell, since it keeps the first error it met for good.
+    m_stampBeforeWrite = fileStamp(m_settings.fileName());
+    m_writeCheck.start();
+}
+
+// Qt writes the file on its own later and keeps quiet when that fails: every change made from then on would be
+// shown, kept in memory and lost at exit. Writing once per turn of the event loop costs one small file per burst of
+// changes (a slider drag), and tells at once when the file cannot be written.
+void SettingsManager::checkWrites()
+{
+    m_settings.sync();
+    const QString path = m_settings.fileName();
+    // Qt's status says a write failed once; the file tells whether this one did (a burst with nothing new for the
+    // file does not touch it, so the status has to agree).
+    const QByteArray stamp = fileStamp(path);
+    const bool failing = m_settings.status() == QSettings::AccessError
+        && (stamp.isEmpty() || stamp == m_stampBeforeWrite);
+    if (failing == m_writesFailing)
+        return;
+    m_writesFailing = failing;
+    if (!failing) {
+        qInfo().noquote()
+            << QStringLiteral("SettingsManager: %1 can be written again; the changes are saved").arg(path);
+        return;
+    }
+    QString problem = writeProblem();
+    if (problem.isEmpty()) {
+        const QStorageInfo storage(QFileInfo(path).absolutePath());
+        problem = storage.isValid() && storage.bytesAvailable() == 0 ? qt_error_string(ENOSPC)
+                                                                     : QStringLiteral("the file was not written");
+    }
+    qWarning().noquote() << QStringLiteral("SettingsManager: could not write %1 (%2); changes are kept only until "
+                                           "Quorvel quits")
+                                .arg(path, problem);
+    emit storeWriteFailed(tr("Settings not saved"),
+                          tr("Quorvel cannot write its settings file %1 (%2). Changes made now are lost when "
+                             "Quorvel quits.")
+                              .arg(QDir::toNativeSeparators(path), problem));
+}
+
+// Why the settings file cannot be written now, or the empty text when it can. Qt's status tells only that a write
+// failed, and it keeps that status once set.
+QString SettingsManager::writeProblem() const
+{
+    const QFileInfo file(m_settings.fileName());
+    const QString problem = CapturePaths::folderProblem(file.absolutePath());
+    if (problem.isEmpty())
+        return QString();
+    // Qt writes the file in place when its folder does not allow a new file beside it.
+    if (file.exists() && ::access(QFile::encodeName(file.absoluteFilePath()).constData(), W_OK) == 0)
+        return QString();
+    return problem;
 }
 
 void SettingsManager::syncAfterWrite(const char *settingName)
@@ -631,10 +722,15 @@ void SettingsManager::resetDefaults()
     // Hand-written spellings of the general group go with it.
     moveGeneralGroup();
     m_profileMarkPending = false;
+    // The displays seen so far are a record, not a preference: without it every display would count as new at the
+    // next start, and one the user switched off would be on again.
+    const QVariant knownDisplays = m_settings.value(KnownDisplaysKey);
     for (const char *group : { "spotlight", "drawing", "effects", "keystrokes", "general", "capture", "record",
                                "displays", "hotkeys", "magnifier" })
         m_settings.remove(QLatin1String(group));
     storeValue(QStringLiteral("general/firstRunDone"), firstRunDone);
+    if (knownDisplays.isValid())
+        m_settings.setValue(KnownDisplaysKey, knownDisplays);
 
     // Through the setters, so only values that change are written and signalled.
     for (const SettingEntry &entry : table()) {

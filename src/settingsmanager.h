@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSettings>
 #include <QString>
+#include <QTimer>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -228,10 +229,16 @@ public:
     static bool fuzzyEqual(double a, double b);
     static QString defaultCaptureFolder();
 
-    // The display model keeps its own keys in the same store.
+    // The display model keeps its own keys in the same store, and calls writeWhenIdle() after writing them.
     QSettings *settings() { return &m_settings; }
+    // Every write goes to disk once control returns to the event loop, and its outcome is checked there.
+    void writeWhenIdle();
+    // True while the settings file cannot be written: changes live only in memory until the program ends.
+    bool writesFailing() const { return m_writesFailing; }
 
 signals:
+    // The settings file has just become unwritable (announced once each time it starts failing).
+    void storeWriteFailed(const QString &title, const QString &message);
     void spotlightRadiusChanged();
     void darknessOpacityChanged();
     void edgeBlurChanged();
@@ -304,11 +311,16 @@ private:
     void loadHotkeys();
     void storeValue(const QString &key, const QVariant &value);
     void syncAfterWrite(const char *settingName);
+    void checkWrites();
+    QString writeProblem() const;
     void applyLaunchAtLogin(bool on);
     static QVariantMap languageEntry(const QString &code, const QString &nativeName, const QString &englishName,
                                      bool supported);
 
     QSettings m_settings;
+    QTimer m_writeCheck;
+    bool m_writesFailing = false;
+    QByteArray m_stampBeforeWrite;
     // Defaults come from the table at construction.
     int m_spotlightRadius {};
     double m_darknessOpacity {};

@@ -151,6 +151,7 @@ void TrayManager::attach(AppController *controller, SettingsManager *settings, D
         connect(settings, &SettingsManager::clickRippleEnabledChanged, this, &TrayManager::syncRows);
         connect(settings, &SettingsManager::keystrokesEnabledChanged, this, &TrayManager::syncRows);
         connect(settings, &SettingsManager::overlayControlsAlwaysVisibleChanged, this, &TrayManager::syncRows);
+        connect(settings, &SettingsManager::storeWriteFailed, this, &TrayManager::showMessage);
     }
     if (displays)
         connect(displays, &DisplayManager::displaysChanged, this, &TrayManager::syncRows);

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AppController</name>
+    <message>
+        <source>This folder cannot be used: %1</source>
+        <translation>Dieser Ordner kann nicht verwendet werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>FloatingToolbar</name>
     <message>
         <source>Magnifier lens</source>
@@ -324,6 +331,44 @@
     <message>
         <source>Quit Quorvel</source>
         <translation>Quorvel beenden</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingManager</name>
+    <message>
+        <source>Recording failed</source>
+        <translation>Aufnahme fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Aufnahme gestoppt</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: the recording ended before its first frame.</source>
+        <translation>Es wurde nichts aufgenommen: Die Aufnahme endete vor ihrem ersten Bild.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Nothing was recorded.</source>
+        <translation>Der Datenträger ist voll. Es wurde nichts aufgenommen.</translation>
+    </message>
+    <message>
+        <source>The disk is full. The recording was saved up to %1.</source>
+        <translation>Der Datenträger ist voll. Die Aufnahme wurde bis %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The recording could not go on (%1). It was saved up to %2.</source>
+        <translation>Die Aufnahme konnte nicht fortgesetzt werden (%1). Sie wurde bis %2 gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsManager</name>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Einstellungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Quorvel cannot write its settings file %1 (%2). Changes made now are lost when Quorvel quits.</source>
+        <translation>Quorvel kann seine Einstellungsdatei %1 nicht schreiben (%2). Änderungen gehen verloren, wenn Quorvel beendet wird.</translation>
     </message>
 </context>
 <context>

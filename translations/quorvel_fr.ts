@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AppController</name>
+    <message>
+        <source>This folder cannot be used: %1</source>
+        <translation>Ce dossier ne peut pas être utilisé : %1</translation>
+    </message>
+</context>
+<context>
     <name>FloatingToolbar</name>
     <message>
         <source>Magnifier lens</source>
@@ -324,6 +331,44 @@
     <message>
         <source>Quit Quorvel</source>
         <translation>Quitter Quorvel</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingManager</name>
+    <message>
+        <source>Recording failed</source>
+        <translation>Échec de l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Enregistrement arrêté</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: the recording ended before its first frame.</source>
+        <translation>Rien n’a été enregistré : l’enregistrement s’est terminé avant sa première image.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Nothing was recorded.</source>
+        <translation>Le disque est plein. Rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The disk is full. The recording was saved up to %1.</source>
+        <translation>Le disque est plein. L’enregistrement a été sauvegardé jusqu’à %1.</translation>
+    </message>
+    <message>
+        <source>The recording could not go on (%1). It was saved up to %2.</source>
+        <translation>L’enregistrement n’a pas pu continuer (%1). Il a été sauvegardé jusqu’à %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsManager</name>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Réglages non enregistrés</translation>
+    </message>
+    <message>
+        <source>Quorvel cannot write its settings file %1 (%2). Changes made now are lost when Quorvel quits.</source>
+        <translation>Quorvel ne peut pas écrire son fichier de réglages %1 (%2). Les modifications seront perdues à la fermeture de Quorvel.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AppController</name>
+    <message>
+        <source>This folder cannot be used: %1</source>
+        <translation>このフォルダーは使用できません: %1</translation>
+    </message>
+</context>
+<context>
     <name>FloatingToolbar</name>
     <message>
         <source>Magnifier lens</source>
@@ -324,6 +331,44 @@
     <message>
         <source>Quit Quorvel</source>
         <translation>Quorvel を終了</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingManager</name>
+    <message>
+        <source>Recording failed</source>
+        <translation>録画に失敗しました</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>録画を停止しました</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: the recording ended before its first frame.</source>
+        <translation>何も録画されませんでした。最初のフレームの前に録画が終了しました。</translation>
+    </message>
+    <message>
+        <source>The disk is full. Nothing was recorded.</source>
+        <translation>ディスクがいっぱいです。何も録画されませんでした。</translation>
+    </message>
+    <message>
+        <source>The disk is full. The recording was saved up to %1.</source>
+        <translation>ディスクがいっぱいです。録画は %1 まで保存されました。</translation>
+    </message>
+    <message>
+        <source>The recording could not go on (%1). It was saved up to %2.</source>
+        <translation>録画を続行できませんでした (%1)。%2 まで保存されました。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsManager</name>
+    <message>
+        <source>Settings not saved</source>
+        <translation>設定が保存されていません</translation>
+    </message>
+    <message>
+        <source>Quorvel cannot write its settings file %1 (%2). Changes made now are lost when Quorvel quits.</source>
+        <translation>Quorvel は設定ファイル %1 に書き込めません (%2)。Quorvel を終了すると変更は失われます。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>AppController</name>
+    <message>
+        <source>This folder cannot be used: %1</source>
+        <translation>이 폴더는 사용할 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
     <name>FloatingToolbar</name>
     <message>
         <source>Magnifier lens</source>
@@ -324,6 +331,44 @@
     <message>
         <source>Quit Quorvel</source>
         <translation>Quorvel 종료</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingManager</name>
+    <message>
+        <source>Recording failed</source>
+        <translation>녹화 실패</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>녹화 중지됨</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: the recording ended before its first frame.</source>
+        <translation>녹화된 내용이 없습니다. 첫 프레임 전에 녹화가 끝났습니다.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Nothing was recorded.</source>
+        <translation>디스크가 가득 찼습니다. 녹화된 내용이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The disk is full. The recording was saved up to %1.</source>
+        <translation>디스크가 가득 찼습니다. 녹화가 %1까지 저장되었습니다.</translation>
+    </message>
+    <message>
+        <source>The recording could not go on (%1). It was saved up to %2.</source>
+        <translation>녹화를 계속할 수 없습니다(%1). %2까지 저장되었습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsManager</name>
+    <message>
+        <source>Settings not saved</source>
+        <translation>설정이 저장되지 않음</translation>
+    </message>
+    <message>
+        <source>Quorvel cannot write its settings file %1 (%2). Changes made now are lost when Quorvel quits.</source>
+        <translation>Quorvel이 설정 파일 %1에 쓸 수 없습니다(%2). Quorvel을 종료하면 변경 사항이 사라집니다.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi">
 <context>
+    <name>AppController</name>
+    <message>
+        <source>This folder cannot be used: %1</source>
+        <translation>Không thể dùng thư mục này: %1</translation>
+    </message>
+</context>
+<context>
     <name>FloatingToolbar</name>
     <message>
         <source>Magnifier lens</source>
@@ -324,6 +331,44 @@
     <message>
         <source>Quit Quorvel</source>
         <translation>Thoát Quorvel</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingManager</name>
+    <message>
+        <source>Recording failed</source>
+        <translation>Ghi hình thất bại</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Đã dừng ghi hình</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: the recording ended before its first frame.</source>
+        <translation>Không ghi được gì: bản ghi đã kết thúc trước khung hình đầu tiên.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Nothing was recorded.</source>
+        <translation>Ổ đĩa đã đầy. Không ghi được gì.</translation>
+    </message>
+    <message>
+        <source>The disk is full. The recording was saved up to %1.</source>
+        <translation>Ổ đĩa đã đầy. Bản ghi đã được lưu đến %1.</translation>
+    </message>
+    <message>
+        <source>The recording could not go on (%1). It was saved up to %2.</source>
+        <translation>Không thể tiếp tục ghi hình (%1). Bản ghi đã được lưu đến %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsManager</name>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Chưa lưu cài đặt</translation>
+    </message>
+    <message>
+        <source>Quorvel cannot write its settings file %1 (%2). Changes made now are lost when Quorvel quits.</source>
+        <translation>Quorvel không thể ghi tệp cài đặt %1 (%2). Các thay đổi sẽ mất khi thoát Quorvel.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AppController</name>
+    <message>
+        <source>This folder cannot be used: %1</source>
+        <translation>无法使用此文件夹：%1</translation>
+    </message>
+</context>
+<context>
     <name>FloatingToolbar</name>
     <message>
         <source>Magnifier lens</source>
@@ -324,6 +331,44 @@
     <message>
         <source>Quit Quorvel</source>
         <translation>退出 Quorvel</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingManager</name>
+    <message>
+        <source>Recording failed</source>
+        <translation>录制失败</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>录制已停止</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: the recording ended before its first frame.</source>
+        <translation>未录制任何内容：录制在第一帧之前就结束了。</translation>
+    </message>
+    <message>
+        <source>The disk is full. Nothing was recorded.</source>
+        <translation>磁盘已满。未录制任何内容。</translation>
+    </message>
+    <message>
+        <source>The disk is full. The recording was saved up to %1.</source>
+        <translation>磁盘已满。录制已保存到 %1。</translation>
+    </message>
+    <message>
+        <source>The recording could not go on (%1). It was saved up to %2.</source>
+        <translation>录制无法继续（%1）。已保存到 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsManager</name>
+    <message>
+        <source>Settings not saved</source>
+        <translation>设置未保存</translation>
+    </message>
+    <message>
+        <source>Quorvel cannot write its settings file %1 (%2). Changes made now are lost when Quorvel quits.</source>
+        <translation>Quorvel 无法写入其设置文件 %1（%2）。退出 Quorvel 后更改将丢失。</translation>
     </message>
 </context>
 <context>

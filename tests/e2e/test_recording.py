@@ -294,37 +294,87 @@ def test_quitting_while_recording_saves_the_file():
     shutil.rmtree(folder)
 
 
-def test_full_disk_fails_and_marks_the_manifest():
+def test_full_disk_stops_and_saves_what_was_written():
+    """A disk that fills up mid-recording stops it: the whole fragments written up to then play, so they are saved
+    under the final name, and the log (the tray, in the program) says the disk is full and up to when it was saved."""
     if os.geteuid() != 0:
-        print("SKIP test_full_disk_fails_and_marks_the_manifest: mounting a tmpfs needs root", flush=True)
+        print("SKIP test_full_disk_stops_and_saves_what_was_written: mounting a tmpfs needs root", flush=True)
         return
     folder = tempfile.mkdtemp(prefix="quorvel-full-")
     mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=4m", "tmpfs", folder], capture_output=True, text=True)
     if mounted.returncode != 0:
-        print(f"SKIP test_full_disk_fails_and_marks_the_manifest: cannot mount a tmpfs: {mounted.stderr.strip()}",
+        print(f"SKIP test_full_disk_stops_and_saves_what_was_written: cannot mount a tmpfs: {mounted.stderr.strip()}",
               flush=True)
         os.rmdir(folder)
         return
     try:
         with MovingContent("--noise"):
             rec = Recording(folder, "--seconds", 40, "--quality", 2)
-            assert rec.finish(timeout=90) == 1, rec.lines
-        assert rec.result()[0] == "failed", rec.lines
+            assert rec.finish(timeout=90) == 0, rec.lines
+        status, path = rec.result()
+        assert status == "saved" and os.path.exists(path), rec.lines
         assert "Recording worker failed:" in rec.log()
-        assert "[warning] Recorder::finish failed:" in rec.log(), rec.log()
-        manifest_path = single(os.path.join(folder, ".quorvel", "recovery", "*.quorvel-recovery.json"))
-        with open(manifest_path, encoding="utf-8") as f:
-            manifest = json.load(f)
-        assert manifest["status"] == "needs-recovery", manifest
-        assert "No space left on device" in manifest["error"], manifest
-        working = manifest["workingPath"]
-        info = probe(working)
+        assert "RecordingManager: recording interrupted (disk full) and saved up to" in rec.log(), rec.log()
+        info = probe(path)
         assert int(info["nb_read_packets"]) >= 1, info
-        assert decode_errors(working) == ""
+        assert decode_errors(path) == ""
+        assert not matching(os.path.join(folder, ".quorvel", "recovery", "*"))
+        assert not matching(os.path.join(folder, ".*.recording.mp4"))
     finally:
         subprocess.run(["umount", folder], check=False)
         shutil.rmtree(folder, ignore_errors=True)
 
+
+def test_stopped_before_the_first_frame_leaves_nothing():
+    """A termination request 40 ms after the start (before any frame) saves no empty video: the recording counts
+    as failed, the log says nothing was recorded, and no file is left, not even for recovery. A busy machine may
+    get a first frame in before the request; then it is tried again (a recording with a frame is saved)."""
+    for attempt in range(6):
+        folder = tempfile.mkdtemp(prefix="quorvel-videos-")
+        try:
+            rec = Recording(folder, "--seconds", 60)
+            rec.wait_line("STATE 5")
+            time.sleep(0.04)
+            rec.proc.send_signal(signal.SIGTERM)
+            code = rec.finish()
+            log = rec.log()
+            if "RecordingManager: nothing was recorded" not in log:
+                assert code == 0 and rec.result()[0] == "saved", (rec.lines, log)
+                continue
+            assert code == 1 and rec.result()[0] == "failed", rec.lines
+            assert [n for _, _, files in os.walk(folder) for n in files] == [], list(os.walk(folder))
+            return
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+    raise AssertionError("every attempt recorded a frame before the termination request")
+
+
+def test_killed_before_the_first_frame_is_no_recovery():
+    """Killed at once: the empty working file holds no frame, so the next start removes it with its manifest
+    instead of announcing a recoverable recording at every start."""
+    for attempt in range(6):
+        folder = tempfile.mkdtemp(prefix="quorvel-videos-")
+        try:
+            rec = Recording(folder, "--seconds", 60)
+            rec.wait_line("STATE 5")
+            rec.proc.send_signal(signal.SIGKILL)
+            rec.finish()
+            working = single(os.path.join(folder, ".Quorvel-*.recording.mp4"))
+            single(os.path.join(folder, ".quorvel", "recovery", "*.quorvel-recovery.json"))
+            if packets_so_far(working) > 0:
+                continue  # a frame reached the disk first: a real recovery, the kill -9 test's case
+            for _ in range(2):
+                with Quorvel(settings=f"[capture]\nsaveFolder={folder}\n") as q:
+                    q.start()
+                    assert "RecordingManager: recoverable recording found" not in q.log(), q.log()
+                    q.stop()
+            assert not matching(os.path.join(folder, ".*.recording.mp4"))
+            assert not matching(os.path.join(folder, ".quorvel", "recovery", "*"))
+            assert not matching(os.path.join(folder, ".quorvel", "metadata", "*"))
+            return
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+    raise AssertionError("every attempt wrote a frame before the kill")
 
 
 def test_start_on_a_full_disk_fails_and_leaves_no_files():

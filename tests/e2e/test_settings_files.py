@@ -126,6 +126,21 @@ def test_unwritable_settings_folder_does_not_stop_the_program():
         q.start()
         time.sleep(1)
         assert q.running()
+        # The displays seen at this first start are written at once; that write fails, and the user is told
+        # once, by a tray message that names the file and the reason.
+        q.wait_log("TrayManager: message: Settings not saved")
+        told = [line for line in q.log().splitlines() if "TrayManager: message: Settings not saved" in line]
+        assert len(told) == 1, q.log()
+        assert q.settings_path in told[0] and "Not a directory" in told[0], told[0]
+        assert "SettingsManager: could not write " + q.settings_path in q.log(), q.log()
+        assert q.stop() == 0
+
+
+def test_a_hotkey_text_longer_than_any_combination_is_refused():
+    with Quorvel(settings="[hotkeys]\nundo=Ctrl+" + "A" * 10240 + "\n") as q:
+        q.start()
+        q.wait_log("SettingsManager: ignored the stored hotkey of undo (10245 characters")
+        assert q.running()
         assert q.stop() == 0
 
 

@@ -8,6 +8,15 @@
 
 namespace {
 
+QByteArray box(const char *type, const QByteArray &payload)
+{
+    const quint32 size = quint32(8 + payload.size());
+    QByteArray bytes;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.append(char((size >> shift) & 0xff));
+    return bytes + QByteArray(type, 4) + payload;
+}
+
 class FakeFrameProducer : public ScreenFrameProducer
 {
 public:
@@ -125,7 +134,9 @@ public:
         }
         m_file.setFileName(settings.path);
         m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        m_file.write("fake-mp4\n");
+        // Shaped as a fragmented MP4: a header, then one fragment per frame, so a file without a frame holds no
+        // fragment.
+        m_file.write(box("ftyp", "fake-mp4") + box("moov", QByteArray()));
         m_file.flush();
         m_begun = true;
         return true;
@@ -148,7 +159,7 @@ public:
             while (int(m_sink->held.size()) > m_sink->holdFrames)
                 m_sink->held.erase(m_sink->held.begin());
         }
-        m_file.write("frame\n");
+        m_file.write(box("moof", QByteArray()) + box("mdat", "frame"));
         return true;
     }
     bool finish(QString *error) override

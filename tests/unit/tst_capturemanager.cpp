@@ -446,13 +446,19 @@ private slots:
     void uncreatableFolderFailsAndLeavesNothing_data()
     {
         QTest::addColumn<QString>("folder"); // below the temporary folder
-        QTest::newRow("below a file") << "afile/shots";
-        QTest::newRow("name too long") << QStringLiteral("new1/new2/") + QString(300, QLatin1Char('x'));
+        QTest::addColumn<QString>("atFault"); // the part of the path the error names
+        QTest::addColumn<int>("reason");
+        QTest::newRow("below a file") << "afile/shots"
+                                      << "afile/shots" << int(ENOTDIR);
+        const QString tooLong = QStringLiteral("new1/new2/") + QString(300, QLatin1Char('x'));
+        QTest::newRow("name too long") << tooLong << tooLong << int(ENAMETOOLONG);
     }
 
     void uncreatableFolderFailsAndLeavesNothing()
     {
         QFETCH(QString, folder);
+        QFETCH(QString, atFault);
+        QFETCH(int, reason);
         QFile file(m_dir->filePath(QStringLiteral("afile")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
@@ -463,7 +469,10 @@ private slots:
         QSignalSpy completed(&manager, &CaptureManager::captureCompleted);
         QString error;
         QVERIFY(!manager.captureScreen(screen(), nullptr, nullptr, &error));
-        QCOMPARE(error, QStringLiteral("Could not create capture folder."));
+        // Which folder and why: here a file stands where a folder is needed.
+        QCOMPARE(error,
+                 QStringLiteral("Could not create capture folder. %1: %2")
+                     .arg(m_dir->filePath(atFault), qt_error_string(reason)));
         QCOMPARE(completed.count(), 1);
         QCOMPARE(clipboardText(), QStringLiteral("before"));
         // Parents made on the way are gone again.

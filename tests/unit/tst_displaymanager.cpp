@@ -80,6 +80,8 @@ private slots:
     void resetAlwaysAnnouncesTheControlDisplay();
     void noScreenThenAScreenReturns();
     void displayIdForScreenMatchesTheSystemNameExactly();
+    void rememberedDisplaysAreBounded();
+    void switchedOffDisplayStaysOffAfterAResetOfAllSettings();
 };
 
 void TestDisplayManager::displayId_data()
@@ -251,7 +253,7 @@ void TestDisplayManager::movedDisplayIsANewDisplay()
     desk.screens[1] = screen(after, false, QRect(0, 1080, 1920, 1080));
     manager.refreshDisplays();
 
-    QCOMPARE(manager.knownDisplayIds(), QStringList({ "A", before, after }));
+    QCOMPARE(manager.knownDisplayIds(), QStringList({ before, "A", after })); // in the order last seen
     QCOMPARE(manager.enabledDisplayIds(), QStringList({ "A", before, after }));
     QCOMPARE(recordIds(manager), QStringList({ "A", after }));
 }
@@ -456,6 +458,82 @@ void TestDisplayManager::displayIdForScreenMatchesTheSystemNameExactly()
     QCOMPARE(manager.displayIdForScreen(QStringLiteral("sys-B")), QStringLiteral("B"));
     QCOMPARE(manager.displayIdForScreen(QStringLiteral("SYS-B")), QString());
     QCOMPARE(manager.displayIdForScreen(QString()), QString());
+}
+
+void TestDisplayManager::rememberedDisplaysAreBounded()
+{
+    // A presenter plugs a different projector in at every talk; each one without a serial number gets a new id.
+    const int max = DisplayManager::MaxRememberedDisplays;
+    SettingsManager settings;
+    Desk desk;
+    desk.screens = { screen(QStringLiteral("LAPTOP"), true) };
+    DisplayManager manager(&settings, desk.source());
+    manager.setDisplayEnabled(QStringLiteral("LAPTOP"), true);
+    for (int i = 0; i < 60; ++i) {
+        desk.screens = { screen(QStringLiteral("LAPTOP"), true),
+                         screen(QStringLiteral("P%1").arg(i), false, QRect(1920, 0, 1280, 720)) };
+        manager.refreshDisplays();
+        if (i == 20)
+            manager.setDisplayEnabled(QStringLiteral("P20"), false); // switched off at that talk
+    }
+    // The laptop was first seen long ago but is connected: it stays, with the last projector.
+    QCOMPARE(manager.knownDisplayIds().size(), max);
+    QVERIFY(manager.knownDisplayIds().contains(QStringLiteral("LAPTOP")));
+    QVERIFY(manager.knownDisplayIds().contains(QStringLiteral("P59")));
+    QVERIFY(!manager.knownDisplayIds().contains(QStringLiteral("P0")));
+    QVERIFY(manager.knownDisplayIds().contains(QStringLiteral("P%1").arg(60 - max + 1)));
+    QVERIFY(manager.enabledDisplayIds().size() <= max);
+    QVERIFY(manager.enabledDisplayIds().contains(QStringLiteral("LAPTOP")));
+    QVERIFY(manager.enabledDisplayIds().contains(QStringLiteral("P59")));
+    QCOMPARE(manager.controlDisplayId(), QStringLiteral("LAPTOP"));
+    QCOMPARE(storedList("displays/knownIds"), manager.knownDisplayIds());
+    QCOMPARE(storedList("displays/enabledIds"), manager.enabledDisplayIds());
+
+    // A store grown before the bound shrinks at the next start, keeping what is connected.
+    settings.settings()->setValue("displays/knownIds", [] {
+        QStringList ids;
+        for (int i = 0; i < 63; ++i)
+            ids << QStringLiteral("OLD%1").arg(i);
+        return ids;
+    }());
+    settings.settings()->setValue("displays/enabledIds", storedList("displays/knownIds"));
+    desk.screens = { screen(QStringLiteral("OLD0"), true), screen(QStringLiteral("OLD1"), false) };
+    DisplayManager restarted(&settings, desk.source());
+    QCOMPARE(restarted.knownDisplayIds().size(), max);
+    QCOMPARE(restarted.enabledDisplayIds().size(), max);
+    for (const QString &id : { QStringLiteral("OLD0"), QStringLiteral("OLD1"), QStringLiteral("OLD62") }) {
+        QVERIFY2(restarted.knownDisplayIds().contains(id), qPrintable(id));
+        QVERIFY2(restarted.enabledDisplayIds().contains(id), qPrintable(id));
+    }
+    QCOMPARE(storedList("displays/knownIds").size(), max);
+}
+
+void TestDisplayManager::switchedOffDisplayStaysOffAfterAResetOfAllSettings()
+{
+    // The settings panel's "Reset all settings": the store first, then the display model.
+    {
+        SettingsManager settings;
+        Desk desk;
+        desk.screens = { screen(QStringLiteral("A"), true), screen(QStringLiteral("B"), false) };
+        DisplayManager manager(&settings, desk.source());
+        manager.setDisplayEnabled(QStringLiteral("B"), false);
+        desk.screens.removeLast(); // the projector is unplugged before the reset
+        manager.refreshDisplays();
+        settings.resetDefaults();
+        manager.resetDisplayDefaults();
+        settings.settings()->sync();
+    }
+    QCOMPARE(storedList("displays/knownIds"), QStringList({ "B", "A" }));
+    SettingsManager settings;
+    Desk desk;
+    desk.screens = { screen(QStringLiteral("A"), true), screen(QStringLiteral("B"), false) };
+    DisplayManager manager(&settings, desk.source());
+    QVERIFY(!manager.isDisplayEnabled(QStringLiteral("B")));
+
+    // The store's reset alone keeps the record too.
+    settings.resetDefaults();
+    settings.settings()->sync();
+    QCOMPARE(storedList("displays/knownIds"), QStringList({ "A", "B" }));
 }
 
 QTEST_MAIN(TestDisplayManager)

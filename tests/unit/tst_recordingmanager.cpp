@@ -14,7 +14,11 @@
 #include <QJsonObject>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
+
+#include <cerrno>
+#include <cstring>
 
 using State = RecordingManager::State;
 Q_DECLARE_METATYPE(RecordingManager::State)
@@ -247,16 +251,39 @@ private slots:
         QCOMPARE(manager->state(), RecordingManager::Recording);
     }
 
-    void stopWhileInitializing()
+    // Stopped (or quit) before the first frame: the file would hold a header and no picture. It counts as failed,
+    // the presenter is told, and nothing is left behind.
+    void stopBeforeTheFirstFrame_data()
     {
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("stop") << false;
+        QTest::newRow("quit") << true;
+    }
+    void stopBeforeTheFirstFrame()
+    {
+        QFETCH(bool, quit);
         auto manager = makeManager();
         QSignalSpy stateSpy(manager.get(), &RecordingManager::stateChanged);
         QSignalSpy finished(manager.get(), &RecordingManager::finished);
+        QSignalSpy notice(manager.get(), &RecordingManager::notice);
         manager->start(nullptr);
-        manager->stop();
-        QVERIFY(finished.wait(5000));
-        QCOMPARE(states(stateSpy), (QList<int> { 5, 3, 0 }));
-        QCOMPARE(finished.first().at(0).toBool(), true);
+        if (quit) {
+            manager.reset(); // the shutdown path: stop, then wait for the worker's report
+        } else {
+            manager->stop();
+            QVERIFY(finished.wait(5000));
+            QCOMPARE(states(stateSpy), (QList<int> { 5, 3, 4 }));
+            QCOMPARE(manager->noticeTitle(), QStringLiteral("Recording failed"));
+        }
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().at(0).toBool(), false);
+        QCOMPARE(finished.first().at(1).toString(), QString());
+        QCOMPARE(notice.count(), 1);
+        QCOMPARE(notice.first().at(1).toString(),
+                 QStringLiteral("Nothing was recorded: the recording ended before its first frame."));
+        QCOMPARE(fakes.sink->frameCount(), 0);
+        QCOMPARE(log->count(QStringLiteral("RecordingManager: nothing was recorded")), 1);
+        QCOMPARE(filesUnder(folder()), QStringList());
     }
 
     void workerStartFails()
@@ -294,7 +321,11 @@ private slots:
         QCOMPARE(manager->state(), RecordingManager::Failed);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.first().at(0).toBool(), false);
-        QCOMPARE(log->count(QStringLiteral("RecordingManager: could not write recovery manifest for")), 1);
+        // Said as what it is: the folder, not the manifest.
+        const QStringList warnings = log->matching(QStringLiteral("RecordingManager: cannot record into the folder"));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(qt_error_string(ENOTDIR)), qPrintable(warnings.first()));
+        QCOMPARE(log->count(QStringLiteral("RecordingManager: could not write recovery manifest for")), 0);
         QCOMPARE(fakes.screen->starts, 0);
         QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList { "file" });
@@ -352,41 +383,150 @@ private slots:
         QCOMPARE(readBytes(finalPath), QByteArray("precious"));
         const QString saved = finished.first().at(1).toString();
         QCOMPARE(QFileInfo(saved).completeBaseName(), QFileInfo(finalPath).completeBaseName() + QStringLiteral("-2"));
-        QVERIFY(readBytes(saved).startsWith("fake-mp4"));
+        QVERIFY(readBytes(saved).contains("fake-mp4"));
         QVERIFY(QFileInfo::exists(RecordingManager::metadataPathFor(saved)));
     }
 
-    void finishFailureMarksTheManifest()
+    // A recording that cannot go on (a full disk, a frame that cannot be written) or cannot be finished keeps
+    // what was written: the whole fragments play, so they get the final name, and the presenter is told why the
+    // recording stopped and up to when it was saved.
+    void recordingThatStopsOnItsOwnKeepsWhatWasWritten_data()
     {
-        fakes.sink->finishError = QStringLiteral(
-            "av_write_trailer failed: AVERROR 0xffffffe4: No space left on device");
-        auto manager = makeManager();
-        QSignalSpy finished(manager.get(), &RecordingManager::finished);
-        manager->start(nullptr);
-        QVERIFY(waitForState(manager.get(), RecordingManager::Recording));
-        const QString manifestPath = manager->manifestPath();
-        const QString workingPath = manager->workingPath();
-        manager->stop();
-        QVERIFY(finished.wait(5000));
-        QCOMPARE(finished.first().at(0).toBool(), false);
-        QCOMPARE(manager->state(), RecordingManager::Failed);
-        QCOMPARE(log->count(QStringLiteral("Recorder::finish failed:")), 1);
-        const QJsonObject manifest = readJson(manifestPath);
-        QCOMPARE(manifest.value(QStringLiteral("status")).toString(), QStringLiteral("needs-recovery"));
-        QCOMPARE(manifest.value(QStringLiteral("error")).toString(), fakes.sink->finishError);
-        QVERIFY(QFileInfo::exists(workingPath));
+        QTest::addColumn<int>("failWriteAt");
+        QTest::addColumn<QString>("writeError");
+        QTest::addColumn<QString>("finishError");
+        QTest::addColumn<QString>("told"); // a pattern: the time reached depends on the machine's pace
+        const QString noSpace = QStringLiteral("AVERROR 0xffffffe4: ") + qt_error_string(ENOSPC);
+        QTest::newRow("disk full while recording")
+            << 3 << QStringLiteral("av_interleaved_write_frame failed: ") + noSpace << QString()
+            << "^The disk is full\\. The recording was saved up to 0:\\d\\d\\.$";
+        QTest::newRow("disk full when finishing")
+            << -1 << QString() << QStringLiteral("av_write_trailer failed: ") + noSpace
+            << "^The disk is full\\. The recording was saved up to 0:\\d\\d\\.$";
+        QTest::newRow("frame that cannot be written")
+            << 3 << QStringLiteral("av_interleaved_write_frame failed: Invalid argument") << QString()
+            << "^The recording could not go on \\(av_interleaved_write_frame failed: Invalid argument\\)\\. It was "
+               "saved up to 0:\\d\\d\\.$";
     }
-
-    void frameFailureStopsTheRecording()
+    void recordingThatStopsOnItsOwnKeepsWhatWasWritten()
     {
-        fakes.sink->failWriteAt = 3;
+        QFETCH(int, failWriteAt);
+        QFETCH(QString, writeError);
+        QFETCH(QString, finishError);
+        QFETCH(QString, told);
+        fakes.sink->failWriteAt = failWriteAt;
+        if (!writeError.isEmpty())
+            fakes.sink->writeError = writeError;
+        fakes.sink->finishError = finishError;
         auto manager = makeManager();
         QSignalSpy stateSpy(manager.get(), &RecordingManager::stateChanged);
         QSignalSpy finished(manager.get(), &RecordingManager::finished);
+        QSignalSpy notice(manager.get(), &RecordingManager::notice);
+        manager->start(nullptr);
+        const QString finalPath = manager->finalPath();
+        if (failWriteAt < 0) {
+            QVERIFY(waitForState(manager.get(), RecordingManager::Recording));
+            QTRY_VERIFY(fakes.sink->frameCount() >= 3);
+            manager->stop();
+        }
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(states(stateSpy), (QList<int> { 5, 1, 3, 0 }));
+        QCOMPARE(finished.first().at(0).toBool(), true);
+        QCOMPARE(finished.first().at(1).toString(), finalPath);
+        QVERIFY(RecordingManager::hasCompleteFragment(finalPath));
+        QCOMPARE(notice.count(), 1);
+        QCOMPARE(notice.first().at(0).toString(), QStringLiteral("Recording stopped"));
+        QVERIFY2(QRegularExpression(told).match(notice.first().at(1).toString()).hasMatch(),
+                 qPrintable(notice.first().at(1).toString()));
+        QCOMPARE(filesUnder(folder()),
+                 (QStringList { QStringLiteral(".quorvel/metadata/") + QFileInfo(finalPath).fileName()
+                                    + QStringLiteral(".cursor.jsonl"),
+                                QFileInfo(finalPath).fileName() }));
+    }
+
+    // A full disk from the first frame on leaves nothing to save.
+    void diskFullBeforeTheFirstFrame()
+    {
+        fakes.sink->failWriteAt = 0;
+        auto manager = makeManager();
+        QSignalSpy finished(manager.get(), &RecordingManager::finished);
+        QSignalSpy notice(manager.get(), &RecordingManager::notice);
         manager->start(nullptr);
         QVERIFY(finished.wait(5000));
-        QVERIFY(log->count(QStringLiteral("Recording worker failed:")) >= 1);
-        QCOMPARE(states(stateSpy).mid(0, 3), (QList<int> { 5, 1, 3 }));
+        QCOMPARE(finished.first().at(0).toBool(), false);
+        QCOMPARE(manager->state(), RecordingManager::Failed);
+        QCOMPARE(notice.count(), 1);
+        QCOMPARE(notice.first().at(1).toString(), QStringLiteral("The disk is full. Nothing was recorded."));
+        QCOMPARE(filesUnder(folder()), QStringList());
+    }
+
+    // The fragments of a working file, as a crash or a full disk leaves them.
+    void completeFragments_data()
+    {
+        const auto box = [](const char *type, const QByteArray &payload) {
+            QByteArray bytes(4, 0);
+            qToBigEndian<quint32>(quint32(8 + payload.size()), bytes.data());
+            return bytes + QByteArray(type, 4) + payload;
+        };
+        const QByteArray header = box("ftyp", "isom") + box("moov", QByteArray(40, 'm'));
+        QByteArray large(16, 0);
+        qToBigEndian<quint32>(1, large.data());
+        memcpy(large.data() + 4, "mdat", 4);
+        qToBigEndian<quint64>(16 + 3, large.data() + 8);
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("header only") << header << false;
+        QTest::newRow("one fragment") << header + box("moof", "x") + box("mdat", "frame") << true;
+        QTest::newRow("media data cut off") << header + box("moof", "x") + box("mdat", "frame").left(10) << false;
+        QTest::newRow("media data without a fragment") << header + box("mdat", "frame") << false;
+        QTest::newRow("64-bit size") << header + box("moof", "x") + large + "abc" << true;
+        QTest::newRow("not an MP4") << QByteArray("hello, this is text, not boxes") << false;
+    }
+    void completeFragments()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, complete);
+        const QString path = dir->filePath(QStringLiteral("probe.mp4"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QCOMPARE(RecordingManager::hasCompleteFragment(path), complete);
+    }
+
+    // A crash or kill right after the start leaves an empty working file: nothing to recover, so the start-up
+    // scan removes it with its manifest and cursor track instead of announcing it at every start.
+    void startupScanRemovesRecordingsWithoutAFrame()
+    {
+        auto manager = makeManager();
+        manager->start(nullptr);
+        const QString workingPath = manager->workingPath();
+        const QString metadataPath = manager->workingMetadataPath();
+        const QString manifestPath = manager->manifestPath();
+        QVERIFY(QFileInfo::exists(manifestPath));
+        // What a kill leaves: the manager's files as they are at this moment.
+        const QByteArray manifest = readBytes(manifestPath);
+        manager.reset();
+        QVERIFY(QDir().mkpath(QFileInfo(manifestPath).path()));
+        QVERIFY(QDir().mkpath(QFileInfo(metadataPath).path()));
+        for (const QString &path : { workingPath, metadataPath }) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        }
+        {
+            QFile file(manifestPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(manifest);
+        }
+        log->clear();
+        RecordingManager restarted(settings.get());
+        QCOMPARE(log->count(QStringLiteral("RecordingManager: recoverable recording found")), 0);
+        QCOMPARE(log->count(QStringLiteral("RecordingManager: removed an interrupted recording that holds no frame")),
+                 1);
+        QVERIFY(!QFileInfo::exists(workingPath));
+        QVERIFY(!QFileInfo::exists(metadataPath));
+        QVERIFY(!QFileInfo::exists(manifestPath));
     }
 
     void startupScanReportsAndTouchesNothing()
@@ -394,7 +534,13 @@ private slots:
         const QDir recovery(QDir(folder()).filePath(QStringLiteral(".quorvel/recovery")));
         QVERIFY(recovery.mkpath(QStringLiteral(".")));
         const QString alive = QDir(folder()).filePath(QStringLiteral(".Quorvel-A.recording.mp4"));
-        QFile(alive).open(QIODevice::WriteOnly);
+        {
+            // One whole fragment: a header, a movie fragment and its media data.
+            QFile file(alive);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::fromHex("0000000c667479706973366d00000008") + "moov"
+                       + QByteArray::fromHex("00000008") + "moof" + QByteArray::fromHex("0000000a") + "mdat" + "xy");
+        }
         const auto writeManifest = [&](const QString &name, const QByteArray &text) {
             QFile file(recovery.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -575,7 +721,7 @@ private slots:
         manager->stop();
         QVERIFY(finished.wait(5000));
         QCOMPARE(finished.first().at(0).toBool(), true);
-        QVERIFY(readBytes(finished.first().at(1).toString()).startsWith("fake-mp4"));
+        QVERIFY(readBytes(finished.first().at(1).toString()).contains("fake-mp4"));
         QCOMPARE(readBytes(victim), QByteArray("keep me"));
         for (const QString &path : qAsConst(planted))
             QVERIFY2(QFileInfo(path).isSymLink(), qPrintable(path));

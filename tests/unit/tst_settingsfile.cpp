@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+
 namespace {
 
 const QByteArray Commented = "; Quorvel settings, edited by hand\n"
@@ -144,6 +146,117 @@ private slots:
         }
         QCOMPARE(backups().size(), 1);
         QCOMPARE(m_log->count(QStringLiteral("SettingsManager:")), 0);
+    }
+
+    // Qt reads these without a complaint but writes them back changed: the copy comes before the first write, and
+    // the log names the lines.
+    void filesQtWouldRewriteLossilyAreKept_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("Latin-1 folder name") << QByteArray("[capture]\nsaveFolder=/home/ana/V\xed"
+                                                           "deos\n")
+                                             << "not UTF-8"
+                                             << "2";
+        QTest::newRow("key given twice") << QByteArray("[drawing]\nbrushSize=9\nbrushSize=12\n") << "second time"
+                                         << "3";
+        QTest::newRow("section given twice")
+            << QByteArray("[drawing]\nbrushSize=9\n[effects]\nrippleSize=40\n[drawing]\nstrokeSmoothing=1\n")
+            << "second time"
+            << "5";
+    }
+
+    void filesQtWouldRewriteLossilyAreKept()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, why);
+        QFETCH(QString, lines);
+        writeFile(text);
+        {
+            SettingsManager settings;
+            settings.setSpotlightRadius(222); // a write rewrites the whole file
+            settings.settings()->sync();
+        }
+        const QStringList copies = backups();
+        QCOMPARE(copies.size(), 1);
+        QFile copy(QFileInfo(filePath()).dir().filePath(copies.first()));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), text);
+        const QStringList warnings = m_log->matching(QStringLiteral("SettingsManager:"));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(QStringLiteral("did not read back cleanly")), qPrintable(warnings.first()));
+        QVERIFY2(warnings.first().contains(why), qPrintable(warnings.first()));
+        QVERIFY2(warnings.first().contains(QStringLiteral(": ") + lines), qPrintable(warnings.first()));
+    }
+
+    // A folder that cannot be written (here a file stands where the folder was, which stops root too): the
+    // change stays in memory and shows, the log says where and why, and the presenter is told once each time the
+    // writes start failing.
+    void aSettingsFileThatCannotBeWrittenIsReported()
+    {
+        SettingsManager settings;
+        QSignalSpy failed(&settings, &SettingsManager::storeWriteFailed);
+        const QString folder = QFileInfo(filePath()).absolutePath();
+        const auto block = [&] {
+            QVERIFY(QDir(folder).removeRecursively());
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        };
+        block();
+        settings.setBrushSize(11);
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(settings.brushSize(), 11);
+        QVERIFY(settings.writesFailing());
+        QCOMPARE(failed.first().at(0).toString(), QStringLiteral("Settings not saved"));
+        QVERIFY2(failed.first().at(1).toString().contains(folder), qPrintable(failed.first().at(1).toString()));
+        const QStringList warnings = m_log->matching(QStringLiteral("SettingsManager: could not write"));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(filePath()) && warnings.first().contains(qt_error_string(ENOTDIR)),
+                 qPrintable(warnings.first()));
+
+        // Told once while it keeps failing.
+        settings.setBrushSize(12);
+        settings.setSpotlightRadius(300);
+        QTest::qWait(50);
+        QCOMPARE(failed.count(), 1);
+
+        // The folder is back: the next write saves every change made meanwhile.
+        QVERIFY(QFile::remove(folder));
+        settings.setEdgeBlur(40);
+        QTRY_VERIFY(!settings.writesFailing());
+        QCOMPARE(m_log->count(QStringLiteral("SettingsManager: ") + filePath() + QStringLiteral(" can be written")), 1);
+        QCOMPARE(readBack().value(QStringLiteral("drawing/brushSize")).toString(), QStringLiteral("12"));
+        QCOMPARE(readBack().value(QStringLiteral("spotlight/radius")).toString(), QStringLiteral("300"));
+
+        // Failing again is told again.
+        block();
+        settings.setEdgeBlur(41);
+        QTRY_COMPARE(failed.count(), 2);
+        QVERIFY(QFile::remove(folder));
+    }
+
+    // A hotkey text longer than any key combination (a pasted page, a corrupted file) costs seconds at every
+    // start; it is refused at load, with a log line, and the action keeps its default.
+    void hotkeyTextsLongerThanAnyCombinationAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("every modifier") << QByteArray("Ctrl+Alt+Shift+Win+F12") << "Ctrl+Alt+Shift+Win+F12" << 0;
+        QTest::newRow("long key name") << QByteArray("Ctrl+Shift+XF86AudioLowerVolume")
+                                       << "Ctrl+Shift+XF86AudioLowerVolume" << 0;
+        QTest::newRow("10 KB") << "Ctrl+" + QByteArray(10 * 1024, 'A') << "Ctrl+Z" << 1;
+    }
+    void hotkeyTextsLongerThanAnyCombinationAreRefused()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, loaded);
+        QFETCH(int, warnings);
+        writeFile("[hotkeys]\nundo=" + stored + "\n");
+        SettingsManager settings;
+        QCOMPARE(settings.hotkeyForAction(QStringLiteral("undo")), loaded);
+        QCOMPARE(m_log->count(QStringLiteral("SettingsManager: ignored the stored hotkey of undo")), warnings);
     }
 
     void anUnreadableFileIsCopiedOnlyOnce()

@@ -3,19 +3,29 @@
 // request during a selection, and a capture folder that cannot be made.
 #include "appcontroller.h"
 #include "capturemanager.h"
+#include "fakerecordingbackends.h"
+#include "logcapture.h"
+#include "recordingmanager.h"
 #include "settingsmanager.h"
 #include "testsupport.h"
+#include "traymanager.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <cerrno>
 #include <memory>
+#include <sys/mount.h>
 
 class TestCaptureRequestsX11 : public QObject
 {
@@ -30,6 +40,26 @@ private:
     QStringList files() const
     {
         return QDir(m_dir->filePath(QStringLiteral("shots"))).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    // Runs the controller's folder chooser and picks the folder in it, as a user would.
+    void chooseInDialog(const QString &folder)
+    {
+        bool picked = false;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || picked)
+                return;
+            picked = true;
+            dialog->setDirectory(QFileInfo(folder).path());
+            dialog->selectFile(folder);
+            static_cast<QDialog *>(dialog)->accept(); // the file dialog's own check of the choice runs
+        });
+        poll.start();
+        m_controller->chooseSaveFolder();
+        QVERIFY(picked);
     }
 
     // Waits for the outcome of one request, published after the capture delay.
@@ -100,12 +130,20 @@ private slots:
 
     void requestDuringSelectionIsIgnored()
     {
+        LogCapture log;
         QSignalSpy outcome(m_controller.get(), &AppController::captureStatusChanged);
         m_controller->captureRegion();
         m_controller->captureFullScreen();
         m_controller->captureRegion();
         QTest::qWait(400); // longer than the capture delay: a wrongly started capture would have ended
         QCOMPARE(outcome.count(), 0);
+        // Ignored, but each one is logged.
+        QCOMPARE(log.count(QStringLiteral("AppController: full-screen screenshot request ignored: a region is being "
+                                          "selected")),
+                 1);
+        QCOMPARE(log.count(QStringLiteral("AppController: region screenshot request ignored: a region is being "
+                                          "selected")),
+                 1);
         QVERIFY(m_controller->regionSelecting());
         QCOMPARE(files(), QStringList());
 
@@ -114,6 +152,68 @@ private slots:
         QCOMPARE(outcome.count(), 1);
         QCOMPARE(files().size(), 1);
         QCOMPARE(QImage(m_controller->captureLastPath()).size(), QSize(40, 30));
+    }
+
+    // Requests faster than screenshots can be taken: one is taken, and every other one leaves a log line.
+    void requestsDuringACaptureAreLogged()
+    {
+        LogCapture log;
+        QSignalSpy outcome(m_controller.get(), &AppController::captureStatusChanged);
+        for (int i = 0; i < 5; ++i)
+            m_controller->captureFullScreen();
+        QVERIFY(waitForOutcome(outcome));
+        QTest::qWait(300); // a wrongly started second capture would end within this
+        QCOMPARE(outcome.count(), 1);
+        QCOMPARE(files().size(), 1);
+        QCOMPARE(log.count(QStringLiteral("AppController: full-screen screenshot request ignored: a screenshot is in "
+                                          "progress")),
+                 4);
+    }
+
+    // A folder chosen in the panel that nothing can be written to is refused at once, with the reason, instead of
+    // failing at the next screenshot. A read-only file system stops root too.
+    void chosenFolderThatCannotBeWrittenIsRefused()
+    {
+        const QString readOnly = m_dir->filePath(QStringLiteral("readonly"));
+        QVERIFY(QDir().mkpath(readOnly));
+        QVERIFY2(::mount("tmpfs", QFile::encodeName(readOnly).constData(), "tmpfs", MS_RDONLY, "size=64k") == 0,
+                 qPrintable(qt_error_string(errno)));
+        const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(readOnly).constData(), MNT_DETACH); });
+        const QString before = m_settings->captureSaveFolder();
+        const QString writable = m_dir->filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(writable));
+
+        QSignalSpy outcome(m_controller.get(), &AppController::captureStatusChanged);
+        chooseInDialog(readOnly);
+        QCOMPARE(m_settings->captureSaveFolder(), before);
+        QCOMPARE(outcome.count(), 1);
+        QCOMPARE(m_controller->captureStatus(),
+                 QStringLiteral("This folder cannot be used: %1: %2").arg(readOnly, qt_error_string(EROFS)));
+
+        chooseInDialog(writable);
+        QCOMPARE(m_settings->captureSaveFolder(), writable);
+        QCOMPARE(outcome.count(), 1);
+    }
+
+    // A recording that stops on its own, or records nothing, is told by a tray message beside the toolbar's
+    // toast (which only announces saved files).
+    void recordingProblemsReachTheTray()
+    {
+        LogCapture log;
+        FakeRecordingBackends fakes;
+        fakes.screen->monitors = { { 1, QGuiApplication::primaryScreen()->geometry() } };
+        fakes.screen->autoIntervalMs = 5;
+        fakes.sink->failWriteAt = 0; // the disk is full from the first frame on
+        RecordingManager recording(m_settings.get());
+        recording.setBackends(fakes.backends());
+        TrayManager tray;
+        AppController controller(m_settings.get(), nullptr, nullptr, m_capture.get(), &tray, nullptr, &recording);
+        QSignalSpy finished(&recording, &RecordingManager::finished);
+        recording.start(nullptr);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(log.count(QStringLiteral("TrayManager: message: Recording failed - The disk is full. Nothing was "
+                                          "recorded.")),
+                 1);
     }
 
     void folderThatCannotBeMadeIsReported()
@@ -126,7 +226,10 @@ private slots:
         QSignalSpy outcome(m_controller.get(), &AppController::captureStatusChanged);
         m_controller->captureFullScreen();
         QVERIFY(waitForOutcome(outcome));
-        QCOMPARE(m_controller->captureStatus(), QStringLiteral("Could not create capture folder."));
+        // The sentence, then the folder at fault and the system's reason.
+        QCOMPARE(m_controller->captureStatus(),
+                 QStringLiteral("Could not create capture folder. %1: %2")
+                     .arg(m_dir->filePath(QStringLiteral("file/shots")), qt_error_string(ENOTDIR)));
         QCOMPARE(m_controller->captureLastPath(), QString());
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { "file" });
     }
