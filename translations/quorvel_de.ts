@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Skip for now</source>
-        <translation>Jetzt überspringen</translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>Spotlight only on the active display</source>
-        <translation>Spotlight nur auf dem aktiven Bildschirm</translation>
+        <translation>Spotlight nur auf aktivem Display</translation>
     </message>
     <message>
         <source>Default tool</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>Show during screen recording</source>
-        <translation>Während der Bildschirmaufnahme zeigen</translation>
+        <translation>Bei Bildschirmaufnahme zeigen</translation>
     </message>
     <message>
         <source>Detected via OS capture API</source>
@@ -1569,7 +1569,7 @@
     </message>
     <message>
         <source>Spotlight on active display only</source>
-        <translation>Spotlight nur auf dem aktiven Bildschirm</translation>
+        <translation>Spotlight nur auf aktivem Display</translation>
     </message>
     <message>
         <source>Only the display with cursor receives the dark mask</source>
@@ -1696,7 +1696,7 @@
     </message>
     <message>
         <source>Open Settings</source>
-        <translation>Einstellungen öffnen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Quorvel Settings</source>
