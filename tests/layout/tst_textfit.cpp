@@ -564,6 +564,28 @@ private:
             faults += check(QStringLiteral("page%1").arg(page), panel);
         }
         panel->setProperty(pageProperty, 0);
+
+        // The panel's own overlays: capturing a hotkey, and on Windows the reset confirmation and the language list.
+        if (panel->metaObject()->indexOfMethod("startHotkeyCapture(QVariant,QVariant)") >= 0) {
+            const char *context = tabs ? "SettingsWindowLinux" : "SettingsWindow";
+            QMetaObject::invokeMethod(panel, "startHotkeyCapture", Q_ARG(QVariant, QStringLiteral("captureFullScreen")),
+                                      Q_ARG(QVariant, QCoreApplication::translate(context, "Capture screen")));
+            faults += check(QStringLiteral("hotkeyCapture"), panel);
+            panel->setProperty("hotkeyCaptureAction", QString());
+        }
+        if (panel->setProperty("resetConfirmVisible", true)) {
+            faults += check(QStringLiteral("resetConfirm"), panel);
+            panel->setProperty("resetConfirmVisible", false);
+        }
+        if (QObject *picker = panel->findChild<QObject *>(QStringLiteral("langPickerPopup"))) {
+            QMetaObject::invokeMethod(picker, "open");
+            if (!QTest::qWaitFor([&] { return picker->property("opened").toBool(); }))
+                faults.append(QStringLiteral("the language list does not open"));
+            faults += check(QStringLiteral("languages"));
+            QMetaObject::invokeMethod(picker, "close");
+            if (!QTest::qWaitFor([&] { return !picker->property("visible").toBool(); }))
+                faults.append(QStringLiteral("the language list does not close"));
+        }
         m_controller->setProperty("settingsVisible", false);
         return faults;
     }
