@@ -495,6 +495,8 @@ private:
         m_controller->setProperty("captureStatus", QStringLiteral("Capture saved"));
         QMetaObject::invokeMethod(m_controller, "recordingSaved",
                                   Q_ARG(QString, QStringLiteral("/home/presenter/Videos/Quorvel-20260115-093012.mp4")));
+        if (QQuickItem *keystrokes = child("keystrokeHud"))
+            QMetaObject::invokeMethod(keystrokes, "showKeystroke", Q_ARG(QVariant, QStringLiteral("Ctrl+Shift+Z")));
         for (const char *name : { "onboardingCard", "shortcutCard", "captureToast", "recSavedToast" })
             expectShown(name);
         if (m_platform == QLatin1String("macos"))
@@ -514,6 +516,14 @@ private:
         setMenusOpen({ QStringLiteral("swatchCtxMenu"), QStringLiteral("recordMenu") });
         faults += check(QStringLiteral("menus2"));
         setMenusOpen({});
+
+        // The highlight a toolbar move shows on the control display.
+        m_controller->setProperty("toolbarDragTargetDisplayId", QStringLiteral("LEFT"));
+        m_controller->setProperty("toolbarMoving", true);
+        expectShown("dropHighlight");
+        faults += check(QStringLiteral("move"));
+        m_controller->setProperty("toolbarMoving", false);
+        m_controller->setProperty("toolbarDragTargetDisplayId", QString());
         return faults;
     }
 
