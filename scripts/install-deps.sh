@@ -10,7 +10,7 @@ PACKAGES=(
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-controls
   qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-shapes
   qml6-module-qttest qml6-module-qt5compat-graphicaleffects
-  libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
+  libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth x11-xserver-utils x11-utils xdotool picom openbox trayer xclip imagemagick scrot dbus-daemon
   at-spi2-core
   libxcb1-dev libxcb-shm0-dev libxcb-xinput-dev libxcb-keysyms1-dev libxcb-randr0-dev libxcb-xtest0-dev libxcb-shape0-dev libxcb-xkb-dev

@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Skip for now</source>
-        <translation>Jetzt überspringen</translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1266,7 +1266,7 @@
     </message>
     <message>
         <source>Spotlight only on the active display</source>
-        <translation>Spotlight nur auf dem aktiven Bildschirm</translation>
+        <translation>Spotlight nur auf aktivem Display</translation>
     </message>
     <message>
         <source>Default tool</source>
@@ -1382,7 +1382,7 @@
     </message>
     <message>
         <source>Show during screen recording</source>
-        <translation>Während der Bildschirmaufnahme zeigen</translation>
+        <translation>Bei Bildschirmaufnahme zeigen</translation>
     </message>
     <message>
         <source>Detected via OS capture API</source>
@@ -1614,7 +1614,7 @@
     </message>
     <message>
         <source>Spotlight on active display only</source>
-        <translation>Spotlight nur auf dem aktiven Bildschirm</translation>
+        <translation>Spotlight nur auf aktivem Display</translation>
     </message>
     <message>
         <source>Only the display with cursor receives the dark mask</source>
@@ -1741,7 +1741,7 @@
     </message>
     <message>
         <source>Open Settings</source>
-        <translation>Einstellungen öffnen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Quorvel Settings</source>

@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Full screen snip</source>
-        <translation>Recorte de pantalla completa</translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Pause  %1 · hold for menu</source>
@@ -1382,7 +1382,7 @@
     </message>
     <message>
         <source>Show during screen recording</source>
-        <translation>Mostrar durante la grabación de pantalla</translation>
+        <translation>Mostrar al grabar la pantalla</translation>
     </message>
     <message>
         <source>Detected via OS capture API</source>

@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Skip for now</source>
-        <translation>Ignorer pour l’instant</translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1266,7 +1266,7 @@
     </message>
     <message>
         <source>Spotlight only on the active display</source>
-        <translation>Projecteur uniquement sur l’écran actif</translation>
+        <translation>Projecteur sur l’écran actif seul</translation>
     </message>
     <message>
         <source>Default tool</source>
@@ -1382,7 +1382,7 @@
     </message>
     <message>
         <source>Show during screen recording</source>
-        <translation>Afficher pendant l’enregistrement d’écran</translation>
+        <translation>Afficher pendant l’enregistrement</translation>
     </message>
     <message>
         <source>Detected via OS capture API</source>
@@ -1454,7 +1454,7 @@
     </message>
     <message>
         <source>Mute in password fields</source>
-        <translation>Masquer dans les champs de mot de passe</translation>
+        <translation>Masquer dans les mots de passe</translation>
     </message>
     <message>
         <source>Detected via OS focus hints</source>
@@ -1526,7 +1526,7 @@
     </message>
     <message>
         <source>Open folder after recording</source>
-        <translation>Ouvrir le dossier après l’enregistrement</translation>
+        <translation>Ouvrir le dossier à la fin</translation>
     </message>
     <message>
         <source>Opens save folder when recording stops</source>
@@ -1614,7 +1614,7 @@
     </message>
     <message>
         <source>Spotlight on active display only</source>
-        <translation>Projecteur uniquement sur l’écran actif</translation>
+        <translation>Projecteur sur l’écran actif seul</translation>
     </message>
     <message>
         <source>Only the display with cursor receives the dark mask</source>
@@ -1741,7 +1741,7 @@
     </message>
     <message>
         <source>Open Settings</source>
-        <translation>Ouvrir les réglages</translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Quorvel Settings</source>
@@ -1873,7 +1873,7 @@
     </message>
     <message>
         <source>Password fields privacy</source>
-        <translation>Confidentialité des champs de mot de passe</translation>
+        <translation>Confidentialité des mots de passe</translation>
     </message>
     <message>
         <source>Fade delay</source>

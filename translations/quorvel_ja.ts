@@ -1266,7 +1266,7 @@
     </message>
     <message>
         <source>Spotlight only on the active display</source>
-        <translation>アクティブなディスプレイだけにスポットライト</translation>
+        <translation>アクティブな画面のみスポットライト</translation>
     </message>
     <message>
         <source>Default tool</source>
@@ -1614,7 +1614,7 @@
     </message>
     <message>
         <source>Spotlight on active display only</source>
-        <translation>アクティブなディスプレイだけにスポットライト</translation>
+        <translation>アクティブな画面のみスポットライト</translation>
     </message>
     <message>
         <source>Only the display with cursor receives the dark mask</source>

@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Skip for now</source>
-        <translation>Pular por enquanto</translation>
+        <translation>Agora não</translation>
     </message>
     <message>
         <source>Continue</source>

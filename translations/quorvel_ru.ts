@@ -503,7 +503,7 @@
     </message>
     <message>
         <source>System</source>
-        <translation>Системная</translation>
+        <translation>Система</translation>
     </message>
     <message>
         <source>Send analytics</source>
@@ -1262,11 +1262,11 @@
     </message>
     <message>
         <source>Dim secondary displays</source>
-        <translation>Затемнять дополнительные дисплеи</translation>
+        <translation>Затемнять другие дисплеи</translation>
     </message>
     <message>
         <source>Spotlight only on the active display</source>
-        <translation>Прожектор только на активном дисплее</translation>
+        <translation>Прожектор на активном дисплее</translation>
     </message>
     <message>
         <source>Default tool</source>
@@ -1410,7 +1410,7 @@
     </message>
     <message>
         <source>Show function keys</source>
-        <translation>Показывать функциональные клавиши</translation>
+        <translation>Показывать F-клавиши</translation>
     </message>
     <message>
         <source>F1 – F12</source>
@@ -1614,7 +1614,7 @@
     </message>
     <message>
         <source>Spotlight on active display only</source>
-        <translation>Прожектор только на активном дисплее</translation>
+        <translation>Прожектор на активном дисплее</translation>
     </message>
     <message>
         <source>Only the display with cursor receives the dark mask</source>
@@ -1741,7 +1741,7 @@
     </message>
     <message>
         <source>Open Settings</source>
-        <translation>Открыть настройки</translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Quorvel Settings</source>

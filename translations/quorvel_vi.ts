@@ -1266,7 +1266,7 @@
     </message>
     <message>
         <source>Spotlight only on the active display</source>
-        <translation>Đèn chiếu chỉ trên màn hình đang dùng</translation>
+        <translation>Chỉ chiếu màn hình đang dùng</translation>
     </message>
     <message>
         <source>Default tool</source>
@@ -1614,7 +1614,7 @@
     </message>
     <message>
         <source>Spotlight on active display only</source>
-        <translation>Đèn chiếu chỉ trên màn hình đang dùng</translation>
+        <translation>Chỉ chiếu màn hình đang dùng</translation>
     </message>
     <message>
         <source>Only the display with cursor receives the dark mask</source>

@@ -191,6 +191,27 @@ TestCase {
         compare(findChild(row, "label").x, AppTheme.px(36))
         row.shortcut = "F5"
         verify(findChild(row, "hint").visible)
+        // A label too long for the row elides before it reaches the hint.
+        const label = findChild(row, "label")
+        const hint = findChild(row, "hint")
+        row.shortcut = "Ctrl+Shift+A"
+        row.label = "A label far too long to share one row of a menu with its shortcut"
+        verify(label.truncated)
+        verify(label.x + label.contentWidth + AppTheme.px(12) <= hint.x)
+        verify(row.implicitWidth > row.width)
+    }
+
+    function test_panelGrowsForItsWidestRow() {
+        const scene = createTemporaryObject(sceneComponent, testCase)
+        scene.menu.popup(10, 10)
+        const panel = panelOf(scene.menu)
+        compare(panel.width, AppTheme.px(220))
+        scene.first.label = "Undo the last stroke drawn"
+        verify(panel.width > AppTheme.px(220))
+        verify(!findChild(scene.first, "label").truncated)
+        scene.first.label = "Undo the last stroke drawn on this display, and then a good deal more"
+        compare(panel.width, AppTheme.px(320))
+        verify(findChild(scene.first, "label").truncated)
     }
 
     Component {

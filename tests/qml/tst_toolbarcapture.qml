@@ -281,7 +281,20 @@ TestCase {
         verify(menu.visible)
         const panel = child(menu, data.panel)
         const pill = scene.bg
-        compare(panel.width, AppTheme.px(220))
+        // At least px(220); where the pill leaves room, wide enough that every row shows its label whole. A label
+        // never reaches its shortcut: in a narrow pill it elides.
+        verify(panel.width >= AppTheme.px(220))
+        const rows = child(menu, data.menu + "Col").children
+        for (let i = 0; i < rows.length; ++i) {
+            const label = findChild(rows[i], "label")
+            if (!label)
+                continue
+            if (data.rule !== "left")
+                verify(!label.truncated, label.text)
+            const hint = findChild(rows[i], "hint")
+            if (hint.visible)
+                verify(label.x + label.contentWidth + AppTheme.px(12) <= hint.x, label.text)
+        }
         compare(panel.y, pill.y + pill.height + AppTheme.px(6))
         if (data.rule === "right")
             compare(panel.x + panel.width, pill.x + pill.width)

@@ -377,8 +377,13 @@ Rectangle {
             border.width: 1
             border.color: status.granted ? root.macLine : "#00000000"
 
+            // Elides rather than spilling past the button's fixed width in a long translation.
             Text {
+                objectName: "statusButtonText"
                 anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - AppTheme.px(12))
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
                 text: status.granted ? qsTr("Open") : qsTr("Open Settings")
                 color: status.granted ? root.macText : "white"
                 font.family: AppTheme.fontFamily

@@ -19,7 +19,12 @@ Item {
     signal triggered()
 
     readonly property bool hovered: inputArea.containsMouse
+    // The label never runs into the hint: it ends px(12) before it (or before the row's right margin) and elides.
+    // The row asks for the width that shows both whole; its menu grows towards that within its own limit.
+    readonly property real labelLeft: iconSource !== "" ? AppTheme.px(36) : AppTheme.px(12)
+    readonly property real labelRightSpace: shortcut !== "" ? hintText.implicitWidth + AppTheme.px(24) : AppTheme.px(12)
 
+    implicitWidth: labelLeft + labelText.implicitWidth + labelRightSpace
     implicitHeight: AppTheme.menuItemHeight
     width: parent ? parent.width : 0
     height: implicitHeight
@@ -74,8 +79,10 @@ Item {
     Text {
         id: labelText
         objectName: "label"
-        x: row.iconSource !== "" ? AppTheme.px(36) : AppTheme.px(12)
+        x: row.labelLeft
+        width: Math.max(0, row.width - row.labelLeft - row.labelRightSpace)
         anchors.verticalCenter: parent.verticalCenter
+        elide: Text.ElideRight
         text: row.label
         color: row.disabled ? "#40FFFFFF" : row.danger ? "#FF6B6B" : AppTheme.text
         font.pixelSize: AppTheme.fontSizeBody

@@ -20,6 +20,17 @@ Item {
         visible = false
     }
 
+    // The widest row's own width: the panel grows towards it so no label has to elide, up to px(320).
+    function widestRow(column) {
+        let widest = 0
+        for (let i = 0; i < column.children.length; ++i) {
+            const row = column.children[i]
+            if (row.visible && row.implicitWidth > widest)
+                widest = row.implicitWidth
+        }
+        return widest
+    }
+
     anchors.fill: parent
     visible: false
     z: 200
@@ -35,7 +46,7 @@ Item {
     Rectangle {
         id: panel
         objectName: "panel"
-        width: AppTheme.px(220)
+        width: Math.min(AppTheme.px(320), Math.max(AppTheme.px(220), menu.widestRow(rowColumn) + AppTheme.px(12)))
         height: rowColumn.implicitHeight + AppTheme.px(12)
         // Opens away from the edge it would cross; the tests are strict, so ending on the edge still fits.
         x: menu.atX + width > menu.width ? menu.atX - width : menu.atX

@@ -288,15 +288,17 @@ Item {
                     }
                 }
 
+                // Right-aligned and wrapped at word boundaries: on one line the hint is wider than the card in
+                // every language and ran out of its left edge.
                 Text {
                     objectName: "quitFooter"
-                    anchors.right: parent.right
+                    width: parent.width
+                    horizontalAlignment: Text.AlignRight
                     text: root.footerText
                     color: AppTheme.textMute
                     font.pixelSize: AppTheme.px(10.5)
                     font.family: AppTheme.monoFamily
-                    wrapMode: Text.NoWrap
-                    elide: Text.ElideNone
+                    wrapMode: Text.WordWrap
                 }
             }
         }

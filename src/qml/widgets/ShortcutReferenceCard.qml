@@ -207,11 +207,19 @@ Item {
                     anchors.topMargin: AppTheme.px(10)
                     spacing: AppTheme.px(6)
 
+                    // The hint after the key cap wraps within the card; "press" and the cap stay on its first line.
                     Row {
+                        id: toggleRow
+                        objectName: "toggleRow"
                         spacing: AppTheme.px(5)
 
+                        readonly property real firstLineHeight: toggleHint.lineCount > 0
+                                                                ? toggleHint.contentHeight / toggleHint.lineCount
+                                                                : toggleHint.implicitHeight
+
                         Text {
-                            anchors.verticalCenter: parent.verticalCenter
+                            id: pressText
+                            y: Math.round((toggleRow.firstLineHeight - height) / 2)
                             text: qsTr("press")
                             color: AppTheme.textMute
                             font.pixelSize: AppTheme.fontSizeCaption
@@ -219,7 +227,8 @@ Item {
                         }
 
                         Rectangle {
-                            anchors.verticalCenter: parent.verticalCenter
+                            id: helpKeyCap
+                            y: Math.round((toggleRow.firstLineHeight - height) / 2)
                             width: helpKey.implicitWidth + AppTheme.px(10)
                             height: AppTheme.px(18)
                             radius: AppTheme.px(4)
@@ -238,11 +247,15 @@ Item {
                         }
 
                         Text {
-                            anchors.verticalCenter: parent.verticalCenter
+                            id: toggleHint
+                            objectName: "toggleHint"
+                            width: Math.min(implicitWidth, footerCol.width - pressText.width - helpKeyCap.width
+                                            - 2 * toggleRow.spacing)
                             text: qsTr("tap to toggle · hold to peek")
                             color: AppTheme.textMute
                             font.pixelSize: AppTheme.fontSizeCaption
                             font.family: AppTheme.monoFamily
+                            wrapMode: Text.WordWrap
                         }
                     }
 

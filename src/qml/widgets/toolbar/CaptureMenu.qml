@@ -34,7 +34,17 @@ Item {
         // Under the button, kept within the pill; where the pill is narrower than the panel its left edge wins.
         x: Math.max(pillLeft, Math.min(buttonLeft, pillRight - width))
         y: captureMenu.pill ? captureMenu.pill.y + captureMenu.pill.height + AppTheme.px(6) : 0
-        width: AppTheme.px(220)
+        // Wide enough for the widest row, up to px(320) and never wider than the pill; a longer label elides.
+        readonly property real widestRow: {
+            let widest = 0
+            for (let i = 0; i < captureMenuCol.children.length; ++i) {
+                const row = captureMenuCol.children[i]
+                if (row.visible && row.implicitWidth > widest)
+                    widest = row.implicitWidth
+            }
+            return widest
+        }
+        width: Math.max(AppTheme.px(220), Math.min(widestRow + AppTheme.px(12), AppTheme.px(320), pillRight - pillLeft))
         height: captureMenuCol.implicitHeight + AppTheme.px(12)
         radius: AppTheme.px(10)
         color: "#F012151A"

@@ -24,6 +24,12 @@ Rectangle {
 
         signal triggered()
 
+        // The label ends px(12) before the shortcut and elides; the row asks for the width that shows both whole.
+        readonly property real labelLeft: iconSource !== "" ? AppTheme.px(36) : AppTheme.px(10)
+        readonly property real labelRightSpace: shortcut !== "" ? shortcutText.implicitWidth + AppTheme.px(22)
+                                                                : AppTheme.px(10)
+
+        implicitWidth: labelLeft + labelText.implicitWidth + labelRightSpace
         width: parent ? parent.width : 0
         height: AppTheme.menuItemHeight
 
@@ -53,9 +59,12 @@ Rectangle {
         }
 
         Text {
+            id: labelText
             objectName: "label"
-            x: menuRow.iconSource !== "" ? AppTheme.px(36) : AppTheme.px(10)
+            x: menuRow.labelLeft
+            width: Math.max(0, menuRow.width - menuRow.labelLeft - menuRow.labelRightSpace)
             anchors.verticalCenter: parent.verticalCenter
+            elide: Text.ElideRight
             text: menuRow.label
             color: menuRow.danger ? "#F05D5D" : AppTheme.text
             font.pixelSize: AppTheme.fontSizeBody
@@ -63,6 +72,7 @@ Rectangle {
         }
 
         Text {
+            id: shortcutText
             objectName: "shortcut"
             anchors.right: parent.right
             anchors.rightMargin: AppTheme.px(10)
@@ -88,8 +98,19 @@ Rectangle {
         }
     }
 
+    // Wide enough for the widest row, up to px(320); a longer label elides.
+    readonly property real widestRow: {
+        let widest = 0
+        for (let i = 0; i < menuCol.children.length; ++i) {
+            const row = menuCol.children[i]
+            if (row.visible && row.implicitWidth > widest)
+                widest = row.implicitWidth
+        }
+        return widest
+    }
+
     visible: false
-    width: AppTheme.px(230)
+    width: Math.max(AppTheme.px(230), Math.min(widestRow + AppTheme.px(12), AppTheme.px(320)))
     height: menuCol.height + AppTheme.px(12)
     radius: AppTheme.px(12)
     color: "#F012151A"
