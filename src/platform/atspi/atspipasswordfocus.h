@@ -11,8 +11,9 @@
 class QDBusMessage;
 
 // Follows the keyboard focus through the desktop's accessibility bus (AT-SPI over D-Bus): registers for the focus
-// and window-activation events, asks each newly focused object for its role and reports whether it is a password
-// field. Covers the applications that expose accessibility (GTK always, Qt when accessibility is on, browsers
+// and window-activation events, asks each newly focused object (and the focused object of each activated window)
+// for its role and reports whether it is a password field. An application that leaves the bus takes its focus
+// with it. Covers the applications that expose accessibility (GTK always, Qt when accessibility is on, browsers
 // when asked to); a terminal's password prompt is invisible to it.
 class AtspiPasswordFocus : public PasswordFocusSource
 {
@@ -33,7 +34,9 @@ public:
 
 private slots:
     void onStateChanged(const QDBusMessage &message);
+    void onWindowActivated(const QDBusMessage &message);
     void onWindowDeactivated(const QDBusMessage &message);
+    void onNameOwnerChanged(const QString &name, const QString &oldOwner, const QString &newOwner);
     void onBusDisconnected();
 
 private:
