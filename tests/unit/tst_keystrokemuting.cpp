@@ -42,6 +42,13 @@ struct Rig {
                          [this] { shown << controller->lastKeystroke(); });
     }
 
+    // A chord, then the next turn of the event loop, when its report has reached the display.
+    void chord(const QList<int> &modifiers, int key)
+    {
+        keyboard->chord(modifiers, key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
+
     QObject context;
     SettingsManager settings;
     DrawingModel drawing;
@@ -70,8 +77,8 @@ private slots:
         QTest::addColumn<bool>("password");
         QTest::addColumn<QStringList>("expected");
 
-        // Each modifier press reports itself before the combination it starts.
-        const QStringList all { "A", "Shift", "Shift", "Shift+B", "F2", "Enter", "Ctrl", "Ctrl+Z" };
+        // A modifier press reports itself, and so does a modifier alone; within one chord the last report counts.
+        const QStringList all { "A", "Shift", "Shift+B", "F2", "Enter", "Ctrl+Z" };
         QTest::newRow("plain field") << true << false << all;
         QTest::newRow("password field") << true << true << QStringList();
         QTest::newRow("password field, muting off") << false << true << all;
@@ -85,12 +92,12 @@ private slots:
         rig.settings.setMuteKeystrokesInPasswordFields(mute);
         rig.focus->setPasswordFocused(password);
 
-        rig.keyboard->chord({}, 'A');
-        rig.keyboard->chord({}, LeftShift);
-        rig.keyboard->chord({ LeftShift }, 'B');
-        rig.keyboard->chord({}, F1 + 1);
-        rig.keyboard->chord({}, Enter);
-        rig.keyboard->chord({ LeftControl }, 'Z'); // the undo hotkey
+        rig.chord({}, 'A');
+        rig.chord({}, LeftShift);
+        rig.chord({ LeftShift }, 'B');
+        rig.chord({}, F1 + 1);
+        rig.chord({}, Enter);
+        rig.chord({ LeftControl }, 'Z'); // the undo hotkey
         QCOMPARE(rig.shown, expected);
     }
 
@@ -98,9 +105,9 @@ private slots:
     {
         Rig rig;
         rig.focus->setPasswordFocused(true);
-        rig.keyboard->chord({}, 'P');
+        rig.chord({}, 'P');
         rig.focus->setPasswordFocused(false);
-        rig.keyboard->chord({}, 'Q');
+        rig.chord({}, 'Q');
         QCOMPARE(rig.shown, QStringList { QStringLiteral("Q") });
     }
 
