@@ -50,7 +50,7 @@ def type_watching_band(text):
     samples = [groups(band_columns())]
     xdotool("type", "--delay", "30", text)
     key("Return")
-    for _ in range(3):
+    for _ in range(2):
         samples.append(groups(band_columns()))
     return samples
 

@@ -64,10 +64,15 @@ quint64 AtspiFocusTracker::windowActivated(const QString &app)
 
 quint64 AtspiFocusTracker::focusFoundOnActivation(const QString &app, const QString &path, quint64 stamp)
 {
-    const auto it = m_activations.constFind(app);
-    if (it == m_activations.constEnd() || *it != stamp)
+    if (!activationCurrent(app, stamp))
         return 0;
     return focusGained(app, path);
+}
+
+bool AtspiFocusTracker::activationCurrent(const QString &app, quint64 stamp) const
+{
+    const auto it = m_activations.constFind(app);
+    return it != m_activations.constEnd() && *it == stamp;
 }
 
 void AtspiFocusTracker::clear()

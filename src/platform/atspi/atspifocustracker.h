@@ -28,6 +28,8 @@ public:
     // The search started at activation `stamp` found `path` focused. Returns the token for its role query, or 0
     // when a focus event of the application came in between (which is newer) or another activation followed.
     quint64 focusFoundOnActivation(const QString &app, const QString &path, quint64 stamp);
+    // Whether the search of activation `stamp` still counts (no focus event or later activation of the application).
+    bool activationCurrent(const QString &app, quint64 stamp) const;
     void clear();
 
     bool passwordFocused() const;

@@ -221,13 +221,29 @@ void AtspiPasswordFocus::onWindowActivated(const QDBusMessage &message)
     if (m_ownSenders.contains(app))
         return;
     learnSenderProcess(app);
-    const quint64 stamp = m_tracker.windowActivated(app);
-    auto *search = new AtspiFocusSearch(m_busName, app, message.path(), this);
+    searchFocusOfWindow(app, message.path(), m_tracker.windowActivated(app), 0);
+}
+
+void AtspiPasswordFocus::searchFocusOfWindow(const QString &app, const QString &window, quint64 stamp, int attempt)
+{
+    auto *search = new AtspiFocusSearch(m_busName, app, window, this);
     const int generation = m_generation;
     connect(search, &AtspiFocusSearch::found, this,
-            [this, generation, stamp](const QString &focusApp, const QString &path) {
-                if (generation != m_generation || path.isEmpty())
+            [this, generation, app, window, stamp, attempt](const QString &focusApp, const QString &path) {
+                if (generation != m_generation)
                     return;
+                if (path.isEmpty()) {
+                    // The toolkit may mark its field focused a moment after it announces the window: look again a
+                    // few times, unless a focus event of the application has told us since.
+                    if (attempt + 1 < FocusSearchAttempts && m_tracker.activationCurrent(app, stamp)) {
+                        QTimer::singleShot(
+                            FocusSearchRetryMs * (attempt + 1), this, [this, generation, app, window, stamp, attempt] {
+                                if (generation == m_generation && m_tracker.activationCurrent(app, stamp))
+                                    searchFocusOfWindow(app, window, stamp, attempt + 1);
+                            });
+                    }
+                    return;
+                }
                 const quint64 token = m_tracker.focusFoundOnActivation(focusApp, path, stamp);
                 if (token == 0)
                     return;

@@ -31,6 +31,10 @@ public:
     // How long a password field's loss of the focus must hold before keys are shown again: re-activating a
     // window briefly focuses its last field, and toolkits repeat their focus events.
     static constexpr int UnmuteSettleMs = 40;
+    // An activated window whose focused object is not found yet is asked again, this many times in all, after
+    // 1, 2, ... times this delay.
+    static constexpr int FocusSearchAttempts = 4;
+    static constexpr int FocusSearchRetryMs = 60;
 
 private slots:
     void onStateChanged(const QDBusMessage &message);
@@ -44,6 +48,7 @@ private:
     void registerEvents();
     void fail(const QString &reason);
     void closeBus();
+    void searchFocusOfWindow(const QString &app, const QString &window, quint64 stamp, int attempt);
     void queryRole(const QString &app, const QString &path, quint64 token);
     void learnSenderProcess(const QString &app);
     void decisionMayHaveChanged();
