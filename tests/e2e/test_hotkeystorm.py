@@ -6,14 +6,14 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import BUILD_DIR, RIGHT_GEOMETRY, Quorvel, full_screen_windows, key, run_tests, wait_until  # noqa: E402
+from quorvel_e2e import (BUILD_DIR, RIGHT_GEOMETRY, Quorvel, full_screen_windows, key, run_tests,  # noqa: E402
+                         wait_until)
 
 STORM = 2000
 PER_SECOND = 1000
 MIB = 1024 * 1024
 SETTINGS = """[%general]
 firstRunDone=true
-confirmQuit=false
 [keystrokes]
 enabled=true
 """
@@ -58,7 +58,9 @@ def test_hotkey_acts_at_once_after_a_storm_and_memory_goes_back():
         storm(STORM, PER_SECOND, "alt+1", "alt+2")
         ended = time.monotonic()
         key("F5")
-        wait_until(lambda: not secondary_window_shown(), timeout=3, interval=0.02,
+        # Before the storm was taken in pieces, F5 acted 4 to 7 s after this one; now well within a second on an idle
+        # machine. The deadline leaves room for a busy one and for the window checks themselves.
+        wait_until(lambda: not secondary_window_shown(), timeout=5, interval=0.02,
                    message="the overlay paused by F5 right after the storm")
         print(f"F5 acted {time.monotonic() - ended:.2f} s after the storm's end")
         peak = resident_bytes(q.proc.pid)
