@@ -58,7 +58,12 @@ struct Rig {
         drawing.endStroke();
     }
 
-    void press(const Chord &chord) { keyboard->chord(chord.mid(0, chord.size() - 1), chord.constLast()); }
+    // A chord, then the next turn of the event loop, when the requests it made have taken effect.
+    void press(const Chord &chord)
+    {
+        keyboard->chord(chord.mid(0, chord.size() - 1), chord.constLast());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
 
     // What a user could see change, one entry each.
     QMap<QString, QString> state() const
@@ -106,6 +111,7 @@ QMap<QString, QString> changed(QMap<QString, QString> state, const QString &chan
 }
 
 Q_DECLARE_METATYPE(Chord)
+Q_DECLARE_METATYPE(QList<Chord>)
 
 class TestHotkeyWiring : public QObject
 {
@@ -145,6 +151,48 @@ private slots:
 
         rig.press(chord);
         QCOMPARE(rig.state(), changed(before, changes));
+    }
+
+    // A burst of hotkeys read in one go (a storm of them) changes the tool, the overlay and the keystroke cap once at
+    // the next turn of the event loop, to what the last of them asked for; undo and redo act on every press.
+    void burstOfHotkeysActsOnceOnItsLast_data()
+    {
+        QTest::addColumn<QList<Chord>>("chords");
+        QTest::addColumn<int>("repeats");
+        QTest::addColumn<QString>("changes");
+        QTest::addColumn<int>("notifications");
+
+        const Chord alt1 { LeftMenu, '1' };
+        const Chord alt2 { LeftMenu, '2' };
+        const Chord f5 { F1 + 4 };
+        QTest::newRow("tool changes") << QList<Chord> { alt1, alt2 } << 500 << "tool=spotlight keystroke=Alt+2" << 2;
+        QTest::newRow("odd number of toggles") << QList<Chord> { f5 } << 3 << "overlay=0 keystroke=F5" << 2;
+        QTest::newRow("even number of toggles") << QList<Chord> { f5 } << 4 << "keystroke=F5" << 1;
+        QTest::newRow("undo") << QList<Chord> { { LeftControl, 'Z' } } << 2 << "strokes=0 keystroke=Ctrl+Z" << 1;
+    }
+    void burstOfHotkeysActsOnceOnItsLast()
+    {
+        QFETCH(QList<Chord>, chords);
+        QFETCH(int, repeats);
+        QFETCH(QString, changes);
+        QFETCH(int, notifications);
+        Rig rig(true);
+        rig.drawStroke();
+        rig.drawStroke();
+        rig.controller->setTool(QStringLiteral("pen"));
+        const QMap<QString, QString> before = rig.state();
+        QSignalSpy tool(rig.controller.get(), &AppController::currentToolChanged);
+        QSignalSpy overlay(rig.controller.get(), &AppController::overlayEnabledChanged);
+        QSignalSpy keystroke(rig.controller.get(), &AppController::keystrokeChanged);
+
+        for (int i = 0; i < repeats; ++i) {
+            for (const Chord &chord : std::as_const(chords))
+                rig.keyboard->chord(chord.mid(0, chord.size() - 1), chord.constLast());
+        }
+        QCOMPARE(tool.size() + overlay.size() + keystroke.size(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCOMPARE(rig.state(), changed(before, changes));
+        QCOMPARE(tool.size() + overlay.size() + keystroke.size(), notifications);
     }
 
     void serviceFollowsTheSettingsAndTheOverlay_data()

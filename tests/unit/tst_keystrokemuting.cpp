@@ -42,6 +42,13 @@ struct Rig {
                          [this] { shown << controller->lastKeystroke(); });
     }
 
+    // A chord, then the next turn of the event loop, when its report has reached the display.
+    void chord(const QList<int> &modifiers, int key)
+    {
+        keyboard->chord(modifiers, key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
+
     QObject context;
     SettingsManager settings;
     DrawingModel drawing;
@@ -70,8 +77,8 @@ private slots:
         QTest::addColumn<bool>("password");
         QTest::addColumn<QStringList>("expected");
 
-        // Each modifier press reports itself before the combination it starts.
-        const QStringList all { "A", "Shift", "Shift", "Shift+B", "F2", "Enter", "Ctrl", "Ctrl+Z" };
+        // A modifier press reports itself, and so does a modifier alone; within one chord the last report counts.
+        const QStringList all { "A", "Shift", "Shift+B", "F2", "Enter", "Ctrl+Z" };
         QTest::newRow("plain field") << true << false << all;
         QTest::newRow("password field") << true << true << QStringList();
         QTest::newRow("password field, muting off") << false << true << all;
@@ -85,12 +92,12 @@ private slots:
         rig.settings.setMuteKeystrokesInPasswordFields(mute);
         rig.focus->setPasswordFocused(password);
 
-        rig.keyboard->chord({}, 'A');
-        rig.keyboard->chord({}, LeftShift);
-        rig.keyboard->chord({ LeftShift }, 'B');
-        rig.keyboard->chord({}, F1 + 1);
-        rig.keyboard->chord({}, Enter);
-        rig.keyboard->chord({ LeftControl }, 'Z'); // the undo hotkey
+        rig.chord({}, 'A');
+        rig.chord({}, LeftShift);
+        rig.chord({ LeftShift }, 'B');
+        rig.chord({}, F1 + 1);
+        rig.chord({}, Enter);
+        rig.chord({ LeftControl }, 'Z'); // the undo hotkey
         QCOMPARE(rig.shown, expected);
     }
 
@@ -98,9 +105,9 @@ private slots:
     {
         Rig rig;
         rig.focus->setPasswordFocused(true);
-        rig.keyboard->chord({}, 'P');
+        rig.chord({}, 'P');
         rig.focus->setPasswordFocused(false);
-        rig.keyboard->chord({}, 'Q');
+        rig.chord({}, 'Q');
         QCOMPARE(rig.shown, QStringList { QStringLiteral("Q") });
     }
 
@@ -160,7 +167,10 @@ private slots:
     }
 
     // The accessibility listener's decision after a sequence of bus events. "gain APP PATH" gives the n-th token;
-    // "role APP PATH ROLE n" answers the role query of the n-th gain; "lose APP PATH"; "off APP" (deactivated).
+    // "role APP PATH ROLE n" answers the role query of the n-th gain; "lose APP PATH"; "off APP" (deactivated);
+    // "act APP" (a window activated) gives the n-th stamp; "found APP PATH n" answers the focus search of the n-th
+    // activation and counts as a gain (its token is 0 when the answer is dropped); "gone APP" (the application left
+    // the bus).
     void trackerDecisions_data()
     {
         QTest::addColumn<QStringList>("events");
@@ -194,6 +204,25 @@ private slots:
             << QStringList { "gain :1.5 /p", "role :1.5 /p 40 1", "lose :1.5 /p", "off :1.5", "gain :1.5 /t" } << false;
         QTest::newRow("a vanished object is no password field")
             << QStringList { "gain :1.5 /p", "role :1.5 /p 0 1" } << false;
+        QTest::newRow("window opened with the focus in its password field")
+            << QStringList { "act :1.5", "found :1.5 /p 1", "role :1.5 /p 40 1" } << true;
+        QTest::newRow("activated window with a plain field after another's password field")
+            << QStringList { "gain :1.7 /p", "role :1.7 /p 40 1", "act :1.5", "found :1.5 /t 1", "role :1.5 /t 61 2" }
+            << false;
+        QTest::newRow("focus event before the search's answer wins")
+            << QStringList { "act :1.5", "gain :1.5 /t", "role :1.5 /t 61 1", "found :1.5 /p 1" } << false;
+        QTest::newRow("a later activation outdates an earlier search")
+            << QStringList { "act :1.5", "act :1.5", "found :1.5 /p 1" } << false;
+        QTest::newRow("application with a focused password field left the bus")
+            << QStringList { "gain :1.5 /p", "role :1.5 /p 40 1", "gone :1.5" } << false;
+        QTest::newRow("application left the bus while its password field was being judged")
+            << QStringList { "gain :1.5 /p", "role :1.5 /p 40 1", "gain :1.5 /q", "gone :1.5" } << false;
+        QTest::newRow("application left the bus during the search")
+            << QStringList { "act :1.5", "gone :1.5", "found :1.5 /p 1" } << false;
+        QTest::newRow("the next field after the password application left is not held muted")
+            << QStringList { "gain :1.5 /p", "role :1.5 /p 40 1", "gone :1.5", "gain :1.7 /t" } << false;
+        QTest::newRow("another application leaving changes nothing")
+            << QStringList { "gain :1.5 /p", "role :1.5 /p 40 1", "gone :1.7" } << true;
     }
     void trackerDecisions()
     {
@@ -201,10 +230,17 @@ private slots:
         QFETCH(bool, password);
         AtspiFocusTracker tracker;
         QList<quint64> tokens;
+        QList<quint64> stamps;
         for (const QString &event : std::as_const(events)) {
             const QStringList f = event.split(QLatin1Char(' '));
             if (f[0] == QLatin1String("gain"))
                 tokens << tracker.focusGained(f[1], f[2]);
+            else if (f[0] == QLatin1String("act"))
+                stamps << tracker.windowActivated(f[1]);
+            else if (f[0] == QLatin1String("found"))
+                tokens << tracker.focusFoundOnActivation(f[1], f[2], stamps.at(f[3].toInt() - 1));
+            else if (f[0] == QLatin1String("gone"))
+                tracker.appGone(f[1]);
             else if (f[0] == QLatin1String("role"))
                 tracker.roleKnown(f[1], f[2], tokens.at(f[4].toInt() - 1), f[3].toUInt());
             else if (f[0] == QLatin1String("lose"))

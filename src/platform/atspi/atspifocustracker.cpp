@@ -2,6 +2,7 @@
 
 quint64 AtspiFocusTracker::focusGained(const QString &app, const QString &path)
 {
+    m_activations.remove(app);
     // A password field that just lost the focus to another field of its application counts as in force too:
     // toolkits announce the loss before the gain.
     const bool wasPassword = passwordFocused() || app == m_passwordLostBy;
@@ -29,6 +30,7 @@ void AtspiFocusTracker::roleKnown(const QString &app, const QString &path, quint
 
 void AtspiFocusTracker::focusLost(const QString &app, const QString &path)
 {
+    m_activations.remove(app);
     // A late loss of an object the application has already moved away from says nothing about the current one.
     const auto it = m_apps.find(app);
     if (it == m_apps.end() || it->path != path)
@@ -41,13 +43,42 @@ void AtspiFocusTracker::focusLost(const QString &app, const QString &path)
 void AtspiFocusTracker::appDeactivated(const QString &app)
 {
     m_apps.remove(app);
+    m_activations.remove(app);
     if (app == m_passwordLostBy)
         m_passwordLostBy.clear();
+}
+
+void AtspiFocusTracker::appGone(const QString &app)
+{
+    appDeactivated(app);
+    if (app == m_current)
+        m_current.clear();
+}
+
+quint64 AtspiFocusTracker::windowActivated(const QString &app)
+{
+    const quint64 stamp = m_nextToken++;
+    m_activations.insert(app, stamp);
+    return stamp;
+}
+
+quint64 AtspiFocusTracker::focusFoundOnActivation(const QString &app, const QString &path, quint64 stamp)
+{
+    if (!activationCurrent(app, stamp))
+        return 0;
+    return focusGained(app, path);
+}
+
+bool AtspiFocusTracker::activationCurrent(const QString &app, quint64 stamp) const
+{
+    const auto it = m_activations.constFind(app);
+    return it != m_activations.constEnd() && *it == stamp;
 }
 
 void AtspiFocusTracker::clear()
 {
     m_apps.clear();
+    m_activations.clear();
     m_current.clear();
     m_passwordLostBy.clear();
 }

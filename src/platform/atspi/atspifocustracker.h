@@ -19,6 +19,17 @@ public:
     void focusLost(const QString &app, const QString &path);
     // The application's window lost activation: whatever it had focused no longer gets keys.
     void appDeactivated(const QString &app);
+    // The application left the bus (quit or killed): nothing of it has the focus any more.
+    void appGone(const QString &app);
+
+    // A window of the application was activated. A window that opens with the focus already in a field announces
+    // no focus change, so the listener looks for the focused object itself; returns the stamp its answer carries.
+    quint64 windowActivated(const QString &app);
+    // The search started at activation `stamp` found `path` focused. Returns the token for its role query, or 0
+    // when a focus event of the application came in between (which is newer) or another activation followed.
+    quint64 focusFoundOnActivation(const QString &app, const QString &path, quint64 stamp);
+    // Whether the search of activation `stamp` still counts (no focus event or later activation of the application).
+    bool activationCurrent(const QString &app, quint64 stamp) const;
     void clear();
 
     bool passwordFocused() const;
@@ -33,5 +44,6 @@ private:
     QHash<QString, AppFocus> m_apps;
     QString m_current; // the application that gained the focus last
     QString m_passwordLostBy; // the application whose focused password field lost the focus last, until a gain
+    QHash<QString, quint64> m_activations; // applications with a search for the focused object under way
     quint64 m_nextToken = 1;
 };

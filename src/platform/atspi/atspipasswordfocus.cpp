@@ -1,5 +1,7 @@
 #include "platform/atspi/atspipasswordfocus.h"
 
+#include "platform/atspi/atspifocussearch.h"
+
 #include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -13,6 +15,8 @@ const QString kRegistryPath = QStringLiteral("/org/a11y/atspi/registry");
 const QString kRegistryInterface = QStringLiteral("org.a11y.atspi.Registry");
 const QString kObjectEvents = QStringLiteral("org.a11y.atspi.Event.Object");
 const QString kWindowEvents = QStringLiteral("org.a11y.atspi.Event.Window");
+const QString kBusService = QStringLiteral("org.freedesktop.DBus");
+const QString kBusPath = QStringLiteral("/org/freedesktop/DBus");
 
 // Toolkits send nothing until someone registers for it; Qt sends window events only once window:activate is
 // registered, and it sends no loss of the focus when its window is deactivated.
@@ -114,8 +118,14 @@ void AtspiPasswordFocus::connectToAddress(const QString &address)
     const QStringList focusedOnly { QStringLiteral("focused") };
     bool ok = bus.connect(QString(), QString(), kObjectEvents, QStringLiteral("StateChanged"), focusedOnly, QString(),
                           this, SLOT(onStateChanged(QDBusMessage)));
+    ok = bus.connect(QString(), QString(), kWindowEvents, QStringLiteral("Activate"), this,
+                     SLOT(onWindowActivated(QDBusMessage)))
+        && ok;
     ok = bus.connect(QString(), QString(), kWindowEvents, QStringLiteral("Deactivate"), this,
                      SLOT(onWindowDeactivated(QDBusMessage)))
+        && ok;
+    ok = bus.connect(kBusService, kBusPath, kBusService, QStringLiteral("NameOwnerChanged"), this,
+                     SLOT(onNameOwnerChanged(QString, QString, QString)))
         && ok;
     ok = bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
                      QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"), this,
@@ -171,8 +181,12 @@ void AtspiPasswordFocus::closeBus()
         QDBusConnection bus(m_busName);
         bus.disconnect(QString(), QString(), kObjectEvents, QStringLiteral("StateChanged"),
                        { QStringLiteral("focused") }, QString(), this, SLOT(onStateChanged(QDBusMessage)));
+        bus.disconnect(QString(), QString(), kWindowEvents, QStringLiteral("Activate"), this,
+                       SLOT(onWindowActivated(QDBusMessage)));
         bus.disconnect(QString(), QString(), kWindowEvents, QStringLiteral("Deactivate"), this,
                        SLOT(onWindowDeactivated(QDBusMessage)));
+        bus.disconnect(kBusService, kBusPath, kBusService, QStringLiteral("NameOwnerChanged"), this,
+                       SLOT(onNameOwnerChanged(QString, QString, QString)));
         bus.disconnect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
                        QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"), this,
                        SLOT(onBusDisconnected()));
@@ -200,9 +214,61 @@ void AtspiPasswordFocus::onStateChanged(const QDBusMessage &message)
     decisionMayHaveChanged();
 }
 
+void AtspiPasswordFocus::onWindowActivated(const QDBusMessage &message)
+{
+    // A window that opens with the focus already in its field announces no focus change: ask the window.
+    const QString app = message.service();
+    if (m_ownSenders.contains(app))
+        return;
+    learnSenderProcess(app);
+    searchFocusOfWindow(app, message.path(), m_tracker.windowActivated(app), 0);
+}
+
+void AtspiPasswordFocus::searchFocusOfWindow(const QString &app, const QString &window, quint64 stamp, int attempt)
+{
+    auto *search = new AtspiFocusSearch(m_busName, app, window, this);
+    const int generation = m_generation;
+    connect(search, &AtspiFocusSearch::found, this,
+            [this, generation, app, window, stamp, attempt](const QString &focusApp, const QString &path) {
+                if (generation != m_generation)
+                    return;
+                if (path.isEmpty()) {
+                    // The toolkit may mark its field focused a moment after it announces the window: look again a
+                    // few times, unless a focus event of the application has told us since.
+                    if (attempt + 1 < FocusSearchAttempts && m_tracker.activationCurrent(app, stamp)) {
+                        QTimer::singleShot(
+                            FocusSearchRetryMs * (attempt + 1), this, [this, generation, app, window, stamp, attempt] {
+                                if (generation == m_generation && m_tracker.activationCurrent(app, stamp))
+                                    searchFocusOfWindow(app, window, stamp, attempt + 1);
+                            });
+                    }
+                    return;
+                }
+                const quint64 token = m_tracker.focusFoundOnActivation(focusApp, path, stamp);
+                if (token == 0)
+                    return;
+                queryRole(focusApp, path, token);
+                decisionMayHaveChanged();
+            });
+    search->start();
+}
+
 void AtspiPasswordFocus::onWindowDeactivated(const QDBusMessage &message)
 {
     m_tracker.appDeactivated(message.service());
+    decisionMayHaveChanged();
+}
+
+void AtspiPasswordFocus::onNameOwnerChanged(const QString &name, const QString &oldOwner, const QString &newOwner)
+{
+    Q_UNUSED(oldOwner)
+    // An application that quit or was killed sends no loss of its focus: its unique name going away is the last
+    // word of it.
+    if (!name.startsWith(QLatin1Char(':')) || !newOwner.isEmpty())
+        return;
+    m_senderPids.remove(name);
+    m_ownSenders.remove(name);
+    m_tracker.appGone(name);
     decisionMayHaveChanged();
 }
 

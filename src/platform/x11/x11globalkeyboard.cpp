@@ -445,7 +445,7 @@ void X11GlobalKeyboard::handleGrabEvent(xcb_generic_event_t *event)
             return;
         }
         flushPendingRelease();
-        handleKeyPress(press->detail, press->state);
+        handleKeyPress(press->detail, press->state, press->time);
         return;
     }
     flushPendingRelease();
@@ -481,7 +481,7 @@ void X11GlobalKeyboard::handleGrabEvent(xcb_generic_event_t *event)
     }
 }
 
-void X11GlobalKeyboard::handleKeyPress(xcb_keycode_t keycode, uint16_t state)
+void X11GlobalKeyboard::handleKeyPress(xcb_keycode_t keycode, uint16_t state, xcb_timestamp_t time)
 {
     if (m_grabbedDown.value(keycode, false)) {
         // A press of a key already down is auto-repeat: a registered hotkey fires once.
@@ -489,7 +489,7 @@ void X11GlobalKeyboard::handleKeyPress(xcb_keycode_t keycode, uint16_t state)
         return;
     }
     // Before the bindings are walked: the hook's receivers may change them.
-    catchUpHook();
+    catchUpHook(time);
     const uint16_t modifiers = state & (kCoreModifiers | m_altMask | m_winMask);
     for (auto it = m_grabs.constBegin(); it != m_grabs.constEnd(); ++it) {
         for (const Grab &grab : it.value()) {
@@ -502,12 +502,19 @@ void X11GlobalKeyboard::handleKeyPress(xcb_keycode_t keycode, uint16_t state)
     }
 }
 
-void X11GlobalKeyboard::catchUpHook()
+void X11GlobalKeyboard::catchUpHook(xcb_timestamp_t pressTime)
 {
     // The hook reads its raw events on a connection of its own, so the modifier pressed just before a hotkey may
     // not have been read when the hotkey arrives; seen after it, "Ctrl" would replace the hotkey's "Ctrl+Z" on the
     // keystroke display. A round trip on the hook's connection brings in every raw event the server sent it before
     // this press, and the hook sees them first, in the order the keys went down.
+    if (!m_hookInstalled || !m_hookLink.connection)
+        return;
+    // What has arrived already may reach as far as this press (the raw event of the same key carries its time):
+    // then nothing earlier can be missing, and a storm of hotkeys costs no round trip each.
+    readHookEvents();
+    if (m_rawTimeKnown && int32_t(m_lastRawTime - pressTime) >= 0)
+        return;
     if (!m_hookInstalled || !m_hookLink.connection)
         return;
     xcb_connection_t *c = m_hookLink.connection;
@@ -546,6 +553,10 @@ void X11GlobalKeyboard::handleHookEvent(xcb_generic_event_t *event)
             return;
         // Press and release share the raw event layout.
         auto *raw = reinterpret_cast<xcb_input_raw_key_press_event_t *>(event);
+        if (ge->event_type == XCB_INPUT_RAW_KEY_PRESS || ge->event_type == XCB_INPUT_RAW_KEY_RELEASE) {
+            m_lastRawTime = raw->time;
+            m_rawTimeKnown = true;
+        }
         if (ge->event_type == XCB_INPUT_RAW_KEY_PRESS)
             handleRawKey(xcb_keycode_t(raw->detail), true);
         else if (ge->event_type == XCB_INPUT_RAW_KEY_RELEASE)

@@ -72,10 +72,10 @@ private:
 
     void readGrabEvents();
     void readHookEvents();
-    void catchUpHook();
+    void catchUpHook(xcb_timestamp_t pressTime);
     void handleGrabEvent(xcb_generic_event_t *event);
     void handleHookEvent(xcb_generic_event_t *event);
-    void handleKeyPress(xcb_keycode_t keycode, uint16_t state);
+    void handleKeyPress(xcb_keycode_t keycode, uint16_t state, xcb_timestamp_t time);
     void handleRawKey(xcb_keycode_t keycode, bool press);
     void flushPendingRelease();
 
@@ -105,4 +105,7 @@ private:
     PendingRelease m_pendingRelease;
     // Keys held down as the hook saw them, with their virtual-key codes at the time of the press.
     QHash<xcb_keycode_t, int> m_rawDown;
+    // The server time of the last raw key event the hook has read.
+    xcb_timestamp_t m_lastRawTime = 0;
+    bool m_rawTimeKnown = false;
 };
