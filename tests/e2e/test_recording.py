@@ -13,7 +13,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import BUILD_DIR, Quorvel, full_disk, run_tests, xdotool  # noqa: E402
+from quorvel_e2e import BUILD_DIR, Quorvel, full_disk, mount_tmpfs, run_tests, xdotool  # noqa: E402
 
 RECORD = os.path.join(BUILD_DIR, "tests", "quorvel_record")
 MOVING = os.path.join(BUILD_DIR, "tests", "quorvel_movingcontent")
@@ -295,16 +295,7 @@ def test_quitting_while_recording_saves_the_file():
 
 
 def test_full_disk_fails_and_marks_the_manifest():
-    if os.geteuid() != 0:
-        print("SKIP test_full_disk_fails_and_marks_the_manifest: mounting a tmpfs needs root", flush=True)
-        return
-    folder = tempfile.mkdtemp(prefix="quorvel-full-")
-    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=4m", "tmpfs", folder], capture_output=True, text=True)
-    if mounted.returncode != 0:
-        print(f"SKIP test_full_disk_fails_and_marks_the_manifest: cannot mount a tmpfs: {mounted.stderr.strip()}",
-              flush=True)
-        os.rmdir(folder)
-        return
+    folder = mount_tmpfs("4m")
     try:
         with MovingContent("--noise"):
             rec = Recording(folder, "--seconds", 40, "--quality", 2)
