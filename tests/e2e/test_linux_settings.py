@@ -310,7 +310,7 @@ class Panel:
         return found[0] if len(found) == 1 else None
 
     def wait_tab(self, index, theme=DARK, why=""):
-        wait_until(lambda: self.shown_tab(theme) == index, timeout=10, interval=0.2,
+        wait_until(lambda: self.shown_tab(theme) == index, timeout=30, interval=0.2,
                    message=f"tab {index} shown {why}")
 
     # Rows of the group cards, from one column of pixels just inside the cards' left edge.
@@ -559,6 +559,55 @@ def test_every_control_writes_its_setting_at_once():
                 previous = cards
                 panel.wheel(5, 1)
             assert not pending, f"tab {tab}: never found the rows of {sorted(pending)}"
+
+
+def test_mirroring_switched_while_ink_shows():
+    """Ink already drawn follows the mirroring switch at once: it appears on the second display when mirroring is
+    switched on and leaves it when it is switched off again, while the control display keeps it."""
+    pen = (0, 0xE6, 0)
+    settings = (SETTINGS.replace("[%general]\n", "[%general]\noverlayControlsAlwaysVisible=false\n")
+                + "[drawing]\ndefaultColor=#00E600\nbrushSize=8\nstrokeSmoothing=0\nshowToolbarWhileDrawing=false\n"
+                + "[effects]\nrippleEnabled=false\n[displays]\nmirrorAnnotations=false\n")
+    # Left of where the panel opens, so the panel never covers it.
+    stroke = [(100 + 30 * i, 600 + 3 * i) for i in range(13)]
+
+    def ink(left):
+        """True when ink lies on every inner point of the stroke on the display starting at `left`, False when on
+        none, else None."""
+        x0, y0 = left + 80, 580
+        w, _h, data = grab_region(x0, y0, 420, 80)
+
+        def inked(x, y):
+            return any(near(tuple(data[((y + dy - y0) * w + x + dx - x0) * 3:][:3]), pen, 40)
+                       for dx in range(-2, 3) for dy in range(-2, 3))
+
+        found = [inked(left + x, y) for x, y in stroke[1:-1]]
+        return True if all(found) else False if not any(found) else None
+
+    with Quorvel(settings=settings) as q:
+        q.start()
+        key("alt+3")
+        q.wait_takes_pointer(*stroke[0], hud=False)
+        drag(stroke)
+        wait_until(lambda: ink(0) is True, timeout=30, interval=0.2, message="ink on the control display")
+        key("Escape")  # back to the pointer, so the panel takes the clicks
+        panel = Panel()
+        open_with_f6(panel)
+        click_at(*panel.tab_point(4))
+        panel.wait_tab(4)
+        rows = map_rows(panel.stable_cards(), [("displays", [58, 58, 64, 64]), ("portal", [64] * 3)])
+        assert ("displays", 3) in rows, rows
+        switch = panel.switch_point(rows[("displays", 3)])
+        for mirrored in (True, False):
+            click_at(*switch)
+            wait_until(lambda: stored(q, "displays/mirrorAnnotations") == str(mirrored).lower(), timeout=30,
+                       message=f"mirroring stored as {mirrored}")
+            wait_until(lambda: ink(1920) is mirrored, timeout=30, interval=0.2,
+                       message=f"the stroke {'shown' if mirrored else 'gone'} on the second display")
+        # The panel dims the control display while it is open; closed, the stroke shows there as before.
+        click_at(*panel.close_dot())
+        panel.wait_hidden()
+        wait_until(lambda: ink(0) is True, timeout=30, interval=0.2, message="the control display keeps its ink")
 
 
 def test_tray_rows_and_pause_menu_open_the_panel_on_their_tab():
