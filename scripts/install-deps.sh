@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing Quorvel need, when any is missing.
+#   scripts/install-deps.sh            what building, running and testing need
+#   scripts/install-deps.sh --viewer   that, and the VNC server that shows scripts/run.sh's virtual desktop
 set -euo pipefail
 
 PACKAGES=(
@@ -16,6 +18,12 @@ PACKAGES=(
   libxcb1-dev libxcb-shm0-dev libxcb-xinput-dev libxcb-keysyms1-dev libxcb-randr0-dev libxcb-xtest0-dev libxcb-shape0-dev libxcb-xkb-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev ffmpeg
 )
+
+# Only for looking at the virtual desktop that scripts/run.sh starts when there is no display.
+VIEWER_PACKAGES=(
+  x11vnc
+)
+[[ "${1:-}" == --viewer ]] && PACKAGES+=("${VIEWER_PACKAGES[@]}")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

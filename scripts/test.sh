@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quorvel and runs every test (unit, QML, X11 and end-to-end) on a virtual desktop,
+# Installs what is missing, builds everything (the program, the tests and their tools, the benchmarks) and runs
+# every test (unit, QML, X11 and end-to-end) on a virtual desktop,
 # then the unit tests again under AddressSanitizer and UBSan (QUORVEL_SKIP_SANITIZERS=1 leaves that pass out).
 # Extra arguments go to ctest, e.g. ./scripts/test.sh -L unit
 set -euo pipefail

@@ -3,6 +3,8 @@
 # a window manager and a tray host. The desktop ends with the command; its exit code is the command's.
 #   scripts/virtual-desktop.sh COMMAND [ARGS...]
 # QUORVEL_VDESKTOP_NO_COMPOSITOR=1 leaves the compositing manager out (the command may start one itself).
+# QUORVEL_VDESKTOP_VNC=1 also serves the desktop to VNC viewers on this machine (x11vnc, localhost only) and tells
+# where to connect.
 set -uo pipefail
 
 # A display number is taken while its lock names a live process; a lock left by a killed server is not.
@@ -79,4 +81,32 @@ sleep 1
 compositor="compositor"
 [[ "${QUORVEL_VDESKTOP_NO_COMPOSITOR:-0}" == 1 ]] && compositor="no compositor"
 echo "virtual-desktop: running on DISPLAY=$DISPLAY (two monitors 1920x1080, $compositor, window manager, tray)" >&2
+
+if [[ "${QUORVEL_VDESKTOP_VNC:-0}" == 1 ]]; then
+  if command -v x11vnc >/dev/null; then
+    # Local connections only and no password: reach it from elsewhere through an SSH tunnel.
+    x11vnc -display "$DISPLAY" -localhost -nopw -forever -shared -autoport 5900 >"$logdir/x11vnc.log" 2>&1 &
+    pids+=($!)
+    port=""
+    for _ in $(seq 100); do
+      port=$(sed -n 's/^PORT=\([0-9]*\)$/\1/p' "$logdir/x11vnc.log" | head -n 1)
+      [[ -n $port ]] && break
+      kill -0 "${pids[-1]}" 2>/dev/null || break
+      sleep 0.1
+    done
+    if [[ -n $port ]]; then
+      cat >&2 <<MSG
+virtual-desktop: to see and use it, connect a VNC viewer on this computer to localhost:$port (no password).
+  From another computer, tunnel first:  ssh -L $port:localhost:$port $(id -un)@$(hostname)
+  and connect the viewer there to localhost:$port. The desktop ends when the program quits.
+MSG
+    else
+      echo "virtual-desktop: the VNC server did not start:" >&2
+      cat "$logdir/x11vnc.log" >&2
+    fi
+  else
+    echo "virtual-desktop: x11vnc is not installed (scripts/install-deps.sh --viewer installs it)" >&2
+  fi
+  echo "virtual-desktop: a still picture of it at any time:  DISPLAY=$DISPLAY import -window root shot.png" >&2
+fi
 "$@"

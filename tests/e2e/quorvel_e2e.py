@@ -23,6 +23,14 @@ BIN = os.environ.get("QUORVEL_BIN", "")
 SOURCE_DIR = os.environ.get("QUORVEL_SOURCE_DIR", "")
 BUILD_DIR = os.environ.get("QUORVEL_BUILD_DIR", "")
 
+# The exit code ctest counts as "skipped" (SKIP_RETURN_CODE): a file with a skipped test never reports a pass.
+SKIP_RETURN_CODE = 77
+
+
+class Skipped(Exception):
+    """Raised where something this machine lacks (not the program) keeps a test from running. A precondition the
+    program has to bring about is awaited with wait_until() and fails the test when it does not come."""
+
 
 class Quorvel:
     """One run of the program with a fresh home. Use as a context manager."""
@@ -643,22 +651,24 @@ def stacking_order():
     return [int(v, 16) for v in re.findall(r"0x[0-9a-fA-F]+", out)]
 
 
-@contextlib.contextmanager
-def full_disk(test_name, subfolder):
-    """A small tmpfs filled to the last byte, with an empty folder in it: yields the folder's path, or None (after
-    printing why the test is skipped) where mounting is not allowed."""
+def mount_tmpfs(size):
+    """A new folder with a tmpfs of the given size mounted on it; raises Skipped where mounting is not allowed."""
     if os.geteuid() != 0:
-        print(f"SKIP {test_name}: mounting a tmpfs needs root", flush=True)
-        yield None
-        return
+        raise Skipped("mounting a tmpfs needs root")
     disk = tempfile.mkdtemp(prefix="quorvel-full-")
-    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", disk], capture_output=True,
+    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size}", "tmpfs", disk], capture_output=True,
                              text=True)
     if mounted.returncode != 0:
-        print(f"SKIP {test_name}: cannot mount a tmpfs: {mounted.stderr.strip()}", flush=True)
         os.rmdir(disk)
-        yield None
-        return
+        raise Skipped(f"cannot mount a tmpfs: {mounted.stderr.strip()}")
+    return disk
+
+
+@contextlib.contextmanager
+def full_disk(test_name, subfolder):
+    """A small tmpfs filled to the last byte, with an empty folder in it: yields the folder's path. Where mounting
+    is not allowed, raises Skipped."""
+    disk = mount_tmpfs("256k")
     try:
         folder = os.path.join(disk, subfolder)
         os.makedirs(folder)
@@ -708,14 +718,17 @@ def run_tests(namespace):
     # Names on the command line run only those tests, for looking into one by hand.
     if sys.argv[1:]:
         tests = [(name, fn) for name, fn in tests if name in sys.argv[1:]]
-    failed = 0
+    failed = skipped = 0
     for name, fn in tests:
         try:
             fn()
             print(f"PASS {name}", flush=True)
+        except Skipped as why:
+            skipped += 1
+            print(f"SKIP {name}: {why}", flush=True)
         except Exception:  # noqa: BLE001 - report every failure and go on
             failed += 1
             print(f"FAIL {name}", flush=True)
             traceback.print_exc()
-    print(f"{len(tests) - failed} passed, {failed} failed", flush=True)
-    sys.exit(1 if failed else 0)
+    print(f"{len(tests) - failed - skipped} passed, {failed} failed, {skipped} skipped", flush=True)
+    sys.exit(1 if failed else SKIP_RETURN_CODE if skipped else 0)

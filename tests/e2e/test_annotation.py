@@ -6,7 +6,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from quorvel_e2e import (  # noqa: E402
-    Quorvel, close_menus, drag, grab_region, grab_root, key, press_watching, run_tests, wait_until, xdotool)
+    Quorvel, close_menus, drag, grab_region, grab_root, key, pointer_window, press_watching, run_tests, wait_until,
+    xdotool)
 
 PEN = (0, 230, 0)
 # QSettings reads a section named "general" as the top level; "%general" is the group "general". The controls
@@ -65,8 +66,20 @@ def path_points(start, end, steps=12):
             for i in range(steps + 1)]
 
 
-def settle():
-    time.sleep(0.4)
+def wait_passes_pointer(q, x, y):
+    """Moves the pointer to x, y and waits until no window of the program takes it there."""
+    xdotool("mousemove", x, y)
+    wait_until(lambda: pointer_window() not in q.windows(), timeout=30, interval=0.05,
+               message=f"the pointer passing through the overlay at {x},{y}")
+
+
+def choose_tool(q, hotkey, x, y):
+    """Chooses a drawing tool and returns once the program has acted on it: through the pointer tool, whose overlay
+    lets the pointer pass, so the overlay taking the pointer again can only follow the new tool's hotkey."""
+    key("Escape")
+    wait_passes_pointer(q, x, y)
+    key(hotkey)
+    q.wait_takes_pointer(x, y, hud=False)
 
 
 def wait_first_frames():
@@ -114,8 +127,19 @@ def test_pen_ink_undo_redo_clear():
         assert all(is_ink(grab, x, y) for x, y in first[1:-1]), "one undo leaves the first stroke"
         key("ctrl+shift+z")
         wait_for(lambda g: all(is_ink(g, x, y) for x, y in second[1:-1]), "redo restores the stroke")
+        # Undone once more, the stroke must stay gone when a later stroke repaints its area: a cached picture that
+        # kept it would bring it back there.
+        key("ctrl+z")
+        wait_for(lambda g: not any(is_ink(g, x, y) for x, y in second), "undo removes the redone stroke")
+        third = path_points((500, 760), (520, 940))
+        drag(third)
+        apart = [(x, y) for x, y in second if abs(x - 510) > 40]
+        wait_for(lambda g: all(is_ink(g, x, y) for x, y in third[1:-1]), "ink along a later stroke")
+        grab = Grab()
+        assert not any(is_ink(grab, x, y) for x, y in apart), "the undone stroke came back with a later stroke"
+        assert all(is_ink(grab, x, y) for x, y in first[1:-1]), "the first stroke stays"
         key("ctrl+shift+k")
-        wait_for(lambda g: not any(is_ink(g, x, y) for x, y in first + second), "clear removes every stroke")
+        wait_for(lambda g: not any(is_ink(g, x, y) for x, y in first + second + third), "clear removes every stroke")
 
 
 def test_stroke_held_through_a_tool_change_is_committed():
@@ -134,7 +158,7 @@ def test_stroke_held_through_a_tool_change_is_committed():
         key("alt+2")
         xdotool("mouseup", 1)
         key("alt+3")
-        settle()
+        q.wait_takes_pointer(*first[-1], hud=False)
         wait_for(lambda g: all(is_ink(g, x, y) for x, y in first[1:-1]), "the stroke stays after the tool change")
         key("ctrl+z")
         wait_for(lambda g: not any(is_ink(g, x, y) for x, y in first), "undo removes the held stroke")
@@ -156,13 +180,20 @@ def test_mirroring_shows_the_stroke_on_the_second_display():
             q.wait_takes_pointer(*stroke[0], hud=False)
             drag(stroke)
             wait_for(lambda g: all(is_ink(g, x, y) for x, y in stroke[1:-1]), "ink on the control display")
-            settle()
-            grab = Grab()
-            mirrored = [is_ink(grab, x + 1920, y) for x, y in stroke[1:-1]]
             if mirror:
-                assert all(mirrored), "with mirroring the stroke shows on the second display"
-            else:
-                assert not any(mirrored), "without mirroring the second display stays clean"
+                wait_for(lambda g: all(is_ink(g, x + 1920, y) for x, y in stroke[1:-1]),
+                         "with mirroring the stroke shows on the second display")
+                continue
+            # A stroke drawn on the second display shows there only after the first one would have been mirrored.
+            own = path_points((1920 + 400, 300), (1920 + 800, 350))
+            q.wait_takes_pointer(*own[0], hud=False)
+            drag(own)
+            wait_for(lambda g: all(is_ink(g, x, y) for x, y in own[1:-1]), "ink drawn on the second display")
+            grab = Grab()
+            assert not any(is_ink(grab, x + 1920, y) for x, y in stroke[1:-1]), \
+                "without mirroring the second display shows no stroke of the control display"
+            assert not any(is_ink(grab, x - 1920, y) for x, y in own[1:-1]), \
+                "without mirroring the control display shows no stroke of the second display"
 
 
 def test_shape_tools_draw_between_press_and_release():
@@ -177,9 +208,7 @@ def test_shape_tools_draw_between_press_and_release():
         start(q)
         for hotkey, name, on, off in cases:
             key("ctrl+shift+k")
-            key(hotkey)
-            settle()  # the tool after the last one: the overlay takes the pointer either way
-            q.wait_takes_pointer(*p, hud=False)
+            choose_tool(q, hotkey, *p)
             drag(path_points(p, r, steps=8))
             wait_for(lambda g: all(is_ink(g, x, y, radius=3) for x, y in on), f"{name} outline")
             grab = Grab()
@@ -187,8 +216,8 @@ def test_shape_tools_draw_between_press_and_release():
                 assert not is_ink(grab, x, y), f"{name}: no ink at {(x, y)}"
         # The highlighter is translucent: tinted towards the pen colour along the path, not solid.
         key("ctrl+shift+k")
-        key("alt+7")
-        settle()
+        choose_tool(q, "alt+7", 300, 800)
+        wait_for(lambda g: not any(is_ink(g, x, y, radius=3) for x, y in on), "the ink cleared")
         before = Grab()
         base = before.at(700, 800)
         drag(path_points((300, 800), (1200, 800)))
@@ -259,14 +288,18 @@ def test_click_ripples_take_the_colour_of_their_button():
     settings += "[spotlight]\nradius=300\ndarknessOpacity=0.2\n"
     with Quorvel(settings=settings) as q:
         start(q)
+        lit = Grab()
         key("alt+2")
-        settle()
+        xdotool("mousemove", 600, 500)
+        wait_for(lambda g: sum(g.at(1800, 200)) < sum(lit.at(1800, 200)), "the spotlight's mask")
         # The window manager may open its desktop menu at the pointer, below and right of it: read the dot
         # just above and left of the click point.
         for index, (button, channel) in enumerate(((1, 0), (3, 2), (2, 1))):
             x, y = 600 + 400 * index, 500
+            # The ripple is placed where the press is; the spotlight follows the pointer there first.
             xdotool("mousemove", x, y)
-            settle()
+            wait_for(lambda g: near(g.at(x - 3, y - 3), lit.at(x - 3, y - 3), 6), "the spotlight round the pointer")
+
             def ripple_shown():
                 dot = root_pixel(x - 3, y - 3)
                 return dot[channel] > 150 and all(dot[c] < 120 for c in range(3) if c != channel)
@@ -286,9 +319,8 @@ def test_screenshot_holds_the_ink_once():
         pen = path_points((300, 300), (700, 500))
         q.wait_takes_pointer(*pen[0], hud=False)
         drag(pen)
-        key("alt+7")
-        settle()
         marker = path_points((300, 800), (900, 800))
+        choose_tool(q, "alt+7", *marker[0])
         drag(marker)
         wait_for(lambda g: all(is_ink(g, x, y) for x, y in pen[1:-1]), "pen ink on screen")
         marker_on_screen = Grab().at(600, 800)
@@ -298,14 +330,14 @@ def test_screenshot_holds_the_ink_once():
             before = set(saved_images(folder))
             key("ctrl+shift+s")
             wait_until(lambda: set(saved_images(folder)) - before, timeout=30, message="screenshot written")
-            time.sleep(0.2)
             return Grab((set(saved_images(folder)) - before).pop())
 
         # With the overlay on and paused alike the file shows each stroke once: the same tint as on screen.
         for state in ("on", "paused"):
             if state == "paused":
                 key("F5")
-                settle()
+                # Paused, the overlay lets the pointer through where the highlighter took it.
+                wait_passes_pointer(q, *marker[0])
             shot = capture()
             assert all(is_ink(shot, x, y) for x, y in pen[1:-1]), f"pen ink in the screenshot ({state})"
             assert shot.at(1000, 300) == background.at(1000, 300), f"no ink away from the strokes ({state})"
@@ -328,19 +360,26 @@ def test_region_selection_returns_the_dragged_rectangle_and_cancels_on_escape():
     settings = SETTINGS + f"[capture]\nsaveFolder={folder}\nimageFormat=png\n"
     with Quorvel(settings=settings) as q:
         start(q)
+        wait_passes_pointer(q, 200, 150)
         key("ctrl+shift+a")
-        settle()
+        q.wait_takes_pointer(200, 150)
         drag(path_points((200, 150), (600, 450), steps=10))
         wait_until(lambda: len(saved_images(folder)) == 1, timeout=30, message="a region capture saved")
         assert image_size(saved_images(folder)[0]) == (400, 300), image_size(saved_images(folder)[0])
         # Esc ends the next selection without a capture; the overlay is back afterwards.
+        wait_passes_pointer(q, 300, 300)
         key("ctrl+shift+a")
-        settle()
+        q.wait_takes_pointer(300, 300)
         key("Escape")
-        settle()
-        xdotool("mousemove", 300, 300)
-        time.sleep(1.0)
-        assert len(saved_images(folder)) == 1, saved_images(folder)
+        wait_passes_pointer(q, 300, 300)
+        # A selection after it is the next capture: the one ended with Esc left none.
+        key("ctrl+shift+a")
+        q.wait_takes_pointer(300, 300)
+        drag(path_points((300, 300), (500, 400), steps=10))
+        wait_until(lambda: len(saved_images(folder)) >= 2, timeout=30, message="a second region capture saved")
+        assert len(saved_images(folder)) == 2, saved_images(folder)
+        assert sorted(image_size(path) for path in saved_images(folder)) == [(200, 100), (400, 300)], \
+            [image_size(path) for path in saved_images(folder)]
 
 
 run_tests(globals())

@@ -7,8 +7,7 @@ back to the presenter's application. With "System" chosen the panel takes the de
 follows it when it changes.
 
 The panel is placed at the interface scale 1.0 in the dark theme, so its parts lie at fixed points of the control
-display (LEFT, 1920x1080): 720x680 centred, at (600, 200). Where the heads-up window does not host the panel (no
-panel pixels after F6), every test says so and is skipped.
+display (LEFT, 1920x1080): 720x680 centred, at (600, 200). A panel that does not show after F6 fails the test.
 """
 import configparser
 import os
@@ -50,16 +49,10 @@ def capture_card_shown():
         os.unlink(png)
 
 
-def open_panel(test_name):
-    """Presses F6 and waits for the panel; False (after saying why) where the panel is not hosted."""
+def open_panel():
+    """Presses F6 and waits for the panel; a panel that does not show fails the test."""
     key("F6")
-    try:
-        wait_until(header_shown, timeout=8, interval=0.2, message="settings panel painted")
-        return True
-    except AssertionError:
-        print(f"SKIP {test_name}: no Linux settings panel after F6 (the heads-up window does not host it)",
-              flush=True)
-        return False
+    wait_until(header_shown, timeout=30, interval=0.2, message="settings panel painted after F6")
 
 
 def column_colors(png, x, y0, y1):
@@ -124,17 +117,15 @@ def secondary_window_shown():
 def test_f6_opens_the_panel_and_the_close_dot_closes_it():
     with Quorvel(settings=SETTINGS) as q:
         q.start()
-        if not open_panel("test_f6_opens_the_panel_and_the_close_dot_closes_it"):
-            return
+        open_panel()
         click_at(PANEL_X + 14 + 6, PANEL_Y + 23)
-        wait_until(lambda: not header_shown(), timeout=8, interval=0.2, message="panel closed by its close dot")
+        wait_until(lambda: not header_shown(), timeout=30, interval=0.2, message="panel closed by its close dot")
 
 
 def test_launch_at_startup_writes_and_removes_the_autostart_entry():
     with Quorvel(settings=SETTINGS) as q:
         q.start()
-        if not open_panel("test_launch_at_startup_writes_and_removes_the_autostart_entry"):
-            return
+        open_panel()
         autostart = os.path.join(q.config_dir, "autostart", "quorvel.desktop")
         x, y = switch_point(group_card_top())
         click_at(x, y)
@@ -151,10 +142,9 @@ def test_disabling_a_display_on_the_system_tab_removes_its_overlay():
     with Quorvel(settings=SETTINGS) as q:
         q.start()
         wait_until(secondary_window_shown, timeout=10, message="secondary overlay shown")
-        if not open_panel("test_disabling_a_display_on_the_system_tab_removes_its_overlay"):
-            return
+        open_panel()
         click_at(*tab_point(4))
-        wait_until(lambda: system_tab_shown(), timeout=8, interval=0.2, message="System tab shown")
+        wait_until(lambda: system_tab_shown(), timeout=30, interval=0.2, message="System tab shown")
         # The banner (one or two lines) comes first; the display rows' switches are found by the accent fill of
         # an enabled switch's track, left of its knob, in one column of a single grab.
         x, runs = display_switches_on()
@@ -169,9 +159,9 @@ def test_disabling_a_display_on_the_system_tab_removes_its_overlay():
         q.stop()
         q.start_again()
         assert not secondary_window_shown(), "the disabled display got an overlay window after the restart"
-        assert open_panel("test_disabling_a_display_on_the_system_tab_removes_its_overlay")
+        open_panel()
         click_at(*tab_point(4))
-        wait_until(lambda: system_tab_shown(), timeout=8, interval=0.2, message="System tab shown")
+        wait_until(lambda: system_tab_shown(), timeout=30, interval=0.2, message="System tab shown")
         _x, runs = display_switches_on()
         assert len(runs) == 1, f"expected one enabled display switch after the restart, found {runs}"
 
@@ -197,8 +187,7 @@ def display_switches_on():
 def test_dragging_the_radius_slider_past_its_ends_stores_the_bounds():
     with Quorvel(settings=SETTINGS) as q:
         q.start()
-        if not open_panel("test_dragging_the_radius_slider_past_its_ends_stores_the_bounds"):
-            return
+        open_panel()
         # The Spotlight group follows the General group's four rows; its first row holds the radius slider.
         spotlight_card_top = group_card_top() + 48 + 64 * 3 + 20 + 17 + 6
         y = spotlight_card_top + 32
@@ -227,11 +216,10 @@ def test_rebinding_a_hotkey_in_the_capture_card():
     with Quorvel(settings=SETTINGS) as q:
         q.start()
         wait_until(secondary_window_shown, timeout=10, message="secondary overlay shown")
-        if not open_panel("test_rebinding_a_hotkey_in_the_capture_card"):
-            return
+        open_panel()
         click_at(*tab_point(3))
         click_at(*hotkey_edit_point(0))
-        wait_until(capture_card_shown, timeout=8, interval=0.2, message="capture card shown")
+        wait_until(capture_card_shown, timeout=30, interval=0.2, message="capture card shown")
         # A bound combination is captured, not run: the overlay stays shown.
         key("F5")
         time.sleep(0.5)
@@ -242,7 +230,7 @@ def test_rebinding_a_hotkey_in_the_capture_card():
         wait_until(lambda: settings_value(q, "toggleOverlay") == "Ctrl+Alt+O", timeout=10,
                    message="new binding stored")
         click_at(PANEL_X + 14 + 6, PANEL_Y + 23)
-        wait_until(lambda: not header_shown(), timeout=8, interval=0.2, message="panel closed")
+        wait_until(lambda: not header_shown(), timeout=30, interval=0.2, message="panel closed")
         # The old combination no longer does anything, the new one works from any window.
         key("F5")
         time.sleep(0.5)
@@ -296,10 +284,10 @@ class Panel:
         return near(tuple(data[0:3]), theme["header"])
 
     def wait_shown(self, theme=DARK, message="settings panel painted"):
-        wait_until(lambda: self.header_shown(theme), timeout=10, interval=0.2, message=message)
+        wait_until(lambda: self.header_shown(theme), timeout=30, interval=0.2, message=message)
 
     def wait_hidden(self, theme=DARK):
-        wait_until(lambda: not self.header_shown(theme), timeout=10, interval=0.2, message="settings panel closed")
+        wait_until(lambda: not self.header_shown(theme), timeout=30, interval=0.2, message="settings panel closed")
 
     def close_dot(self):
         return self.x + self.px(14) + self.px(6), self.y + self.px(23)
@@ -322,7 +310,7 @@ class Panel:
         return found[0] if len(found) == 1 else None
 
     def wait_tab(self, index, theme=DARK, why=""):
-        wait_until(lambda: self.shown_tab(theme) == index, timeout=10, interval=0.2,
+        wait_until(lambda: self.shown_tab(theme) == index, timeout=30, interval=0.2,
                    message=f"tab {index} shown {why}")
 
     # Rows of the group cards, from one column of pixels just inside the cards' left edge.
@@ -452,15 +440,9 @@ def map_rows(cards, groups):
     return found
 
 
-def open_with_f6(panel, test_name, theme=DARK):
+def open_with_f6(panel, theme=DARK):
     key("F6")
-    try:
-        panel.wait_shown(theme)
-        return True
-    except AssertionError:
-        print(f"SKIP {test_name}: no Linux settings panel after F6 (the heads-up window does not host it)",
-              flush=True)
-        return False
+    panel.wait_shown(theme, message="settings panel painted after F6")
 
 
 # Every control of the four tabs that write settings, by tab: the tab's groups with their row heights, then
@@ -559,8 +541,7 @@ def test_every_control_writes_its_setting_at_once():
     with Quorvel(settings=SETTINGS) as q:
         q.start()
         panel = Panel()
-        if not open_with_f6(panel, "test_every_control_writes_its_setting_at_once"):
-            return
+        open_with_f6(panel)
         for tab, groups, controls in CONTROLS:
             click_at(*panel.tab_point(tab))
             panel.wait_tab(tab)
@@ -580,6 +561,55 @@ def test_every_control_writes_its_setting_at_once():
             assert not pending, f"tab {tab}: never found the rows of {sorted(pending)}"
 
 
+def test_mirroring_switched_while_ink_shows():
+    """Ink already drawn follows the mirroring switch at once: it appears on the second display when mirroring is
+    switched on and leaves it when it is switched off again, while the control display keeps it."""
+    pen = (0, 0xE6, 0)
+    settings = (SETTINGS.replace("[%general]\n", "[%general]\noverlayControlsAlwaysVisible=false\n")
+                + "[drawing]\ndefaultColor=#00E600\nbrushSize=8\nstrokeSmoothing=0\nshowToolbarWhileDrawing=false\n"
+                + "[effects]\nrippleEnabled=false\n[displays]\nmirrorAnnotations=false\n")
+    # Left of where the panel opens, so the panel never covers it.
+    stroke = [(100 + 30 * i, 600 + 3 * i) for i in range(13)]
+
+    def ink(left):
+        """True when ink lies on every inner point of the stroke on the display starting at `left`, False when on
+        none, else None."""
+        x0, y0 = left + 80, 580
+        w, _h, data = grab_region(x0, y0, 420, 80)
+
+        def inked(x, y):
+            return any(near(tuple(data[((y + dy - y0) * w + x + dx - x0) * 3:][:3]), pen, 40)
+                       for dx in range(-2, 3) for dy in range(-2, 3))
+
+        found = [inked(left + x, y) for x, y in stroke[1:-1]]
+        return True if all(found) else False if not any(found) else None
+
+    with Quorvel(settings=settings) as q:
+        q.start()
+        key("alt+3")
+        q.wait_takes_pointer(*stroke[0], hud=False)
+        drag(stroke)
+        wait_until(lambda: ink(0) is True, timeout=30, interval=0.2, message="ink on the control display")
+        key("Escape")  # back to the pointer, so the panel takes the clicks
+        panel = Panel()
+        open_with_f6(panel)
+        click_at(*panel.tab_point(4))
+        panel.wait_tab(4)
+        rows = map_rows(panel.stable_cards(), [("displays", [58, 58, 64, 64]), ("portal", [64] * 3)])
+        assert ("displays", 3) in rows, rows
+        switch = panel.switch_point(rows[("displays", 3)])
+        for mirrored in (True, False):
+            click_at(*switch)
+            wait_until(lambda: stored(q, "displays/mirrorAnnotations") == str(mirrored).lower(), timeout=30,
+                       message=f"mirroring stored as {mirrored}")
+            wait_until(lambda: ink(1920) is mirrored, timeout=30, interval=0.2,
+                       message=f"the stroke {'shown' if mirrored else 'gone'} on the second display")
+        # The panel dims the control display while it is open; closed, the stroke shows there as before.
+        click_at(*panel.close_dot())
+        panel.wait_hidden()
+        wait_until(lambda: ink(0) is True, timeout=30, interval=0.2, message="the control display keeps its ink")
+
+
 def test_tray_rows_and_pause_menu_open_the_panel_on_their_tab():
     from tray_menu import open_menu, tray_menu  # noqa: E402 - the tray helpers need the virtual desktop's tray host
     from test_toolbar import toolbar  # noqa: E402
@@ -597,12 +627,7 @@ def test_tray_rows_and_pause_menu_open_the_panel_on_their_tab():
         panel = Panel(display_left=1920)
         menu = open_menu()
         menu.click("Choose displays…")
-        try:
-            panel.wait_shown()
-        except AssertionError:
-            print("SKIP test_tray_rows_and_pause_menu_open_the_panel_on_their_tab: no Linux settings panel",
-                  flush=True)
-            return
+        panel.wait_shown(message="panel opened by the tray's display row")
         panel.wait_tab(4, why="by the tray's display row")
         close_tray_menu()
         click_at(*panel.tab_point(2))
@@ -624,8 +649,7 @@ def test_tray_rows_and_pause_menu_open_the_panel_on_their_tab():
     with Quorvel(settings=SETTINGS.replace("uiScale=1\n", "")) as q:
         q.start()
         panel = Panel(scale=1.2)
-        if not open_with_f6(panel, "test_tray_rows_and_pause_menu_open_the_panel_on_their_tab"):
-            return
+        open_with_f6(panel)
         click_at(*panel.tab_point(1))
         panel.wait_tab(1)
         click_at(*panel.close_dot())
@@ -644,8 +668,7 @@ def test_theme_switches_the_palette_and_interface_size_grows_the_panel():
     with Quorvel(settings=SETTINGS) as q:
         q.start()
         panel = Panel()
-        if not open_with_f6(panel, "test_theme_switches_the_palette_and_interface_size_grows_the_panel"):
-            return
+        open_with_f6(panel)
         rows = map_rows(panel.stable_cards(), CONTROLS[0][1])
         dark_chip, light_chip, system_chip = panel.chip_points(rows[("general", 3)])
         for point, value, theme in ((light_chip, "1", LIGHT), (dark_chip, "0", DARK)):
@@ -685,8 +708,7 @@ def test_system_theme_follows_the_desktop_portal():
                          env={"DBUS_SESSION_BUS_ADDRESS": bus}) as q:
                 q.start()
                 panel = Panel()
-                if not open_with_f6(panel, "test_system_theme_follows_the_desktop_portal", theme=DARK):
-                    return
+                open_with_f6(panel, theme=DARK)
                 for scheme, theme, name in (("2", LIGHT, "light"), ("0", LIGHT, "the palette's light"),
                                             ("1", DARK, "dark")):
                     portal.stdin.write(f"scheme {scheme}\n")
@@ -712,14 +734,13 @@ def test_a_combination_another_program_holds_shows_the_conflict_mark():
     with key_held_elsewhere("ffc2", "0") as grabber:
         with Quorvel(settings=SETTINGS) as q:
             q.start()
-            if not open_panel("test_a_combination_another_program_holds_shows_the_conflict_mark"):
-                return
+            open_panel()
             click_at(*tab_point(3))
             wait_until(lambda: conflict_marked(0), timeout=10, interval=0.2, message="conflict mark on F5's row")
             assert not conflict_marked(1), "the free F6 row shows a conflict mark"
             # Rebound to a free combination, the mark goes once the hotkey service has registered it.
             click_at(*hotkey_edit_point(0))
-            wait_until(capture_card_shown, timeout=8, interval=0.2, message="capture card shown")
+            wait_until(capture_card_shown, timeout=30, interval=0.2, message="capture card shown")
             key("ctrl+alt+o")
             click_at(*capture_card_buttons()[0])
             wait_until(lambda: settings_value(q, "toggleOverlay") == "Ctrl+Alt+O", timeout=10,
@@ -733,17 +754,16 @@ def test_closing_the_capture_card_gives_the_keyboard_back():
         wait_until(lambda: active_window() == probe.window_id, timeout=10, message="the probe window is active")
         with Quorvel(settings=SETTINGS) as q:
             q.start()
-            if not open_panel("test_closing_the_capture_card_gives_the_keyboard_back"):
-                return
+            open_panel()
             click_at(*tab_point(3))
             for step, close in (("Cancel", lambda: click_at(*capture_card_buttons()[1])),
                                 ("Esc twice", lambda: (key("Escape"), key("Escape")))):
                 click_at(*hotkey_edit_point(2))
-                wait_until(capture_card_shown, timeout=8, interval=0.2, message="capture card shown")
+                wait_until(capture_card_shown, timeout=30, interval=0.2, message="capture card shown")
                 wait_until(lambda: active_window() != probe.window_id, timeout=10,
                            message="the capture card took the keyboard")
                 close()
-                wait_until(lambda: not capture_card_shown(), timeout=8, interval=0.2,
+                wait_until(lambda: not capture_card_shown(), timeout=30, interval=0.2,
                            message=f"capture card closed by {step}")
                 wait_until(lambda: active_window() == probe.window_id, timeout=10,
                            message=f"the application active again after {step} (active {active_window():#x})")

@@ -8,8 +8,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from quorvel_e2e import (  # noqa: E402
-    BUILD_DIR, LEFT_GEOMETRY, RIGHT_GEOMETRY, Quorvel, full_screen_windows, grab_root, pixel, run_tests,
-    stacking_order, visible_windows, wait_until, xdotool)
+    BUILD_DIR, LEFT_GEOMETRY, RIGHT_GEOMETRY, Quorvel, frame_of, full_screen_windows, grab_root, pixel,
+    pointer_window, run_tests, stacking_order, visible_windows, wait_until, xdotool)
 
 PROBE = os.path.join(BUILD_DIR, "tests", "quorvel_probewindow")
 # QSettings writes the group "general" as [%General]; a plain [General] means the keys of no group.
@@ -93,20 +93,31 @@ def test_windows_stay_above_a_newly_raised_window():
         cover_left = Probe((0, 0, 500, 200), "#ff0000")
         cover_right = Probe((1920, 0, 500, 200), "#ff0000")
         try:
-            time.sleep(0.5)  # let the window manager and compositor settle the new stacking
-            order = stacking_order()
-            for probe in (cover_left, cover_right):
-                if probe.window_id in order:
-                    below = order.index(probe.window_id)
-                    for wid in ours:
-                        if wid in order:
-                            assert order.index(wid) > below, f"overlay window {wid:#x} is below {probe.window_id:#x}"
+            def overlay_above(probe):
+                order = stacking_order()
+                if probe.window_id not in order:
+                    return True
+                below = order.index(probe.window_id)
+                return all(order.index(wid) > below for wid in ours if wid in order)
+
+            # The window manager restacks the new windows in its own time; the overlay must end up above them.
+            wait_until(lambda: overlay_above(cover_left) and overlay_above(cover_right), timeout=30, interval=0.1,
+                       message="overlay windows above the newly raised windows")
             # what the user sees: the badge is drawn over the raised red window
-            png = grab_root()
-            r, g, b = pixel(png, *BADGE_POINT)
-            assert r < 150, f"badge hidden under the raised window: {(r, g, b)}"
-            assert near(pixel(png, 400, 150), (255, 0, 0)), "the raised window itself shows through elsewhere"
-            os.remove(png)
+            seen = {}
+
+            def badge_over_red():
+                png = grab_root()
+                try:
+                    seen["badge"], seen["red"] = pixel(png, *BADGE_POINT), pixel(png, 400, 150)
+                finally:
+                    os.remove(png)
+                return seen["badge"][0] < 150 and near(seen["red"], (255, 0, 0))
+
+            try:
+                wait_until(badge_over_red, timeout=30, interval=0.2, message="badge drawn over the raised window")
+            except AssertionError:
+                raise AssertionError(f"badge and raised window pixels: {seen}")
         finally:
             cover_left.close()
             cover_right.close()
@@ -119,7 +130,6 @@ def test_clicks_pass_through_with_the_cursor_tool():
         with Quorvel(settings=SETTINGS_DONE) as q:
             q.start()
             wait_until(lambda: len(full_screen_windows(q.proc.pid)) == 3, timeout=10, message="overlay windows")
-            time.sleep(1.0)  # start-up's deferred work (the heads-up window's first click-through refresh) is done
             for probe, (x, y) in ((left, (600, 500)), (right, (2520, 500)), (left, (700, 600))):
                 assert click_through(probe, x, y), f"the click at {(x, y)} did not reach the window below"
     finally:
@@ -128,20 +138,25 @@ def test_clicks_pass_through_with_the_cursor_tool():
 
 
 def click_through(probe, x, y):
+    """Clicks at x, y once the X server delivers the pointer there to the probe window: the heads-up window lets
+    the pointer go once the program has seen it leave the controls (and after start-up's first input-shape
+    update). A pointer that never reaches the window below fails."""
     xdotool("mousemove", x, y)
-    time.sleep(0.2)  # a few ticks of the controller's cursor poll
+    frame = frame_of(probe.window_id)
+    wait_until(lambda: pointer_window() == frame, timeout=30, interval=0.05,
+               message=f"the pointer at {(x, y)} passing to the window below")
     xdotool("click", 1)
-    return probe.wait_press() == (x, y, 1)
+    return probe.wait_press(timeout=30) == (x, y, 1)
 
 
-def click_badge_until(predicate, message, timeout=30):
-    """Clicks the mode badge until the predicate holds. The heads-up window takes the mouse only once the controller
-    has seen the pointer over the badge, and the window manager settles newly mapped windows in its own time: a
-    click in that moment passes to the window below. Each click gets a few seconds to show before the next."""
+def click_badge_until(q, predicate, message, timeout=60):
+    """Clicks the mode badge until the predicate holds. Each click waits until the heads-up window takes the pointer
+    over the badge (once the program has seen it there); the window manager settles newly mapped windows in its
+    own time, so a click in that moment may still pass to the window below. Each click gets a few seconds to show
+    before the next."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        xdotool("mousemove", *BADGE_POINT)
-        time.sleep(0.3)  # a few ticks of the controller's cursor poll
+        q.wait_takes_pointer(*BADGE_POINT, timeout=30, hud=True)
         xdotool("click", 1)
         try:
             wait_until(predicate, timeout=3, message=message)
@@ -157,12 +172,11 @@ def test_badge_pauses_and_pausing_hides_the_secondary_window():
         with Quorvel(settings=SETTINGS_DONE) as q:
             q.start()
             wait_until(lambda: len(full_screen_windows(q.proc.pid)) == 3, timeout=10, message="overlay windows")
-            click_badge_until(lambda: full_screen_windows(q.proc.pid) == [LEFT_GEOMETRY, LEFT_GEOMETRY],
+            click_badge_until(q, lambda: full_screen_windows(q.proc.pid) == [LEFT_GEOMETRY, LEFT_GEOMETRY],
                               "secondary window hidden while paused")
-            click_badge_until(lambda: len(full_screen_windows(q.proc.pid)) == 3,
+            click_badge_until(q, lambda: len(full_screen_windows(q.proc.pid)) == 3,
                               "secondary window back after resuming")
             # shown again, the secondary window still lets clicks through
-            time.sleep(0.3)
             assert click_through(right, 2520, 500), "a click on the resumed secondary display was swallowed"
     finally:
         right.close()

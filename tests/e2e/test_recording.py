@@ -13,7 +13,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import BUILD_DIR, Quorvel, full_disk, run_tests, xdotool  # noqa: E402
+from quorvel_e2e import BUILD_DIR, Quorvel, full_disk, mount_tmpfs, run_tests, xdotool  # noqa: E402
 
 RECORD = os.path.join(BUILD_DIR, "tests", "quorvel_record")
 MOVING = os.path.join(BUILD_DIR, "tests", "quorvel_movingcontent")
@@ -297,16 +297,7 @@ def test_quitting_while_recording_saves_the_file():
 def test_full_disk_stops_and_saves_what_was_written():
     """A disk that fills up mid-recording stops it: the whole fragments written up to then play, so they are saved
     under the final name, and the log (the tray, in the program) says the disk is full and up to when it was saved."""
-    if os.geteuid() != 0:
-        print("SKIP test_full_disk_stops_and_saves_what_was_written: mounting a tmpfs needs root", flush=True)
-        return
-    folder = tempfile.mkdtemp(prefix="quorvel-full-")
-    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=4m", "tmpfs", folder], capture_output=True, text=True)
-    if mounted.returncode != 0:
-        print(f"SKIP test_full_disk_stops_and_saves_what_was_written: cannot mount a tmpfs: {mounted.stderr.strip()}",
-              flush=True)
-        os.rmdir(folder)
-        return
+    folder = mount_tmpfs("4m")
     try:
         with MovingContent("--noise"):
             rec = Recording(folder, "--seconds", 40, "--quality", 2)

@@ -1,11 +1,12 @@
 """The settings file and the log folder when they are damaged, edited by hand or cannot be written."""
 import glob
 import os
+import subprocess
 import sys
-import time
+import threading
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import Quorvel, run_tests  # noqa: E402
+from quorvel_e2e import BIN, Quorvel, run_tests, wait_until  # noqa: E402
 
 GARBAGE = """[spotlight]
 radius=abc
@@ -123,8 +124,8 @@ def test_unwritable_settings_folder_does_not_stop_the_program():
         # A file where the settings folder should be: nothing can be created or written there, even as root.
         with open(os.path.join(q.config_dir, "OndrelStudio"), "w") as f:
             f.write("not a folder")
+        # start() returns once every window has drawn its first frame, after the start-up's settings writes.
         q.start()
-        time.sleep(1)
         assert q.running()
         # The displays seen at this first start are written at once; that write fails, and the user is told
         # once, by a tray message that names the file and the reason.
@@ -149,9 +150,15 @@ def test_unwritable_log_folder_does_not_stop_the_program():
         os.makedirs(os.path.join(q.data_dir, "OndrelStudio"), exist_ok=True)
         with open(os.path.join(q.data_dir, "OndrelStudio", "Quorvel"), "w") as f:
             f.write("not a folder")
-        q.start(wait_started=False)
-        time.sleep(3)
-        assert q.running()
+        # The log cannot be written, so the messages go to standard error: the start is awaited there.
+        q.mark_first_run_done()
+        q.proc = subprocess.Popen([BIN], env=q.env(), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        lines = []
+        threading.Thread(target=lambda: lines.extend(q.proc.stderr), daemon=True).start()
+        wait_until(lambda: any("FrameStats: every shown window drawn" in line for line in lines)
+                   or not q.running(), timeout=60, message="the program started, logging to standard error")
+        assert q.running(), lines
+        assert any("Quorvel started." in line for line in lines), lines
         assert q.stop() == 0
 
 

@@ -2,15 +2,13 @@
 over the dimmed backdrop, the close button hides it, the language picker switches and stores the language, and
 "Reset all settings" with its confirmation restores the defaults in the settings file, the frame's measurements at
 interface size 100 % match its layout in a grab, and German chosen in the picker retranslates the panel, the mode
-badge and the toolbar's tooltips at once.
-
-Skipped while the heads-up window does not host the panel yet."""
+badge and the toolbar's tooltips at once. A panel that does not show after F6 fails the test."""
 import os
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import (SOURCE_DIR, Quorvel, click_at, grab_region, grab_root, key, run_tests,  # noqa: E402
+from quorvel_e2e import (Quorvel, click_at, grab_region, grab_root, key, run_tests,  # noqa: E402
                          wait_until, xdotool)
 import win_settings_panel as panel  # noqa: E402
 
@@ -20,15 +18,6 @@ SETTINGS = "[%general]\nfirstRunDone=true\nconfirmQuit=false\nuiScale=1\nwindows
 ENV = {"QUORVEL_UI_PLATFORM": "windows"}
 WIN_BG = (24, 27, 33)
 ACCENT = (244, 166, 90)
-
-
-def hosted():
-    path = os.path.join(SOURCE_DIR, "src", "qml", "overlay", "HudWindow.qml")
-    try:
-        with open(path, encoding="utf-8") as f:
-            return "winSettings" in f.read()
-    except OSError:
-        return False
 
 
 def region(png, x, y, w, h):
@@ -57,16 +46,7 @@ def accent_bands(png):
     return bands
 
 
-def skip_unless_hosted(name):
-    if not hosted():
-        print(f"SKIP {name}: the heads-up window does not host the Windows settings panel yet", flush=True)
-        return True
-    return False
-
-
 def test_f6_shows_the_panel_and_close_hides_it():
-    if skip_unless_hosted("test_f6_shows_the_panel_and_close_hides_it"):
-        return
     with Quorvel(settings=SETTINGS, env=ENV) as q:
         panel.open_panel(q)
         png = grab_root()
@@ -131,8 +111,6 @@ def choose_language(q, typed, code):
 
 
 def test_language_picker_and_reset_all():
-    if skip_unless_hosted("test_language_picker_and_reset_all"):
-        return
     with Quorvel(settings=SETTINGS, env=ENV) as q:
         panel.open_panel(q)
         choose_language(q, "deutsch", "de")
@@ -174,8 +152,6 @@ def lift(colour, base):
 def test_frame_layout_at_size_100():
     """The measurements of the frame, the sidebar, the cards and rows and the controls' places, read from a grab
     at a few decisive places."""
-    if skip_unless_hosted("test_frame_layout_at_size_100"):
-        return
     x0, y0, w, h = PANEL
     with Quorvel(settings=SETTINGS, env=ENV) as q:
         desktop = panel.Shot((0, 0, 1920, 1080))
@@ -292,8 +268,6 @@ def toolbar_pause_tooltip():
 
 
 def test_german_retranslates_panel_toolbar_and_badge_at_once():
-    if skip_unless_hosted("test_german_retranslates_panel_toolbar_and_badge_at_once"):
-        return
     sidebar_labels = (PANEL[0] + 40, PANEL[1] + 49, 170, 8 * 36)
     title = (PANEL[0] + 60, PANEL[1] + 5, 200, 28)
     badge = (16, 16, 400, 40)

@@ -13,19 +13,20 @@
 #include <unistd.h>
 
 // A small tmpfs on a temporary folder, to run a disk out of space for real. Mounting needs root (CI runs the tests
-// as root); elsewhere isMounted() is false and skipReason() says why, for QSKIP.
+// as root); elsewhere isMounted() is false and skipReason() says why, for QSKIP (ctest then reports the test as
+// skipped, not passed).
 class SmallDisk
 {
 public:
     explicit SmallDisk(const QByteArray &size = "512k")
     {
         if (!m_dir.isValid()) {
-            m_skipReason = QStringLiteral("no temporary folder for the small disk");
+            m_skipReason = QStringLiteral("not on this machine: no temporary folder for the small disk");
             return;
         }
         const QByteArray options = "size=" + size + ",mode=0755";
         if (::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0, options.constData()) != 0) {
-            m_skipReason = QStringLiteral("cannot mount a tmpfs (needs root): %1")
+            m_skipReason = QStringLiteral("not on this machine: cannot mount a tmpfs (needs root): %1")
                                .arg(QString::fromLocal8Bit(std::strerror(errno)));
             return;
         }

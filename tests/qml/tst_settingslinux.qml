@@ -430,6 +430,32 @@ TestCase {
         compare(item(slider, "sliderFill").width, track.width)
     }
 
+    // A press inside the track asks for the value at that fraction of the track, and once stored the knob lies
+    // under the press (its left edge travels the track less its width, so only the middle centres it exactly).
+    function test_sliderPressInsideTheTrack_data() {
+        return [
+            { tag: "a quarter", fraction: 0.25 },
+            { tag: "the middle", fraction: 0.5 },
+            { tag: "three quarters", fraction: 0.75 }
+        ]
+    }
+
+    function test_sliderPressInsideTheTrack(data) {
+        const panel = makePanel()
+        const slider = item(panel, "radiusSlider")
+        const track = item(slider, "sliderTrack")
+        const knob = item(slider, "sliderKnob")
+        const x = Math.round(track.width * data.fraction)
+        mousePress(track, x, track.height / 2)
+        mouseRelease(track, x, track.height / 2)
+        compare(settingsManager.spotlightRadius, Math.round(60 + x / track.width * (400 - 60)))
+        const knobCentre = knob.x + knob.width / 2
+        verify(Math.abs(knobCentre - x) <= knob.width / 2, "knob centre " + knobCentre + ", press at " + x)
+        if (data.fraction === 0.5)
+            fuzzyCompare(knobCentre, x, 1)
+        fuzzyCompare(item(slider, "sliderFill").width, x, 1)
+    }
+
     function test_sliderOutOfRange_data() {
         return [
             { tag: "above the range", value: 3000, readout: "3000 ms", frac: 1 },

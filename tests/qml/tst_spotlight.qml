@@ -47,6 +47,17 @@ TestCase {
         }
     }
 
+    // The test's window stands off the screen's origin, x unlike y, so a mix-up of the window's x and y shows.
+    readonly property point origin: Qt.point(130, 70)
+
+    function initTestCase() {
+        const window = testCase.Window.window
+        window.x = origin.x
+        window.y = origin.y
+        tryCompare(window, "x", origin.x)
+        tryCompare(window, "y", origin.y)
+    }
+
     function init() {
         appController.currentTool = "spotlight"
         appController.activeDisplayId = "LEFT"
@@ -59,7 +70,7 @@ TestCase {
     }
 
     function moveCursor(layer, x, y) {
-        appController.cursor = Qt.point(layer.screenVirtualX + x, layer.screenVirtualY + y)
+        appController.cursor = Qt.point(origin.x + x, origin.y + y)
     }
 
     function test_centreDefaultsAndFollowsWithoutSmoothing() {
@@ -318,7 +329,7 @@ TestCase {
 
     function test_rippleColourPerButton(data) {
         const layer = createTemporaryObject(layerComponent, testCase, { visible: true })
-        appController.mouseClicked(Qt.point(layer.screenVirtualX + 30, layer.screenVirtualY + 40), data.buttons)
+        appController.mouseClicked(Qt.point(origin.x + 30, origin.y + 40), data.buttons)
         compare(layer.ripple.ringColor.toString(), data.colour)
         compare(layer.ripple.cx, 30)
         compare(layer.ripple.cy, 40)
@@ -340,24 +351,24 @@ TestCase {
         const layer = createTemporaryObject(layerComponent, testCase, { visible: true })
         const x = data.x === "w" ? layer.screenW : data.x === "w+1" ? layer.screenW + 1 : data.x
         const y = data.y === "h+1" ? layer.screenH + 1 : data.y
-        appController.mouseClicked(Qt.point(layer.screenVirtualX + x, layer.screenVirtualY + y), 1)
+        appController.mouseClicked(Qt.point(origin.x + x, origin.y + y), 1)
         compare(layer.ripple.ring1Animation.running, data.shown)
     }
 
     function test_ripplesOff() {
         settingsManager.clickRippleEnabled = false
         const layer = createTemporaryObject(layerComponent, testCase, { visible: true })
-        appController.mouseClicked(Qt.point(layer.screenVirtualX + 30, layer.screenVirtualY + 40), 1)
+        appController.mouseClicked(Qt.point(origin.x + 30, origin.y + 40), 1)
         verify(!layer.ripple.ring1Animation.running)
     }
 
     // Nothing hidden animates: a hidden layer shows no ripple, and hiding one stops the ripple it plays.
     function test_noRippleWhileHidden() {
         const layer = createTemporaryObject(layerComponent, testCase)
-        appController.mouseClicked(Qt.point(layer.screenVirtualX + 30, layer.screenVirtualY + 40), 1)
+        appController.mouseClicked(Qt.point(origin.x + 30, origin.y + 40), 1)
         verify(!layer.ripple.ring1Animation.running)
         layer.visible = true
-        appController.mouseClicked(Qt.point(layer.screenVirtualX + 30, layer.screenVirtualY + 40), 1)
+        appController.mouseClicked(Qt.point(origin.x + 30, origin.y + 40), 1)
         verify(layer.ripple.ring1Animation.running)
         layer.visible = false
         verify(!layer.ripple.ring1Animation.running)

@@ -568,6 +568,44 @@ private slots:
         QCOMPARE(check("clear undone"), QString());
     }
 
+    // Mirroring switched while ink shows: the window at once shows the other display's strokes too, and drops them
+    // again when it is switched off, as a fresh item with the same setting paints them.
+    void mirroringSwitchedWhileInkShows()
+    {
+        DrawingModel model;
+        commit(model, QStringLiteral("pen"), hline(60, 20, 380), 6, QStringLiteral("#FF0000"), QStringLiteral("LEFT"));
+        commit(model, QStringLiteral("pen"), hline(200, 20, 380), 6, QStringLiteral("#0000FF"),
+               QStringLiteral("RIGHT"));
+        QQuickWindow window;
+        DrawingRendererItem item;
+        item.setDrawingModel(&model);
+        item.setDisplayId(QStringLiteral("RIGHT"));
+        QVERIFY(showInWhiteWindow(window, item));
+        if (window.effectiveDevicePixelRatio() != 1.0)
+            QSKIP("the comparison below is made in logical pixels");
+        QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+        auto check = [&](const char *step) {
+            if (!nextFrame(window, frames))
+                return QStringLiteral("%1: no frame").arg(QLatin1String(step));
+            DrawingRendererItem fresh;
+            fresh.setDrawingModel(&model);
+            fresh.setDisplayId(item.displayId());
+            fresh.setMirrorAnnotations(item.mirrorAnnotations());
+            fresh.setSize(kSurface);
+            const QImage expected = overWhite(fresh);
+            const QString difference = firstDifference(window.grabWindow(), expected);
+            return difference.isEmpty() ? difference : QLatin1String(step) + QStringLiteral(": ") + difference;
+        };
+        QCOMPARE(check("own strokes only"), QString());
+        QCOMPARE(window.grabWindow().pixelColor(100, 60), QColor(Qt::white));
+        item.setMirrorAnnotations(true);
+        QCOMPARE(check("mirroring on"), QString());
+        QCOMPARE(window.grabWindow().pixelColor(100, 60), QColor(Qt::red));
+        item.setMirrorAnnotations(false);
+        QCOMPARE(check("mirroring off"), QString());
+        QCOMPARE(window.grabWindow().pixelColor(100, 60), QColor(Qt::white));
+    }
+
     // In a window the live stroke shows what its paint gives while it grows across the bands of texture, and a
     // stroke begun while another still shows replaces it.
     void previewInAWindow()

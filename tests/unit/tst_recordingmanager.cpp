@@ -202,6 +202,10 @@ private slots:
         QCOMPARE(manifest.value(QStringLiteral("recordingId")).toString(), id);
 
         QVERIFY(waitForState(manager.get(), RecordingManager::Recording));
+        // The manifest names the working file the encoder writes, so what a crash leaves can be found again.
+        const QString working = manifest.value(QStringLiteral("workingPath")).toString();
+        QCOMPARE(working, fakes.sink->settings.path);
+        QVERIFY2(QFileInfo(working).isFile(), qPrintable(working));
         QCOMPARE(elapsedSpy.count(), 1);
         QCOMPARE(elapsedSpy.first().first().toInt(), 0);
         QTRY_VERIFY(fakes.sink->frameCount() >= 3);

@@ -152,7 +152,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         } else if (before == QLatin1String("foreign")) {
             if (geteuid() != 0)
-                QSKIP("making another user's folder needs root");
+                QSKIP("not on this machine: making another user's folder needs root");
             QCOMPARE(::mkdir(name.constData(), 0777), 0);
             QCOMPARE(::chown(name.constData(), OtherUser, OtherUser), 0);
         }

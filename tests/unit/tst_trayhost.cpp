@@ -42,7 +42,7 @@ private slots:
         TestSupport::setIdentity();
         const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
         if (daemon.isEmpty())
-            QSKIP("dbus-daemon is not installed");
+            QSKIP("not on this machine: dbus-daemon is not installed");
         // Before the first use of the session bus, so the connection goes to this private one.
         m_bus.start(daemon,
                     { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address") });

@@ -1,13 +1,11 @@
 // Global hotkeys and the keyboard hook on a real X server, driven through XTEST with plain `xdotool key`, as a
 // user's keyboard would: registered combinations while another client has the focus, with NumLock on, held
 // down, or already taken by another client; hook hotkeys behind the gate; combo texts of the raw key path.
-#include "logcapture.h"
 #include "platform/windows/windowshotkey.h"
 #include "platform/x11/x11globalkeyboard.h"
 #include "settingsmanager.h"
 
 #include <QEventLoop>
-#include <QLoggingCategory>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
@@ -15,6 +13,7 @@
 #include <X11/keysym.h>
 #include <functional>
 #include <xcb/xcb_keysyms.h>
+#include <xcb/xinput.h>
 
 namespace {
 
@@ -125,6 +124,65 @@ xcb_keycode_t keycodeOf(xcb_connection_t *connection, xcb_keysym_t keysym)
     free(codes);
     xcb_key_symbols_free(symbols);
     return code;
+}
+
+// Counts the server's auto-repeats of held keys from its own connection: the keyboard devices' XI2 key presses
+// flagged as repeats. They reach the root window while the hotkeys' grab takes the core events, so the tests see
+// that a hold has repeated without asking the code under test.
+class RepeatWatch
+{
+public:
+    RepeatWatch()
+        : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        const xcb_query_extension_reply_t *ext = xcb_get_extension_data(m_connection, &xcb_input_id);
+        if (!ext || !ext->present)
+            return;
+        m_opcode = ext->major_opcode;
+        free(xcb_input_xi_query_version_reply(m_connection, xcb_input_xi_query_version(m_connection, 2, 2), nullptr));
+        struct {
+            xcb_input_event_mask_t head;
+            uint32_t bits;
+        } mask { { XCB_INPUT_DEVICE_ALL, 1 }, XCB_INPUT_XI_EVENT_MASK_KEY_PRESS };
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        xcb_generic_error_t *error = xcb_request_check(
+            m_connection, xcb_input_xi_select_events_checked(m_connection, root, 1, &mask.head));
+        m_ready = !error;
+        free(error);
+    }
+    ~RepeatWatch() { xcb_disconnect(m_connection); }
+    bool ready() const { return m_ready; }
+    // Auto-repeats of `keycode` seen so far.
+    int repeats(xcb_keycode_t keycode)
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+            auto *ge = reinterpret_cast<xcb_ge_generic_event_t *>(event);
+            if ((event->response_type & 0x7f) == XCB_GE_GENERIC && ge->extension == m_opcode
+                && ge->event_type == XCB_INPUT_KEY_PRESS) {
+                auto *press = reinterpret_cast<xcb_input_key_press_event_t *>(event);
+                if (press->flags & XCB_INPUT_KEY_EVENT_FLAGS_KEY_REPEAT)
+                    ++m_repeats[xcb_keycode_t(press->detail)];
+            }
+            free(event);
+        }
+        return m_repeats.value(keycode);
+    }
+
+private:
+    xcb_connection_t *m_connection;
+    uint8_t m_opcode = 0;
+    bool m_ready = false;
+    QHash<xcb_keycode_t, int> m_repeats;
+};
+
+// A short auto-repeat delay and a fast rate while it lives, so a hold repeats soon however the server was set up.
+auto fastAutoRepeat()
+{
+    QProcess::execute(QStringLiteral("xset"),
+                      { QStringLiteral("r"), QStringLiteral("rate"), QStringLiteral("200"), QStringLiteral("30") });
+    return qScopeGuard([] {
+        QProcess::execute(QStringLiteral("xset"), { QStringLiteral("r"), QStringLiteral("rate") });
+    });
 }
 
 uint16_t modifierState(xcb_connection_t *connection)
@@ -463,15 +521,21 @@ private slots:
     {
         QVariantMap bindings = SettingsManager::defaultHotkeys();
         bindings.insert(QStringLiteral("circle"), QStringLiteral("x"));
+        auto restoreRate = fastAutoRepeat();
+        RepeatWatch watch;
+        QVERIFY(watch.ready());
         auto hotkey = startHotkeys(bindings);
         Recorder recorder(hotkey.get());
-        // Longer than the server's auto-repeat delay, so the keys repeat while held.
+        auto *keyboard = static_cast<X11GlobalKeyboard *>(hotkey->keyboard());
+        const xcb_keycode_t three = keycodeOf(keyboard->connection(), XK_3);
+        const xcb_keycode_t x = keycodeOf(keyboard->connection(), XK_x);
+        // Held until the server has repeated the keys a few times.
         xdotool({ QStringLiteral("keydown"), QStringLiteral("alt+3") });
-        QTest::qWait(1200);
+        QVERIFY(QTest::qWaitFor([&] { return watch.repeats(three) >= 3; }, 20000));
         xdotool({ QStringLiteral("keyup"), QStringLiteral("3") });
         xdotool({ QStringLiteral("keyup"), QStringLiteral("alt") });
         xdotool({ QStringLiteral("keydown"), QStringLiteral("x") });
-        QTest::qWait(1200);
+        QVERIFY(QTest::qWaitFor([&] { return watch.repeats(x) >= 3; }, 20000));
         xdotool({ QStringLiteral("keyup"), QStringLiteral("x") });
         key(QStringLiteral("F6"));
         QVERIFY(recorder.waitFor(QStringLiteral("settings")));
@@ -504,15 +568,9 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, repeatingKey);
         QFETCH(QString, event);
-        // A short delay, so the hold below repeats however the server was set up.
-        QProcess::execute(QStringLiteral("xset"),
-                          { QStringLiteral("r"), QStringLiteral("rate"), QStringLiteral("200"), QStringLiteral("30") });
-        auto restoreRate = qScopeGuard([] {
-            QProcess::execute(QStringLiteral("xset"), { QStringLiteral("r"), QStringLiteral("rate") });
-        });
-        QLoggingCategory::setFilterRules(QStringLiteral("quorvel.x11keyboard.debug=true"));
-        auto restoreRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
-        LogCapture log;
+        auto restoreRate = fastAutoRepeat();
+        RepeatWatch watch;
+        QVERIFY(watch.ready());
 
         auto hotkey = startHotkeys();
         Recorder recorder(hotkey.get());
@@ -521,13 +579,12 @@ private slots:
         const xcb_keycode_t keycode = keycodeOf(
             keyboard->connection(),
             repeatingKey == QLatin1String("F5") ? xcb_keysym_t(XK_F5) : xcb_keysym_t(repeatingKey.at(0).unicode()));
-        const QString repeatLine = QStringLiteral("X11GlobalKeyboard: auto-repeat of key %1").arg(keycode);
 
         // Held in the program's own kind of event loop, where the server's events are read one burst at a time.
         xdotool({ QStringLiteral("keydown"), keys });
         auto release = qScopeGuard([&] { xdotool({ QStringLiteral("keyup"), keys }); });
-        QVERIFY2(runEventLoopUntil([&] { return log.count(repeatLine) >= 10; }),
-                 qPrintable(QStringLiteral("%1 auto-repeats seen").arg(log.count(repeatLine))));
+        QVERIFY2(runEventLoopUntil([&] { return watch.repeats(keycode) >= 10; }),
+                 qPrintable(QStringLiteral("%1 auto-repeats seen").arg(watch.repeats(keycode))));
         release.dismiss();
         xdotool({ QStringLiteral("keyup"), keys });
         // F6 behind the release marks the point by which every reaction to the hold has arrived.
