@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -63,8 +64,18 @@ AppController::AppController(SettingsManager *settings, OverlayManager *overlay,
     }
 
     if (m_displays) {
+        connect(m_displays, &DisplayManager::controlDisplayIdChanged, this, &AppController::updateControlWorkArea);
+        connect(m_displays, &DisplayManager::displaysChanged, this, &AppController::updateControlWorkArea);
         connect(m_displays, &DisplayManager::controlDisplayIdChanged, this, &AppController::updateClickThrough);
         connect(m_displays, &DisplayManager::displaysChanged, this, &AppController::updateClickThrough);
+        // A panel that comes, goes or changes size moves the work area of its screen.
+        if (qGuiApp) {
+            const auto screens = QGuiApplication::screens();
+            for (QScreen *screen : screens)
+                watchScreen(screen);
+            connect(qGuiApp, &QGuiApplication::screenAdded, this, &AppController::watchScreen);
+        }
+        updateControlWorkArea();
     }
 
     if (m_settings) {

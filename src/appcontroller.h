@@ -76,6 +76,8 @@ class AppController : public QObject
     Q_PROPERTY(bool captureInProgress READ captureInProgress NOTIFY captureInProgressChanged FINAL)
     Q_PROPERTY(bool regionSelecting READ regionSelecting NOTIFY regionSelectingChanged FINAL)
     Q_PROPERTY(bool spotlightHiddenForTyping READ spotlightHiddenForTyping NOTIFY spotlightHiddenForTypingChanged FINAL)
+    Q_PROPERTY(bool cursorInRevealStrip READ cursorInRevealStrip NOTIFY cursorInRevealStripChanged FINAL)
+    Q_PROPERTY(QRectF controlWorkArea READ controlWorkArea NOTIFY controlWorkAreaChanged FINAL)
 
 public:
     // The live pointer comes from the platform's pointer backend; a null backend reads Qt's cursor.
@@ -137,6 +139,12 @@ public:
     // True from a typing key press, while "hide while typing" is on and the spotlight shown, until the pointer
     // moves again: the dimming steps aside so the presenter's audience sees what is typed.
     bool spotlightHiddenForTyping() const { return m_spotlightHiddenForTyping; }
+    // The pointer lies in controlsRevealRect, as the poll last saw it. The strip takes no input, so the heads-up
+    // window reveals its controls from this.
+    bool cursorInRevealStrip() const { return m_cursorInRevealStrip; }
+    // The part of the control display that panels and docks leave free, in global logical desktop coordinates:
+    // the toolbar's default place is its top centre.
+    QRectF controlWorkArea() const { return m_controlWorkArea; }
 
     void setToolbarRect(const QRectF &rect);
     void setHelpButtonRect(const QRectF &rect);
@@ -238,6 +246,8 @@ signals:
     void regionSelectingChanged();
     void quitRequested();
     void mouseClicked(const QPointF &pos, int buttons);
+    void cursorInRevealStripChanged();
+    void controlWorkAreaChanged();
 
 private:
     // State and commands.
@@ -253,6 +263,11 @@ private:
     void sleepCursorPoll();
     void wakeCursorPoll();
     bool isOverToolbar(const QPointF &point) const;
+    QRectF defaultToolbarZone(const QPointF *point) const;
+    QList<QRectF> hudControlRects() const;
+    QRect workAreaOf(const QScreen *screen) const;
+    void updateControlWorkArea();
+    void watchScreen(QScreen *screen);
     void updateDragTarget(const QPointF &point);
     void setDragTarget(const QString &displayId, bool enabled);
     bool moveControlDisplayToDragTarget();
@@ -323,6 +338,8 @@ private:
     bool m_pointerActivity = false; // reported since the last tick
     int m_stillTicks = 0;
     bool m_toolbarReported = false; // the heads-up window has written toolbarRect or its reveal strip
+    bool m_cursorInRevealStrip = false;
+    QRectF m_controlWorkArea;
     bool m_regionOverlayWasOn = true;
     bool m_regionToolbarWasVisible = true;
     QList<QPointer<QWindow>> m_hiddenForCapture;

@@ -5,9 +5,11 @@
 #include "displaymanager.h"
 #include "overlaymanager.h"
 #include "platform/pointerbackend.h"
+#include "platform/windowstylebackend.h"
 #include "settingsmanager.h"
 
 #include <QGuiApplication>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 
@@ -143,18 +145,57 @@ void AppController::decideClickThrough(const QPointF &cursor)
         && m_currentTool != QLatin1String("cursor") && !m_toolbarDragging && !m_toolbarMoving;
     m_overlay->setClickThrough(!drawing);
 
-    // A button pressed on the controls keeps them taking the mouse until it is let go, wherever the pointer goes
-    // meanwhile: a drag on the size track or the handle that strays off the pill must not be cut off (the press
-    // already belongs to the heads-up window, and taking the mouse away would hand the keyboard back mid-gesture).
-    const bool hudInteractive = (m_settings && !m_settings->firstRunDone()) || m_regionSelecting || m_settingsVisible
-        || m_modalActive || m_toolbarDragging || m_toolbarMoving || m_hudPressHeld
-        || m_controlsRevealRect.contains(cursor) || isOverToolbar(cursor) || m_statusBarRect.contains(cursor)
-        || m_helpButtonRect.contains(cursor) || m_shortcutCardRect.contains(cursor) || m_modalRect.contains(cursor);
-    m_hudTakesPointer = hudInteractive;
+    // States that need the whole heads-up window: its cards and panels lay a click catcher over all of it.
+    const bool hudWhole = (m_settings && !m_settings->firstRunDone()) || m_regionSelecting || m_settingsVisible
+        || m_modalActive || m_toolbarDragging || m_toolbarMoving;
+    const QList<QRectF> controls = hudControlRects();
+    bool overControls = isOverToolbar(cursor);
+    for (const QRectF &rect : controls)
+        overControls = overControls || rect.contains(cursor);
+
+    // Elsewhere the window takes the mouse exactly over what it shows that takes input. Where the platform routes
+    // clicks by that region, a click beside the controls reaches the window below whenever it comes; elsewhere
+    // the window takes the mouse as a whole while the pointer is over its controls, as this poll last saw it.
+    const bool byRegion = m_overlay->shapesInput();
+    if (byRegion) {
+        QRegion region;
+        for (const QRectF &rect : controls)
+            region += rect.toAlignedRect();
+        m_overlay->setWindowInputRegion(HudWindowId, region);
+    }
+    m_hudTakesPointer = hudWhole || overControls;
 
     // No restacking here: the heads-up window is transient for the control window, which keeps it above the other
     // overlay windows under a window manager (a raise per poll did not, and cost round trips to the X server).
-    m_overlay->setWindowClickThrough(HudWindowId, !hudInteractive);
+    m_overlay->setWindowClickThrough(HudWindowId, !(hudWhole || (!byRegion && (overControls || m_hudPressHeld))));
+    // A press held on the controls keeps the keyboard with them until it is let go, wherever the pointer goes
+    // meanwhile: a drag on the size track or the handle that strays off the pill must not be cut off.
+    m_overlay->setWindowHoldsPointer(HudWindowId, overControls || m_hudPressHeld);
+
+    const bool inStrip = m_controlsRevealRect.contains(cursor);
+    if (inStrip != m_cursorInRevealStrip) {
+        m_cursorInRevealStrip = inStrip;
+        emit cursorInRevealStripChanged();
+    }
+}
+
+// What the heads-up window shows that takes input, apart from the states that take all of it.
+QList<QRectF> AppController::hudControlRects() const
+{
+    QList<QRectF> rects;
+    const auto add = [&rects](const QRectF &rect) {
+        if (rect.width() > 0 && rect.height() > 0)
+            rects.append(rect);
+    };
+    if (m_toolbarVisible)
+        add(m_toolbarRect);
+    add(m_toastRect);
+    add(m_statusBarRect);
+    add(m_helpButtonRect);
+    add(m_shortcutCardRect);
+    add(m_modalRect);
+    add(defaultToolbarZone(nullptr));
+    return rects;
 }
 
 bool AppController::isOverToolbar(const QPointF &point) const
@@ -168,20 +209,55 @@ bool AppController::isOverToolbar(const QPointF &point) const
     }
     if (!m_toastRect.isEmpty() && m_toastRect.contains(point))
         return true;
+    return defaultToolbarZone(&point).contains(point);
+}
 
-    // The default zone only stands in until the heads-up window has reported the toolbar once; after that an empty
-    // rectangle means the toolbar is hidden, and hidden controls must not swallow clicks.
+// Where the toolbar sits by default, at the top centre of the control display's work area, until the heads-up
+// window reports it; empty once it has (an empty rectangle then means the toolbar is hidden, and hidden controls
+// must not swallow clicks), or when a point is given and lies on another display.
+QRectF AppController::defaultToolbarZone(const QPointF *point) const
+{
     if (!m_displays || !m_toolbarVisible || !m_toolbarRect.isEmpty() || m_toolbarReported)
-        return false;
-    QScreen *screen = QGuiApplication::screenAt(point.toPoint());
-    if (!screen || DisplayManager::displayIdFor(screen) != m_displays->controlDisplayId())
-        return false;
+        return QRectF();
+    if (point) {
+        QScreen *screen = QGuiApplication::screenAt(point->toPoint());
+        if (!screen || DisplayManager::displayIdFor(screen) != m_displays->controlDisplayId())
+            return QRectF();
+    }
+    const QRectF area = m_controlWorkArea;
+    if (area.isEmpty())
+        return QRectF();
     const qreal w = m_toolbarRect.width() > 0 ? m_toolbarRect.width() : DefaultToolbarWidth;
     const qreal h = m_toolbarRect.height() > 0 ? m_toolbarRect.height() : DefaultToolbarHeight;
-    const QRectF geometry(screen->geometry());
-    const QRectF zone(geometry.left() + (geometry.width() - w) / 2 - DefaultZoneSideMargin, geometry.top(),
-                      w + 2 * DefaultZoneSideMargin, h + DefaultZoneExtraHeight);
-    return zone.contains(point);
+    return QRectF(area.left() + (area.width() - w) / 2 - DefaultZoneSideMargin, area.top(),
+                  w + 2 * DefaultZoneSideMargin, h + DefaultZoneExtraHeight);
+}
+
+QRect AppController::workAreaOf(const QScreen *screen) const
+{
+    if (!screen)
+        return QRect();
+    if (m_overlay && m_overlay->backend())
+        return m_overlay->backend()->workArea(screen);
+    return screen->availableGeometry();
+}
+
+void AppController::updateControlWorkArea()
+{
+    const QRectF area(workAreaOf(controlScreen()));
+    if (area == m_controlWorkArea)
+        return;
+    m_controlWorkArea = area;
+    emit controlWorkAreaChanged();
+    updateClickThrough();
+}
+
+void AppController::watchScreen(QScreen *screen)
+{
+    if (!screen)
+        return;
+    connect(screen, &QScreen::availableGeometryChanged, this, &AppController::updateControlWorkArea);
+    connect(screen, &QScreen::geometryChanged, this, &AppController::updateControlWorkArea);
 }
 
 void AppController::pollCursor()

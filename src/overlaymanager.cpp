@@ -57,7 +57,46 @@ bool OverlayManager::anyWindowTakesInput() const
         if (!it.value())
             return true;
     }
+    for (auto it = m_pointerHeld.cbegin(); it != m_pointerHeld.cend(); ++it) {
+        if (it.value() && m_windows.contains(it.key()))
+            return true;
+    }
     return false;
+}
+
+void OverlayManager::setWindowInputRegion(const QString &id, const QRegion &region)
+{
+    m_inputRegions.insert(id, region);
+    applyInputRegion(id);
+}
+
+void OverlayManager::applyInputRegion(const QString &id)
+{
+    QWindow *target = window(id);
+    const auto region = m_inputRegions.constFind(id);
+    if (!target || !m_backend || region == m_inputRegions.constEnd())
+        return;
+    // The backend works in the window's own coordinates, so a window that moved gets its region again.
+    const QRegion local = region->translated(-target->position());
+    const auto applied = m_appliedRegions.constFind(id);
+    if (applied != m_appliedRegions.constEnd() && *applied == local)
+        return;
+    m_appliedRegions.insert(id, local);
+    m_backend->setInputRegion(target, local);
+}
+
+void OverlayManager::setWindowHoldsPointer(const QString &id, bool held)
+{
+    if (m_pointerHeld.value(id) == held)
+        return;
+    const bool tookInput = anyWindowTakesInput();
+    m_pointerHeld.insert(id, held);
+    followInputChange(tookInput);
+}
+
+bool OverlayManager::shapesInput() const
+{
+    return m_backend && m_backend->shapesInput();
 }
 
 void OverlayManager::followInputChange(bool tookInput)
@@ -86,6 +125,8 @@ void OverlayManager::registerWindow(const QString &id, QWindow *window)
     if (!window)
         return;
     m_windows.insert(id, window);
+    m_appliedRegions.remove(id);
+    applyInputRegion(id);
     applyClickThrough(window, effectiveClickThrough(id));
 }
 
@@ -93,6 +134,8 @@ void OverlayManager::unregisterWindow(const QString &id)
 {
     m_windows.remove(id);
     m_overrides.remove(id);
+    m_pointerHeld.remove(id);
+    m_appliedRegions.remove(id);
 }
 
 void OverlayManager::applyClickThroughToAll(bool enabled)

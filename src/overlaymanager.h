@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 
 #include <memory>
@@ -32,6 +33,15 @@ public:
     void registerWindow(const QString &id, QWindow *window);
     void unregisterWindow(const QString &id);
     void applyClickThroughToAll(bool enabled);
+    // Where a click-through window still takes the mouse (global logical desktop coordinates; empty: nowhere). The
+    // platform routes presses by it at once; a window that is not click-through takes the mouse everywhere.
+    void setWindowInputRegion(const QString &id, const QRegion &region);
+    QRegion windowInputRegion(const QString &id) const { return m_inputRegions.value(id); }
+    // Whether a window's controls have the pointer (it is over the window's input region, or a press begun there is
+    // held): the window then counts as taking input, for the keyboard's return to the presenter's application.
+    void setWindowHoldsPointer(const QString &id, bool held);
+    // Whether the platform routes clicks by input region.
+    bool shapesInput() const;
 
     // The value a registered window has now: its override, else the global value.
     bool effectiveClickThrough(const QString &id) const;
@@ -44,6 +54,7 @@ signals:
 
 private:
     void applyClickThrough(QWindow *window, bool enabled);
+    void applyInputRegion(const QString &id);
     bool anyWindowTakesInput() const;
     void followInputChange(bool tookInput);
 
@@ -51,4 +62,7 @@ private:
     bool m_clickThrough = true;
     QMap<QString, QPointer<QWindow>> m_windows;
     QMap<QString, bool> m_overrides;
+    QMap<QString, QRegion> m_inputRegions; // global
+    QMap<QString, QRegion> m_appliedRegions; // as last handed to the backend, in the window's coordinates
+    QMap<QString, bool> m_pointerHeld;
 };

@@ -3,6 +3,7 @@
 #include "x11/x11windowstyle.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QVariant>
 #include <QWindow>
 
@@ -24,6 +25,13 @@ std::unique_ptr<WindowStyleBackend> WindowStyleBackend::create()
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         return std::make_unique<X11WindowStyleBackend>();
     return std::make_unique<NullWindowStyleBackend>();
+}
+
+void WindowStyleBackend::setInputRegion(QWindow *, const QRegion &) { }
+
+QRect WindowStyleBackend::workArea(const QScreen *screen) const
+{
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 void WindowStyleBackend::raise(QWindow *window)

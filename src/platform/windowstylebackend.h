@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 
 #include <memory>
 
+class QRegion;
+class QScreen;
 class QWindow;
 
 // How an overlay window lets the mouse pass through to the applications below it.
@@ -17,6 +20,15 @@ public:
     // Makes the window let mouse input pass (enabled) or take it, and keeps it above normal windows in both states.
     // Writes nothing when the window already has that style.
     virtual void setClickThrough(QWindow *window, bool enabled) = 0;
+    // Whether setInputRegion routes clicks by region on this platform.
+    virtual bool shapesInput() const { return false; }
+    // While the window is click-through, it still takes the mouse inside region (logical pixels of the window):
+    // the platform hands every press elsewhere to the window below, at once. An empty region passes everything.
+    // A window that is not click-through takes the mouse everywhere, whatever its region.
+    virtual void setInputRegion(QWindow *window, const QRegion &region);
+    // The part of the screen that windows may use: its geometry less what panels and docks keep for themselves
+    // (logical desktop coordinates).
+    virtual QRect workArea(const QScreen *screen) const;
     // Raises the window above its siblings.
     virtual void raise(QWindow *window);
     // Keeps the window above another window of ours whatever the window manager does with the focus (transient for

@@ -444,6 +444,19 @@ class Probe:
 
 
 @contextlib.contextmanager
+def every_core_busy():
+    """Busy loops on every core and two more, for as long as the block runs; each is stopped by its own id."""
+    loops = [subprocess.Popen(["sh", "-c", "while :; do :; done"]) for _ in range((os.cpu_count() or 1) + 2)]
+    try:
+        yield len(loops)
+    finally:
+        for loop in loops:
+            loop.kill()
+        for loop in loops:
+            loop.wait(timeout=10)
+
+
+@contextlib.contextmanager
 def key_held_elsewhere(keysym, modifiers):
     """Another client (tests/x11keyclient) grabs a key combination for as long as the block runs; yields the
     client, whose output says "hotkey" each time the combination reaches it. keysym is hexadecimal text, modifiers

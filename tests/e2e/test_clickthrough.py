@@ -1,10 +1,13 @@
 """Click-through of the running program: with the pointer tool the overlay lets clicks reach the window below it,
-the pen hotkey makes the control display take them, Esc lets them through again."""
+the pen hotkey makes the control display take them, Esc lets them through again. The heads-up window takes exactly
+the clicks meant for its controls: the top edge of the display stays the application's."""
 import os
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import ClientBelow, Quorvel, click_at, key, run_tests  # noqa: E402
+from quorvel_e2e import (  # noqa: E402
+    ClientBelow, Probe, Quorvel, click_at, grab_region, key, pointer_window, run_tests, wait_until, xdotool)
 
 FIRST_RUN_DONE = "[%general]\nfirstRunDone=true\nconfirmQuit=false\n"
 
@@ -30,6 +33,82 @@ def test_pen_hotkey_takes_clicks_and_escape_gives_them_back():
                 "after Esc the click must reach the window below again"
     finally:
         below.close()
+
+
+RED = (240, 93, 93)
+
+
+def near(pixel, colour, tolerance):
+    return all(abs(a - b) <= tolerance for a, b in zip(pixel, colour))
+
+
+def count(region, colour, tolerance=30):
+    width, height, pixels = region
+    return sum(1 for i in range(width * height) if near(pixels[i * 3:i * 3 + 3], colour, tolerance))
+
+
+def red_swatch(timeout=60):
+    """The centre of the toolbar's red swatch at the top of the control display, once it shows."""
+    found = []
+
+    def look():
+        left, top, width, height = 300, 0, 1320, 200
+        w, h, pixels = grab_region(left, top, width, height)
+        xs, ys = [], []
+        for i in range(w * h):
+            if near(pixels[i * 3:i * 3 + 3], RED, 20):
+                xs.append(i % w)
+                ys.append(i // w)
+        if len(xs) < 20:
+            return False
+        found[:] = [(left + (min(xs) + max(xs)) // 2, top + (min(ys) + max(ys)) // 2)]
+        return True
+
+    wait_until(look, timeout=timeout, message="the toolbar's red swatch at the top of the display")
+    return found[0]
+
+
+def presses(probe, timeout):
+    """The presses the probe reports within the timeout, as (x, y) pairs."""
+    found = []
+    deadline = time.monotonic() + timeout
+    while True:
+        words = probe.wait_line("PRESS", timeout=max(0.01, deadline - time.monotonic()))
+        if words is None:
+            return found
+        found.append((int(words[1]), int(words[2])))
+        if time.monotonic() >= deadline:
+            return found
+
+
+def test_top_edge_clicks_reach_the_window_below():
+    # A window right under the top edge of the control display, beside where the toolbar sits, as a title bar, a
+    # tab strip or a top panel would be. The reveal strip lies over it (34 px at the default 120 %), with the
+    # controls shown and with them hidden until the pointer comes up there. (The tray host sits at the display's
+    # top right corner, from x 1720.)
+    spots = [(1420, 0), (1500, 1), (1600, 12), (1650, 25), (1700, 33), (1800, 40), (1550, 60)]
+    for always_visible in ("true", "false"):
+        with Quorvel(settings=f"[general]\nfirstRunDone=true\nconfirmQuit=false\n"
+                              f"overlayControlsAlwaysVisible={always_visible}\n") as q, \
+                Probe((1400, 0, 500, 200)) as probe:
+            q.start()
+            for x, y in spots:
+                probe.drain()
+                xdotool("mousemove", x, y, "click", 1)
+                got = presses(probe, 5)
+                assert got == [(x, y)], \
+                    f"controls always visible {always_visible}: a click at {x},{y} reached the window as {got}"
+            # The tray host's icons at the top edge get the pointer too.
+            xdotool("mousemove", 1820, 16)
+            wait_until(lambda: pointer_window() not in q.windows(), timeout=5,
+                       message="the tray host taking the pointer under the reveal strip")
+            if always_visible == "false":
+                # The pointer up there still reveals the hidden controls, and the revealed toolbar takes clicks.
+                xdotool("mousemove", 1700, 3)
+                swatch = red_swatch(timeout=20)
+                hud = q.hud_frame()
+                xdotool("mousemove", *swatch)
+                wait_until(lambda: pointer_window() == hud, timeout=20, message="the revealed toolbar taking the pointer")
 
 
 run_tests(globals())

@@ -13,6 +13,16 @@ public:
     }
     bool available() const override { return true; }
     void setClickThrough(QWindow *window, bool enabled) override { m_log->calls.append({ window, enabled }); }
+    bool shapesInput() const override { return true; }
+    void setInputRegion(QWindow *window, const QRegion &region) override
+    {
+        m_log->regions.insert(window, region);
+        ++m_log->regionCounts[window];
+    }
+    QRect workArea(const QScreen *screen) const override
+    {
+        return m_log->workArea.isEmpty() ? WindowStyleBackend::workArea(screen) : m_log->workArea;
+    }
     void raise(QWindow *window) override { m_log->raises.append(window); }
     void keepAbove(QWindow *window, QWindow *below) override
     {

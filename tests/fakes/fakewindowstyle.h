@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QRegion>
 #include <QStringList>
 #include <memory>
 
@@ -29,12 +30,20 @@ public:
     QList<QPair<const QWindow *, const QWindow *>> keptAbove() const { return m_log->keptAbove; }
     // The last value applied to the window; true (click-through) for a window nothing was applied to.
     bool clickThrough(const QWindow *window) const;
+    // The last input region given to the window (its own coordinates), and how many were given to it.
+    QRegion inputRegion(const QWindow *window) const { return m_log->regions.value(window); }
+    int inputRegionCount(const QWindow *window) const { return m_log->regionCounts.value(window); }
+    // The work area the backend reports for every screen; empty: the screen's available geometry.
+    void setWorkArea(const QRect &area) { m_log->workArea = area; }
 
     struct Log {
         QList<Call> calls;
         QList<const QWindow *> raises;
         QStringList keyboard;
         QList<QPair<const QWindow *, const QWindow *>> keptAbove;
+        QHash<const QWindow *, QRegion> regions;
+        QHash<const QWindow *, int> regionCounts;
+        QRect workArea;
     };
 
 private:

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import QuorvelApp
 
@@ -37,6 +38,8 @@ TestCase {
         property rect shortcutCardRect
         property rect controlsRevealRect
         property rect modalRect
+        property bool cursorInRevealStrip: false
+        property rect controlWorkArea
         property point cursor: Qt.point(-100, -100)
         property var calls: []
         signal mouseClicked(point pos, int buttons)
@@ -44,6 +47,8 @@ TestCase {
 
         function cursorPos() { return cursor }
         function updateToolbarDrag(p) { calls.push(["updateToolbarDrag", p.x, p.y]) }
+        function beginToolbarMove() { calls.push(["beginToolbarMove"]); toolbarMoving = true }
+        function endToolbarMove() { calls.push(["endToolbarMove"]); toolbarMoving = false; return false }
         function commitRegionCapture(x, y, w, h) { calls.push(["commitRegionCapture", x, y, w, h]) }
         function cancelRegionCapture() { calls.push(["cancelRegionCapture"]) }
         function hideSettings() { calls.push(["hideSettings"]); settingsVisible = false }
@@ -88,6 +93,8 @@ TestCase {
         appController.captureStatus = ""
         appController.captureLastPath = ""
         appController.cursor = Qt.point(-100, -100)
+        appController.cursorInRevealStrip = false
+        appController.controlWorkArea = empty
         appController.calls = []
         for (const name of ["toolbarRect", "toastRect", "statusBarRect", "helpButtonRect", "shortcutCardRect",
                             "controlsRevealRect", "modalRect"])
@@ -227,7 +234,99 @@ TestCase {
             hud.revealControls()
         compare(hud.controlsChromeVisible, data.shown)
         // The strip stays wherever the chrome could come back, and goes with the rest during a screenshot.
-        compare(child(hud, "controlsRevealTrigger").visible, !data.capture && !data.region)
+        tryVerify(() => (appController.controlsRevealRect.width > 0) === (!data.capture && !data.region))
+    }
+
+    // The strip takes no input: the controller tells when the pointer enters and leaves it, and that reveals the
+    // controls and lets the hide timer take them away again. Nothing in the window takes the pointer there.
+    function test_revealFollowsThePointerThroughTheController() {
+        settingsManager.setOverlayControlsAlwaysVisible(false)
+        const hud = createHud()
+        verify(!hud.controlsChromeVisible)
+        const strip = appController.controlsRevealRect
+        verify(strip.width > 0 && strip.height > 0)
+        appController.cursor = Qt.point(strip.x + 600, strip.y + 5)
+        appController.cursorInRevealStrip = true
+        verify(hud.controlsChromeVisible)
+        verify(findChild(hud, "controlsHideTimer").running)
+        appController.cursor = Qt.point(strip.x + 600, 500)
+        appController.cursorInRevealStrip = false
+        tryCompare(hud, "controlsRevealByHover", false, 5000)
+        // Nothing hover-enabled lies along the top edge beside the toolbar.
+        const topLeft = hud.contentItem.childAt(AppTheme.px(5), AppTheme.px(5))
+        verify(!topLeft || !(topLeft instanceof MouseArea), "an item takes the pointer in the strip: " + topLeft)
+    }
+
+    // The toolbar's default place is the top centre of the control display's work area: below a top panel, beside
+    // a side dock. The reveal strip reaches from the display's edge to below the panel.
+    function test_defaultPlaceInTheWorkArea_data() {
+        return [
+            { tag: "whole display", area: Qt.rect(0, 0, 0, 0), left: 0, top: 0, width: 1280 },
+            { tag: "top panel", area: Qt.rect(1920, 40, 1280, 760), left: 0, top: 40, width: 1280 },
+            { tag: "left dock", area: Qt.rect(2020, 0, 1180, 800), left: 100, top: 0, width: 1180 },
+            { tag: "a work area on another display counts as none", area: Qt.rect(0, 40, 1920, 1040), left: 0,
+              top: 0, width: 1280 },
+        ]
+    }
+
+    function test_defaultPlaceInTheWorkArea(data) {
+        appController.controlWorkArea = data.area
+        const hud = createHud()
+        const toolbar = child(hud, "toolbar")
+        tryCompare(toolbar, "x", data.left + Math.round((data.width - toolbar.width) / 2))
+        compare(toolbar.y, data.top + AppTheme.px(14))
+        hud.resetControlLayout()
+        compare(toolbar.x, data.left + Math.round((data.width - toolbar.width) / 2))
+        compare(toolbar.y, data.top + AppTheme.px(14))
+        tryVerify(() => sameRect(appController.controlsRevealRect,
+                                 Qt.rect(1920, 0, 1280, data.top + AppTheme.px(28))), 2000,
+                  "controlsRevealRect " + appController.controlsRevealRect)
+    }
+
+    // The drag handle inside the heads-up window, where it lies in the reveal strip: hovering shows its colour and
+    // its tool tip; a press, a click or a drag hides the tip, and once the pointer has left it stays hidden.
+    function test_dragHandleHoverAndToolTip() {
+        settingsManager.setFirstRunDone(true) // the first-run welcome would take every press
+        const hud = createHud()
+        const toolbar = child(hud, "toolbar")
+        tryCompare(toolbar, "opacity", 1.0, 3000)
+        const handle = findChild(toolbar, "dragHandle")
+        const area = findChild(toolbar, "dragHandleMA")
+        const grip = findChild(toolbar, "grip")
+        verify(handle && area && grip)
+        const handleTop = handle.mapToItem(hud.contentItem, 0, 0).y
+        verify(handleTop < hud.controlsRevealTriggerHeight, "the handle lies in the strip: " + handleTop)
+        const tip = handle.ToolTip.toolTip
+        const tipShown = () => tip.visible && tip.text === "Move toolbar"
+        const away = Qt.point(AppTheme.px(600), AppTheme.px(400))
+
+        for (const gesture of ["hover", "click", "drag"]) {
+            appController.cursorInRevealStrip = true // as the controller says while the pointer is up there
+            mouseMove(area, area.width / 2, area.height / 2)
+            tryVerify(() => area.containsMouse, 2000, gesture + ": hover reaches the handle")
+            tryVerify(() => Qt.colorEqual(grip.color, "#88FFFFFF"), 2000, gesture + ": hover colour")
+            tryVerify(tipShown, 3000, gesture + ": tool tip on hover")
+            if (gesture !== "hover") {
+                appController.cursor = handle.mapToGlobal(area.width / 2, area.height / 2)
+                mousePress(area, area.width / 2, area.height / 2)
+                tryVerify(() => !tip.visible, 2000, gesture + ": the press hides the tip")
+                if (gesture === "drag") {
+                    appController.cursor = Qt.point(appController.cursor.x + 30, appController.cursor.y + 8)
+                    mouseMove(area, area.width / 2 + 30, area.height / 2 + 8)
+                    compare(callsNamed("beginToolbarMove").length, 1)
+                    verify(!tip.visible, "the tip stays hidden during the drag")
+                    mouseRelease(area, area.width / 2 + 30, area.height / 2 + 8)
+                } else {
+                    mouseRelease(area, area.width / 2, area.height / 2)
+                }
+            }
+            appController.cursorInRevealStrip = false
+            mouseMove(hud.contentItem, away.x, away.y)
+            tryVerify(() => !area.containsMouse, 2000, gesture + ": the pointer left the handle")
+            wait(700) // longer than the tip's delay
+            verify(!tip.visible, gesture + ": the tip goes when the pointer leaves")
+            verify(Qt.colorEqual(grip.color, "#55FFFFFF") || !toolbar.visible, gesture + ": rest colour")
+        }
     }
 
     function test_hideTimerWaitsForTheCursorToLeave() {

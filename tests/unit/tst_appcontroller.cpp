@@ -47,7 +47,14 @@ struct Rig {
         controller->setQuitHandler([this] { ++quits; });
     }
 
+    // The whole heads-up window takes the mouse.
     bool hudInteractive() const { return !overlay.effectiveClickThrough(QStringLiteral("hud")); }
+    // A press at the point lands on the heads-up window: all of it takes the mouse, or its input region holds the
+    // point (whole pixels, as the X server routes them).
+    bool hudTakesPressAt(const QPointF &point) const
+    {
+        return hudInteractive() || overlay.windowInputRegion(QStringLiteral("hud")).contains(point.toPoint());
+    }
 
     void drawStroke(const QString &display = QString())
     {
@@ -124,6 +131,8 @@ private slots:
     // Interaction
     void clickThroughDecision_data();
     void clickThroughDecision();
+    void hudInputRegionIsWhatItShows();
+    void revealStripFollowsThePointer();
     void pressOnTheControlsKeepsThemUntilReleased_data();
     void pressOnTheControlsKeepsThemUntilReleased();
     void overlayStateTakesEffectAtTheNextMovement();
@@ -529,7 +538,7 @@ void TestAppController::clickThroughDecision_data()
     QTest::addColumn<QRectF>("rect");
     QTest::addColumn<QPointF>("cursor");
     QTest::addColumn<bool>("overlayClickThrough");
-    QTest::addColumn<bool>("hudInteractive");
+    QTest::addColumn<bool>("hudTakesPress");
 
     const QRectF toolbar(700, 10, 500, 60);
     const QPointF away(1000, 800);
@@ -550,24 +559,30 @@ void TestAppController::clickThroughDecision_data()
     QTest::newRow("settings shown") << "cursor" << QStringList { "settings" } << "" << QRectF() << away << true << true;
     QTest::newRow("modal card") << "cursor" << QStringList { "modal" } << "" << QRectF() << away << true << true;
 
+    QTest::newRow("on the toolbar's left edge")
+        << "cursor" << none << "toolbarRect" << toolbar << QPointF(700, 40) << true << true;
+    // The window takes exactly what the toolbar shows: a press just beside it is the application's.
+    QTest::newRow("1 px left of the toolbar")
+        << "cursor" << none << "toolbarRect" << toolbar << QPointF(699, 40) << true << false;
     QTest::newRow("6 px left of the toolbar")
-        << "cursor" << none << "toolbarRect" << toolbar << QPointF(694, 40) << true << true;
-    QTest::newRow("9 px left of the toolbar")
-        << "cursor" << none << "toolbarRect" << toolbar << QPointF(691, 40) << true << false;
+        << "cursor" << none << "toolbarRect" << toolbar << QPointF(694, 40) << true << false;
     QTest::newRow("hidden toolbar takes nothing")
         << "cursor" << QStringList { "toolbarHidden" } << "toolbarRect" << toolbar << QPointF(900, 40) << true << false;
     QTest::newRow("toast") << "cursor" << none << "toastRect" << QRectF(100, 100, 50, 50) << QPointF(120, 120) << true
                            << true;
+    // The strip only reveals the controls: title bars, tabs and panels below it keep their clicks.
     QTest::newRow("reveal strip") << "cursor" << none << "controlsRevealRect" << QRectF(0, 0, 1920, 28)
-                                  << QPointF(1800, 5) << true << true;
+                                  << QPointF(1800, 5) << true << false;
     QTest::newRow("help button") << "cursor" << none << "helpButtonRect" << QRectF(10, 900, 40, 40) << QPointF(30, 930)
                                  << true << true;
     QTest::newRow("shortcut card") << "cursor" << none << "shortcutCardRect" << QRectF(10, 300, 300, 300)
                                    << QPointF(300, 590) << true << true;
     QTest::newRow("modal rect") << "cursor" << none << "modalRect" << QRectF(500, 500, 100, 100) << QPointF(550, 550)
                                 << true << true;
-    QTest::newRow("status chip bottom-right corner")
-        << "cursor" << none << "statusBarRect" << QRectF(20, 20, 100, 30) << QPointF(120, 50) << true << true;
+    QTest::newRow("status chip bottom-right pixel")
+        << "cursor" << none << "statusBarRect" << QRectF(20, 20, 100, 30) << QPointF(119, 49) << true << true;
+    QTest::newRow("past the status chip's bottom-right pixel")
+        << "cursor" << none << "statusBarRect" << QRectF(20, 20, 100, 30) << QPointF(120, 50) << true << false;
     QTest::newRow("status chip of width 0")
         << "cursor" << none << "statusBarRect" << QRectF(20, 20, 0, 30) << QPointF(20, 30) << true << false;
 
@@ -576,6 +591,11 @@ void TestAppController::clickThroughDecision_data()
         << "cursor" << none << "" << QRectF() << QPointF(960, 140) << true << true;
     QTest::newRow("default zone edge") << "cursor" << none << "" << QRectF() << QPointF(656, 0) << true << true;
     QTest::newRow("below the default zone") << "cursor" << none << "" << QRectF() << QPointF(960, 147) << true << false;
+    // A top panel keeps 40 px of the control display: the default place starts below it.
+    QTest::newRow("default zone below a top panel")
+        << "cursor" << QStringList { "topPanel" } << "" << QRectF() << QPointF(960, 180) << true << true;
+    QTest::newRow("a top panel above the default zone")
+        << "cursor" << QStringList { "topPanel" } << "" << QRectF() << QPointF(960, 20) << true << false;
     QTest::newRow("default zone on another display")
         << "cursor" << none << "" << QRectF() << QPointF(2880, 100) << true << false;
     QTest::newRow("no default zone once the toolbar was reported")
@@ -594,10 +614,15 @@ void TestAppController::clickThroughDecision()
     QFETCH(QRectF, rect);
     QFETCH(QPointF, cursor);
     QFETCH(bool, overlayClickThrough);
-    QFETCH(bool, hudInteractive);
+    QFETCH(bool, hudTakesPress);
 
     Rig rig;
     AppController &c = *rig.controller;
+    if (flags.contains("topPanel")) {
+        rig.style.setWorkArea(QRect(0, 40, 1920, 1040));
+        emit rig.displays.displaysChanged();
+        QCOMPARE(c.controlWorkArea(), QRectF(0, 40, 1920, 1040));
+    }
     rig.settings.setFirstRunDone(!flags.contains("firstRun"));
     c.setTool(tool);
     if (flags.contains("paused"))
@@ -625,54 +650,130 @@ void TestAppController::clickThroughDecision()
 
     QCOMPARE(c.mousePosition(), cursor);
     QCOMPARE(rig.overlay.clickThrough(), overlayClickThrough);
-    QCOMPARE(rig.hudInteractive(), hudInteractive);
+    QCOMPARE(rig.hudTakesPressAt(cursor), hudTakesPress);
+}
+
+// The heads-up window's input region is the union of its controls, set as they are published, whatever the pointer
+// does: a press there reaches the controls and a press beside them the application, with no poll in between.
+void TestAppController::hudInputRegionIsWhatItShows()
+{
+    Rig rig;
+    AppController &c = *rig.controller;
+    rig.settings.setFirstRunDone(true);
+    rig.hud.setPosition(0, 0);
+    const QRectF toolbar(700.4, 10, 500, 60.5);
+    const QRectF toast(800, 90, 200, 40);
+    const QRectF help(20, 1000, 40, 40);
+    c.setToolbarRect(toolbar);
+    c.setToastRect(toast);
+    c.setHelpButtonRect(help);
+    c.setControlsRevealRect(QRectF(0, 0, 1920, 34));
+    const QRegion shown = QRegion(toolbar.toAlignedRect()) + toast.toAlignedRect() + help.toAlignedRect();
+    QCOMPARE(rig.overlay.windowInputRegion(QStringLiteral("hud")), shown);
+    QCOMPARE(rig.style.inputRegion(&rig.hud), shown);
+    QVERIFY(!rig.hudInteractive());
+
+    // The pointer moving over the controls and away changes nothing of it.
+    const int given = rig.style.inputRegionCount(&rig.hud);
+    for (const QPointF &p : { QPointF(900, 40), QPointF(900, 400), QPointF(30, 1010), QPointF(5, 5) }) {
+        rig.pointer.moveTo(p);
+        c.pollCursor();
+    }
+    QCOMPARE(rig.style.inputRegionCount(&rig.hud), given);
+
+    // A hidden toolbar takes nothing, at once; the rest stays.
+    c.setToolbarVisible(false);
+    QCOMPARE(rig.style.inputRegion(&rig.hud), QRegion(toast.toAlignedRect()) + help.toAlignedRect());
+    c.setToolbarVisible(true);
+
+    // States that lay a click catcher over the window take all of it, and give it back afterwards.
+    c.showSettings();
+    QVERIFY(rig.hudInteractive());
+    c.hideSettings();
+    QVERIFY(!rig.hudInteractive());
+    QCOMPARE(rig.style.inputRegion(&rig.hud), shown);
+}
+
+// The strip takes no input; the poll tells the heads-up window when the pointer enters and leaves it.
+void TestAppController::revealStripFollowsThePointer()
+{
+    Rig rig;
+    AppController &c = *rig.controller;
+    rig.settings.setFirstRunDone(true);
+    c.setControlsRevealRect(QRectF(0, 0, 1920, 34));
+    QSignalSpy changed(&c, &AppController::cursorInRevealStripChanged);
+    const QList<QPair<QPointF, bool>> path { { QPointF(900, 400), false },
+                                             { QPointF(900, 30), true },
+                                             { QPointF(1500, 2), true },
+                                             { QPointF(1500, 35), false },
+                                             { QPointF(0, 0), true } };
+    int expectedSignals = 0;
+    bool inside = false;
+    for (const auto &[point, expected] : path) {
+        rig.pointer.moveTo(point);
+        c.pollCursor();
+        if (expected != inside)
+            ++expectedSignals;
+        inside = expected;
+        QCOMPARE(c.cursorInRevealStrip(), expected);
+        QCOMPARE(changed.count(), expectedSignals);
+        QVERIFY(!rig.hudTakesPressAt(point));
+    }
+    // The strip goes during a screenshot: the flag with it.
+    c.setControlsRevealRect(QRectF());
+    QVERIFY(!c.cursorInRevealStrip());
 }
 
 void TestAppController::pressOnTheControlsKeepsThemUntilReleased_data()
 {
     QTest::addColumn<bool>("pressOnControls");
     QTest::addColumn<bool>("pressAndLeaveInOneTick");
-    QTest::addColumn<bool>("hudWhileHeldAway");
+    QTest::addColumn<bool>("keptWhileHeldAway");
 
     QTest::newRow("pressed on the toolbar, then dragged off") << true << false << true;
     QTest::newRow("pressed and off the toolbar before a tick") << true << true << true;
     QTest::newRow("pressed below, dragged over and off the toolbar") << false << false << false;
 }
 
+// A press on the controls keeps the keyboard with them until it is let go (a drag on the size track that strays
+// off the pill is not cut off), but never widens where the window takes clicks: the next press beside the controls
+// belongs to the application below, however soon it comes.
 void TestAppController::pressOnTheControlsKeepsThemUntilReleased()
 {
     QFETCH(bool, pressOnControls);
     QFETCH(bool, pressAndLeaveInOneTick);
-    QFETCH(bool, hudWhileHeldAway);
+    QFETCH(bool, keptWhileHeldAway);
 
     Rig rig;
     AppController &c = *rig.controller;
     rig.settings.setFirstRunDone(true);
-    c.setTool(QStringLiteral("pen"));
     c.setToolbarRect(QRectF(700, 10, 500, 60));
     const QPointF onToolbar(900, 40);
     const QPointF away(900, 400);
+    const QString returned = QStringLiteral("return");
 
     rig.pointer.moveTo(pressOnControls ? onToolbar : away);
     c.pollCursor();
-    QCOMPARE(rig.hudInteractive(), pressOnControls);
+    rig.style.clearKeyboardCalls();
     rig.pointer.press(1);
     if (!pressAndLeaveInOneTick)
         c.pollCursor();
     if (!pressOnControls) {
         rig.pointer.moveTo(onToolbar);
         c.pollCursor();
-        QVERIFY(rig.hudInteractive());
+        QCOMPARE(rig.style.keyboardCalls(), QStringList { QStringLiteral("remember") });
     }
     rig.pointer.moveTo(away);
     c.pollCursor();
-    QCOMPARE(rig.hudInteractive(), hudWhileHeldAway);
-    QVERIFY(!rig.overlay.clickThrough()); // the pen's overlay is unchanged either way
+    QCOMPARE(rig.style.keyboardCalls().contains(returned), !keptWhileHeldAway);
+    QVERIFY(!rig.hudTakesPressAt(away));
+    QVERIFY(rig.hudTakesPressAt(onToolbar));
 
-    // Let go where nothing of the controls is: the next tick lets the mouse through, without a move.
+    // Let go where nothing of the controls is: the next tick hands the keyboard back, without a move.
     rig.pointer.release(1);
     c.pollCursor();
-    QVERIFY(!rig.hudInteractive());
+    QCOMPARE(rig.style.keyboardCalls().count(returned), 1);
+    QVERIFY(!rig.hudTakesPressAt(away));
 }
 
 void TestAppController::overlayStateTakesEffectAtTheNextMovement()

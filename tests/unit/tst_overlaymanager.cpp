@@ -19,6 +19,7 @@ private slots:
     void destroyedWindowIsSkipped();
     void keyboardGoesBackWhenEveryWindowLetsInputThrough_data();
     void keyboardGoesBackWhenEveryWindowLetsInputThrough();
+    void inputRegionReachesTheWindowInItsOwnCoordinates();
 };
 
 void TestOverlayManager::registeredWindowGetsItsEffectiveValueAtOnce()
@@ -160,7 +161,8 @@ QTEST_MAIN(TestOverlayManager)
 
 void TestOverlayManager::keyboardGoesBackWhenEveryWindowLetsInputThrough_data()
 {
-    // Steps: "all:0" sets the global value to false, "A:1" gives window A the value true, and so on.
+    // Steps: "all:0" sets the global value to false, "A:1" gives window A the value true, and so on; "hud:h" says the
+    // pointer is held by the controls of a window that is click-through outside its input region, "hud:f" frees it.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("drawing tool, then the cursor")
@@ -176,6 +178,12 @@ void TestOverlayManager::keyboardGoesBackWhenEveryWindowLetsInputThrough_data()
     QTest::newRow("controls taken, then the drawing tool put away")
         << QStringList { "hud:0", "all:0", "all:1" } << QStringList { "remember", "return" };
     QTest::newRow("no change asks nothing") << QStringList { "all:1", "hud:1", "A:1" } << QStringList {};
+    QTest::newRow("pointer over the input region and off")
+        << QStringList { "hud:h", "hud:h", "hud:f" } << QStringList { "remember", "return" };
+    QTest::newRow("input region held while drawing")
+        << QStringList { "all:0", "hud:h", "hud:f" } << QStringList { "remember" };
+    QTest::newRow("input region left while the whole window takes input")
+        << QStringList { "hud:0", "hud:h", "hud:f", "hud:1" } << QStringList { "remember", "return" };
 }
 
 void TestOverlayManager::keyboardGoesBackWhenEveryWindowLetsInputThrough()
@@ -190,10 +198,37 @@ void TestOverlayManager::keyboardGoesBackWhenEveryWindowLetsInputThrough()
     for (const QString &step : std::as_const(steps)) {
         const QStringList parts = step.split(QLatin1Char(':'));
         const bool enabled = parts.at(1) == QLatin1String("1");
-        if (parts.at(0) == QLatin1String("all"))
+        if (parts.at(1) == QLatin1String("h") || parts.at(1) == QLatin1String("f"))
+            manager.setWindowHoldsPointer(parts.at(0), parts.at(1) == QLatin1String("h"));
+        else if (parts.at(0) == QLatin1String("all"))
             manager.setClickThrough(enabled);
         else
             manager.setWindowClickThrough(parts.at(0), enabled);
     }
     QCOMPARE(style.keyboardCalls(), expected);
+}
+
+// Regions come in desktop coordinates and reach the backend in the window's own, again when the window has moved;
+// an unchanged region is not handed over twice.
+void TestOverlayManager::inputRegionReachesTheWindowInItsOwnCoordinates()
+{
+    FakeWindowStyle style;
+    OverlayManager manager(style.backend());
+    QWindow hud;
+    hud.setGeometry(1920, 0, 1920, 1080);
+    const QRegion controls = QRegion(2600, 14, 500, 60) + QRect(1940, 1000, 40, 40);
+    manager.setWindowInputRegion(QStringLiteral("hud"), controls); // before the window is known
+    QCOMPARE(style.inputRegionCount(&hud), 0);
+    manager.registerWindow(QStringLiteral("hud"), &hud);
+    QCOMPARE(style.inputRegion(&hud), controls.translated(-1920, 0));
+    manager.setWindowInputRegion(QStringLiteral("hud"), controls);
+    QCOMPARE(style.inputRegionCount(&hud), 1);
+
+    hud.setPosition(0, 0);
+    manager.setWindowInputRegion(QStringLiteral("hud"), controls);
+    QCOMPARE(style.inputRegion(&hud), controls);
+    QCOMPARE(style.inputRegionCount(&hud), 2);
+    manager.setWindowInputRegion(QStringLiteral("hud"), QRegion());
+    QCOMPARE(style.inputRegion(&hud), QRegion());
+    QCOMPARE(manager.windowInputRegion(QStringLiteral("hud")), QRegion());
 }

@@ -12,7 +12,13 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRasterWindow>
+#include <QScreen>
 #include <QTest>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -33,6 +39,7 @@ private slots:
     void clickPassesThroughAndComesBack();
     void pointerPositionAndButtons();
     void linuxFactsOnX11();
+    void workAreaCountsOnlyThePanelsOfItsScreen();
 };
 
 void TestX11ClickThrough::initTestCase()
@@ -131,6 +138,43 @@ void TestX11ClickThrough::linuxFactsOnX11()
         QVERIFY(!controller.linuxPortalRequired());
     }
     QVERIFY(!controller.linuxCapabilitySummary().isEmpty());
+}
+
+// A panel across the top of the left monitor keeps 40 px there: the left monitor's work area starts below it, the
+// right one's does not (the desktop-wide _NET_WORKAREA would push both down).
+void TestX11ClickThrough::workAreaCountsOnlyThePanelsOfItsScreen()
+{
+    const auto screens = QGuiApplication::screens();
+    QCOMPARE(screens.size(), 2);
+    QScreen *left = screens.at(0)->geometry().x() == 0 ? screens.at(0) : screens.at(1);
+    QScreen *right = left == screens.at(0) ? screens.at(1) : screens.at(0);
+    OverlayManager manager;
+    WindowStyleBackend *backend = manager.backend();
+    QCOMPARE(backend->workArea(left), left->geometry());
+
+    ClickCounter panel(Qt::darkGray);
+    panel.setFlags(Qt::Window | Qt::FramelessWindowHint);
+    panel.setGeometry(left->geometry().x(), 0, left->geometry().width(), 40);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    xcb_connection_t *connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const char name[] = "_NET_WM_STRUT_PARTIAL";
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    QVERIFY(atom);
+    // left, right, top, bottom, then the spans: the top edge from x 0 to the left monitor's right end
+    const quint32 strut[12] = { 0, 0, 40, 0, 0, 0, 0, 0, 0, quint32(left->geometry().right()), 0, 0 };
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(panel.winId()), atom->atom, XCB_ATOM_CARDINAL,
+                        32, 12, strut);
+    std::free(atom);
+    xcb_flush(connection);
+
+    const QRect below(left->geometry().x(), 40, left->geometry().width(), left->geometry().height() - 40);
+    QTRY_COMPARE(backend->workArea(left), below);
+    QCOMPARE(backend->workArea(right), right->geometry());
+
+    panel.hide();
+    QTRY_COMPARE(backend->workArea(left), left->geometry());
 }
 
 QTEST_MAIN(TestX11ClickThrough)

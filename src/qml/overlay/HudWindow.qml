@@ -41,6 +41,19 @@ Window {
                                                     && !macPermissionFlowSkippedThisSession
     readonly property real windowGlobalX: x
     readonly property real windowGlobalY: y
+    // The control display's work area (less a top panel, docks and the like) in the window's coordinates; the
+    // window itself covers the whole display.
+    readonly property rect workArea: {
+        const area = appController.controlWorkArea
+        if (!area || area.width <= 0 || area.height <= 0)
+            return Qt.rect(0, 0, width, height)
+        const left = Math.max(0, area.x - windowGlobalX)
+        const top = Math.max(0, area.y - windowGlobalY)
+        const right = Math.min(width, area.x + area.width - windowGlobalX)
+        const bottom = Math.min(height, area.y + area.height - windowGlobalY)
+        return right > left && bottom > top ? Qt.rect(left, top, right - left, bottom - top)
+                                            : Qt.rect(0, 0, width, height)
+    }
 
     function clamp(value, minValue, maxValue) {
         return Math.max(minValue, Math.min(maxValue, value))
@@ -89,12 +102,13 @@ Window {
         return winSettingsLoader.item
     }
 
+    // The top centre of the work area, below a top panel.
     function defaultToolbarX() {
-        return Math.round((width - toolbar.width) / 2)
+        return Math.round(workArea.x + (workArea.width - toolbar.width) / 2)
     }
 
     function defaultToolbarY() {
-        return AppTheme.px(14)
+        return workArea.y + AppTheme.px(14)
     }
 
     // Keeps px(12) from every edge; a window too small for that keeps it from the left and top edges.
@@ -123,9 +137,11 @@ Window {
         Qt.callLater(syncInteractiveRects)
     }
 
+    // The strip runs from the display's top edge to the trigger height below the work area's top, so both a
+    // pointer thrown at the edge (over a top panel) and one just below the panel reveal the controls.
     function syncControlsRevealRect() {
         appController.controlsRevealRect = uiVisible
-            ? Qt.rect(windowGlobalX, windowGlobalY, width, controlsRevealTriggerHeight)
+            ? Qt.rect(windowGlobalX, windowGlobalY, width, workArea.y + controlsRevealTriggerHeight)
             : Qt.rect(0, 0, 0, 0)
     }
 
@@ -147,6 +163,7 @@ Window {
     onHeightChanged: Qt.callLater(syncInteractiveRects)
     onUiVisibleChanged: Qt.callLater(syncInteractiveRects)
     onControlsChromeVisibleChanged: Qt.callLater(syncInteractiveRects)
+    onWorkAreaChanged: Qt.callLater(syncInteractiveRects)
     Component.onCompleted: Qt.callLater(syncInteractiveRects)
 
     // Hover-revealed chrome stays while the cursor is over the strip or any control, and goes at the first
@@ -243,22 +260,16 @@ Window {
         }
     }
 
-    // The reveal strip along the top edge. It takes no button, so presses reach the toolbar below it; the
-    // controller lets the pointer into this window while it is over the strip's published rectangle.
-    MouseArea {
-        id: controlsRevealTrigger
-        objectName: "controlsRevealTrigger"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        height: root.controlsRevealTriggerHeight
-        z: 45
-        visible: root.uiVisible
-        hoverEnabled: true
-        acceptedButtons: Qt.NoButton
-        onEntered: root.revealControls()
-        onPositionChanged: root.revealControls()
-        onExited: root.scheduleControlsHide()
+    // The reveal strip along the top edge takes no input at all: the windows below it (title bars, tabs, a top
+    // panel) keep every click. The controller follows the pointer into the strip's published rectangle.
+    Connections {
+        target: appController
+        function onCursorInRevealStripChanged() {
+            if (appController.cursorInRevealStrip && root.uiVisible)
+                root.revealControls()
+            else
+                root.scheduleControlsHide()
+        }
     }
 
     KeystrokeDisplay {
