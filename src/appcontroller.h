@@ -89,10 +89,9 @@ public:
 
     static constexpr int PollIntervalMs = 16;
     // With a pointer backend that reports activity, the poll sleeps after this many ticks in which nothing moved.
-    // Asleep it still looks now and then: a pointer warped by a program (xdotool mousemove, a remote desktop)
-    // reports no raw event, and a control it lands on must take the next click.
+    // Asleep it neither ticks nor asks the X server anything: the backend's next report of a move or a button
+    // wakes it.
     static constexpr int StillTicksBeforeSleep = 30;
-    static constexpr int SleepingPollIntervalMs = 100;
     static constexpr int CaptureDelayMs = 120;
     static constexpr qreal ToolbarMarginPx = 8.0;
 
@@ -200,6 +199,8 @@ public:
     void pollCursor();
     // True while the poll sleeps, waiting for the pointer backend to report activity.
     bool cursorPollSleeping() const { return m_pollSleeping; }
+    // True while the poll's timer runs: never while it sleeps.
+    bool cursorPollTicking() const;
     // The screen of the control display, and the image of the annotations to add to a capture of it.
     QScreen *controlScreen() const;
     QImage annotationImageFor(QScreen *screen) const;

@@ -135,7 +135,7 @@ private slots:
     void pollSleepsWhileThePointerIsStill();
     void pollNeverSleepsWithoutActivityReports();
     void moveAsTheReportsStartKeepsThePollAwake();
-    void sleepingPollStillNoticesAWarpedPointer();
+    void sleepingPollAsksNothingUntilTheBackendReports();
     void toolbarMoveKeepsThePollAwake();
     void clicksBetweenTicks_data();
     void clicksBetweenTicks();
@@ -893,19 +893,40 @@ void TestAppController::moveAsTheReportsStartKeepsThePollAwake()
     QCOMPARE(c.mousePosition(), QPointF(1500, 600));
 }
 
-void TestAppController::sleepingPollStillNoticesAWarpedPointer()
+void TestAppController::sleepingPollAsksNothingUntilTheBackendReports()
 {
     Rig rig(true, true);
     AppController &c = *rig.controller;
+    c.pollCursor();
+    QVERIFY(c.cursorPollTicking());
     pollUntilAsleep(c);
     QVERIFY(c.cursorPollSleeping());
-    // Another program warps the pointer: no report comes, and the slow look while asleep finds it.
-    QSignalSpy moved(&c, &AppController::mousePositionChanged);
-    rig.pointer.moveTo(QPointF(2500, 300));
-    c.pollCursor();
-    QCOMPARE(moved.count(), 1);
-    QCOMPARE(c.activeDisplayId(), RightId);
+    // Asleep, the poll does not tick at all: with nothing moving, nothing asks the server.
+    QVERIFY(!c.cursorPollTicking());
+    const int queries = rig.pointer.positionQueries();
+    QCOMPARE(c.cursorPos(), QPointF(1000, 800));
+    QCOMPARE(rig.pointer.positionQueries(), queries);
+
+    // A click reported by the server wakes it: it looks at once and ticks again.
+    QSignalSpy clicks(&c, &AppController::mouseClicked);
+    c.setTool(QStringLiteral("spotlight"));
+    pollUntilAsleep(c);
+    QVERIFY(!c.cursorPollTicking());
+    rig.pointer.click(PointerBackend::LeftButton);
+    rig.pointer.notifyActivity();
     QVERIFY(!c.cursorPollSleeping());
+    QVERIFY(c.cursorPollTicking());
+    QVERIFY(rig.pointer.positionQueries() > queries);
+    QCOMPARE(clicks.count(), 1);
+
+    // A pointer moved without any report (a warp) is seen at the next report of anything.
+    pollUntilAsleep(c);
+    rig.pointer.moveTo(QPointF(2500, 300));
+    QVERIFY(!c.cursorPollTicking());
+    QCOMPARE(c.cursorPos(), QPointF(1000, 800));
+    rig.pointer.notifyActivity();
+    QCOMPARE(c.mousePosition(), QPointF(2500, 300));
+    QCOMPARE(c.activeDisplayId(), RightId);
 }
 
 void TestAppController::toolbarMoveKeepsThePollAwake()
