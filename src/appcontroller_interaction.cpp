@@ -186,6 +186,7 @@ bool AppController::isOverToolbar(const QPointF &point) const
 
 void AppController::pollCursor()
 {
+    // Asked afresh even while asleep: the slow look then catches a pointer that moved without telling anyone.
     // The buttons come with the same question: the spotlight reports clicks, and a press on the controls holds them.
     const bool spotlight = m_currentTool == QLatin1String("spotlight");
     QPointF cursor;
@@ -260,13 +261,12 @@ void AppController::sleepCursorPoll()
         return;
     }
     m_pollSleeping = true;
-    // Nothing is asked while nothing moves; the backend's next report of a move or a button wakes the poll.
-    m_pollTimer->stop();
+    m_pollTimer->setInterval(SleepingPollIntervalMs);
 }
 
-bool AppController::cursorPollTicking() const
+int AppController::cursorPollIntervalMs() const
 {
-    return m_pollTimer && m_pollTimer->isActive();
+    return m_pollTimer ? m_pollTimer->interval() : 0;
 }
 
 void AppController::wakeCursorPoll()

@@ -135,7 +135,7 @@ private slots:
     void pollSleepsWhileThePointerIsStill();
     void pollNeverSleepsWithoutActivityReports();
     void moveAsTheReportsStartKeepsThePollAwake();
-    void sleepingPollAsksNothingUntilTheBackendReports();
+    void sleepingPollLooksRarelyAndWakesOnReports();
     void toolbarMoveKeepsThePollAwake();
     void clicksBetweenTicks_data();
     void clicksBetweenTicks();
@@ -893,40 +893,39 @@ void TestAppController::moveAsTheReportsStartKeepsThePollAwake()
     QCOMPARE(c.mousePosition(), QPointF(1500, 600));
 }
 
-void TestAppController::sleepingPollAsksNothingUntilTheBackendReports()
+void TestAppController::sleepingPollLooksRarelyAndWakesOnReports()
 {
     Rig rig(true, true);
     AppController &c = *rig.controller;
     c.pollCursor();
-    QVERIFY(c.cursorPollTicking());
+    QCOMPARE(c.cursorPollIntervalMs(), AppController::PollIntervalMs);
     pollUntilAsleep(c);
     QVERIFY(c.cursorPollSleeping());
-    // Asleep, the poll does not tick at all: with nothing moving, nothing asks the server.
-    QVERIFY(!c.cursorPollTicking());
+    // Asleep, the poll looks at most twice a second.
+    QVERIFY(c.cursorPollIntervalMs() >= 500);
     const int queries = rig.pointer.positionQueries();
     QCOMPARE(c.cursorPos(), QPointF(1000, 800));
     QCOMPARE(rig.pointer.positionQueries(), queries);
 
-    // A click reported by the server wakes it: it looks at once and ticks again.
+    // A click reported by the server wakes it: it looks at once and follows every refresh again.
     QSignalSpy clicks(&c, &AppController::mouseClicked);
     c.setTool(QStringLiteral("spotlight"));
     pollUntilAsleep(c);
-    QVERIFY(!c.cursorPollTicking());
     rig.pointer.click(PointerBackend::LeftButton);
     rig.pointer.notifyActivity();
     QVERIFY(!c.cursorPollSleeping());
-    QVERIFY(c.cursorPollTicking());
+    QCOMPARE(c.cursorPollIntervalMs(), AppController::PollIntervalMs);
     QVERIFY(rig.pointer.positionQueries() > queries);
     QCOMPARE(clicks.count(), 1);
 
-    // A pointer moved without any report (a warp) is seen at the next report of anything.
+    // A pointer warped without any report is found by the slow look.
     pollUntilAsleep(c);
+    QSignalSpy moved(&c, &AppController::mousePositionChanged);
     rig.pointer.moveTo(QPointF(2500, 300));
-    QVERIFY(!c.cursorPollTicking());
-    QCOMPARE(c.cursorPos(), QPointF(1000, 800));
-    rig.pointer.notifyActivity();
-    QCOMPARE(c.mousePosition(), QPointF(2500, 300));
+    c.pollCursor();
+    QCOMPARE(moved.count(), 1);
     QCOMPARE(c.activeDisplayId(), RightId);
+    QVERIFY(!c.cursorPollSleeping());
 }
 
 void TestAppController::toolbarMoveKeepsThePollAwake()
