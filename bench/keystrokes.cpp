@@ -123,8 +123,9 @@ public:
     // Takes the band as it is now as the empty band (before anything shows there).
     void noteEmptyBand() { m_empty = grabBand(); }
 
-    // The columns of the band that differ from the empty band, as a signature of what is shown.
-    std::vector<int> brightColumns()
+    // The columns of the band that differ from the empty band, as a signature of what is shown; with
+    // `labelsOnly`, the columns that hold a near-white pixel (the caps' labels), which tell one cap from the next.
+    std::vector<int> brightColumns(bool labelsOnly = false)
     {
         std::vector<int> columns;
         const std::vector<uint8_t> band = grabBand();
@@ -136,8 +137,14 @@ public:
             const uint8_t *row = band.data() + y * stride;
             const uint8_t *empty = m_empty.data() + y * stride;
             for (int x = 0; x < BandW; ++x) {
-                for (int channel = 0; channel < 3; ++channel) { // BGRX at depth 24
-                    if (std::abs(int(row[x * 4 + channel]) - int(empty[x * 4 + channel])) > ShownDifference)
+                const uint8_t *p = row + x * 4; // BGRX at depth 24
+                if (labelsOnly) {
+                    if (p[0] > 200 && p[1] > 200 && p[2] > 200)
+                        bright[x] = true;
+                    continue;
+                }
+                for (int channel = 0; channel < 3; ++channel) {
+                    if (std::abs(int(p[channel]) - int(empty[x * 4 + channel])) > ShownDifference)
                         bright[x] = true;
                 }
             }
@@ -163,13 +170,14 @@ public:
     }
 
     // Milliseconds from a tap to the first grab in which the band differs from `before`; -1 after 2 s.
-    double tapUntilChanged(xcb_keycode_t code, const std::vector<int> &before, std::vector<int> *after)
+    double tapUntilChanged(xcb_keycode_t code, const std::vector<int> &before, std::vector<int> *after,
+                           bool labelsOnly = false)
     {
         QElapsedTimer timer;
         timer.start();
         tap(code);
         while (timer.elapsed() < 2000) {
-            std::vector<int> now = brightColumns();
+            std::vector<int> now = brightColumns(labelsOnly);
             if (!now.empty() && now != before) {
                 if (after)
                     *after = now;
@@ -468,10 +476,10 @@ int main(int argc, char **argv)
         if (keystrokesOn) {
             for (int run = 0; run < runs; ++run) {
                 std::vector<double> latencies;
-                std::vector<int> shown = desktop.brightColumns();
+                std::vector<int> shown = desktop.brightColumns(true);
                 for (int i = 0; i < presses; ++i) {
                     std::vector<int> now;
-                    const double ms = desktop.tapUntilChanged(keys[i % 2], shown, &now);
+                    const double ms = desktop.tapUntilChanged(keys[i % 2], shown, &now, true);
                     if (ms < 0) {
                         ++missed;
                         continue;
