@@ -161,8 +161,8 @@ Item {
         capZoom.to = show ? 1.0 : 0.92
         capZoom.duration = show ? 180 : 220
         capZoom.easingType = show ? Easing.OutBack : Easing.InQuad
-        // Two frames to show a cap, three to hide it.
-        capFade.stepMs = capZoom.stepMs = show ? 90 : 75
+        // Two frames to show a cap, two to hide it.
+        capFade.stepMs = capZoom.stepMs = show ? 90 : 110
         capFade.start()
         capZoom.start()
     }
