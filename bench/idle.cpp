@@ -1,11 +1,13 @@
-// CPU use and frames of the whole program on the virtual desktop, the X server's CPU time included, in five
+// CPU use and frames of the whole program on the virtual desktop, the X server's and the compositor's CPU time
+// included (every frame the program draws costs both of them too), in five
 // phases: pointer still and pointer moving (driven through XTEST, 60 moves a second over the first display), each
 // with the cursor tool (as it starts, the toolbar shown) and with the spotlight (chosen by its hotkeys through
 // xdotool), and the pointer resting on the toolbar. Frames come from the program's own count
 // (QUORVEL_FRAME_STATS=1); wake-ups (context switches of all its threads) show whether a timer or an animation
-// keeps running while nothing changes. Each phase runs at least three times; min/median/max are printed beside
-// the goal. The peer: the X server's CPU for the same moves before the program starts, the share no program can
-// save.
+// keeps running while nothing changes; the X server's wake-ups show whether the program keeps asking it things.
+// Each phase runs at least three times; min/median/max are printed beside the goal. The peer: the X server's and
+// the compositor's CPU and the X server's wake-ups for the same moves (and for a still pointer) before the program
+// starts, the share no program can save.
 // Usage: idle [seconds per phase, default 10] [runs, default 3] [path of the quorvel program]
 // Run it inside scripts/virtual-desktop.sh.
 #include <QCoreApplication>
@@ -173,14 +175,14 @@ protected:
 };
 
 struct PhaseResult {
-    std::vector<double> program, xserver, compositor, total, framesPerSecond, wakeupsPerSecond;
+    std::vector<double> program, xserver, compositor, total, framesPerSecond, wakeupsPerSecond, xWakeupsPerSecond;
     QMap<QString, std::vector<double>> perWindow;
 };
 
 void printRange(const char *label, std::vector<double> values, const char *unit)
 {
     std::sort(values.begin(), values.end());
-    std::printf("    %-26s min %8.2f  median %8.2f  max %8.2f %s\n", label, values.front(), values[values.size() / 2],
+    std::printf("    %-36s min %8.2f  median %8.2f  max %8.2f %s\n", label, values.front(), values[values.size() / 2],
                 values.back(), unit);
 }
 
@@ -229,20 +231,32 @@ int main(int argc, char **argv)
     const QString log = home.filePath(QStringLiteral("data/OndrelStudio/Quorvel/quorvel.log"));
 
     run(QStringLiteral("xdotool"), { QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("540") });
-    std::vector<double> xserverAlone;
+    std::vector<double> xserverAlone, stillAlone, xWakeupsAloneStill;
     if (xserver > 0) {
         for (int r = 0; r < runs; ++r) {
-            PointerMover mover;
-            mover.start();
-            QThread::msleep(500);
-            const qint64 x0 = cpuTicks(xserver);
-            QElapsedTimer timer;
-            timer.start();
-            QThread::sleep(seconds);
-            const qint64 x1 = cpuTicks(xserver);
-            xserverAlone.push_back(100.0 * (x1 - x0) / tick / (timer.nsecsElapsed() / 1e9));
-            mover.stopRequested = true;
-            mover.wait();
+            for (const bool moving : { true, false }) {
+                PointerMover mover;
+                if (moving)
+                    mover.start();
+                QThread::msleep(500);
+                const qint64 x0 = cpuTicks(xserver), c0 = compositor > 0 ? cpuTicks(compositor) : 0;
+                const qint64 w0 = wakeups(xserver);
+                QElapsedTimer timer;
+                timer.start();
+                QThread::sleep(seconds);
+                const qint64 x1 = cpuTicks(xserver), c1 = compositor > 0 ? cpuTicks(compositor) : 0;
+                const qint64 w1 = wakeups(xserver);
+                const double elapsed = timer.nsecsElapsed() / 1e9;
+                const double share = 100.0 * (x1 - x0 + c1 - c0) / tick / elapsed;
+                if (moving) {
+                    xserverAlone.push_back(share);
+                } else {
+                    stillAlone.push_back(share);
+                    xWakeupsAloneStill.push_back((w1 - w0) / elapsed);
+                }
+                mover.stopRequested = true;
+                mover.wait();
+            }
         }
         run(QStringLiteral("xdotool"), { QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("540") });
     }
@@ -271,13 +285,16 @@ int main(int argc, char **argv)
         int restY = 540;
     };
     const Phase phases[] = {
-        { "pointer still, cursor tool", "alt+1", false, "goal: at most 1 % with the X server, no frame" },
-        { "pointer resting on the toolbar", "alt+1", false, "goal: at most 1 % with the X server, no frame", 960,
-          42 },
-        { "pointer moving, cursor tool", "alt+1", true, "goal: at most 5 % with the X server, no frame" },
-        { "pointer still, spotlight", "alt+2", false, "goal: at most 3 % with the X server" },
+        { "pointer still, cursor tool", "alt+1", false,
+          "goal: at most 1 % with the X server and compositor, no frame, at most 2 wake-ups a second" },
+        { "pointer resting on the toolbar", "alt+1", false,
+          "goal: at most 1 % with the X server and compositor, no frame, at most 2 wake-ups a second", 960, 42 },
+        { "pointer moving, cursor tool", "alt+1", true,
+          "goal: at most 5 % with the X server and compositor, no frame" },
+        { "pointer still, spotlight", "alt+2", false, "goal: at most 3 % with the X server and compositor" },
         { "pointer moving, spotlight", "alt+2", true,
-          "goal: at most 100 % with the X server; only the pointer's display renders, at most once per refresh" },
+          "goal: at most 100 % with the X server and compositor; only the pointer's display renders, at most once per "
+          "refresh" },
     };
     QMap<QString, PhaseResult> results;
 
@@ -297,13 +314,13 @@ int main(int argc, char **argv)
             const FrameTotals framesBefore = frameTotals(log);
             const qint64 p0 = cpuTicks(pid), x0 = xserver > 0 ? cpuTicks(xserver) : 0,
                          c0 = compositor > 0 ? cpuTicks(compositor) : 0;
-            const qint64 w0 = wakeups(pid);
+            const qint64 w0 = wakeups(pid), xw0 = xserver > 0 ? wakeups(xserver) : 0;
             QElapsedTimer timer;
             timer.start();
             QThread::sleep(seconds);
             const qint64 p1 = cpuTicks(pid), x1 = xserver > 0 ? cpuTicks(xserver) : 0,
                          c1 = compositor > 0 ? cpuTicks(compositor) : 0;
-            const qint64 w1 = wakeups(pid);
+            const qint64 w1 = wakeups(pid), xw1 = xserver > 0 ? wakeups(xserver) : 0;
             const double elapsed = timer.nsecsElapsed() / 1e9;
             // Frames: from the stats line before the phase to the one written within the next second.
             QThread::msleep(1100);
@@ -318,8 +335,11 @@ int main(int argc, char **argv)
             result.program.push_back(programShare);
             result.xserver.push_back(xShare);
             result.compositor.push_back(100.0 * (c1 - c0) / tick / elapsed);
+
+            const double compositorShare = 100.0 * (c1 - c0) / tick / elapsed;
             result.wakeupsPerSecond.push_back((w1 - w0) / elapsed);
-            result.total.push_back(programShare + xShare);
+            result.xWakeupsPerSecond.push_back((xw1 - xw0) / elapsed);
+            result.total.push_back(programShare + xShare + compositorShare);
             // The frames counted lie between the two lines' time stamps; a line is written only when a count
             // changed, so with no frame there may be no second line (and nothing to divide).
             const double span = framesAfter.atMs > framesBefore.atMs && framesBefore.atMs >= 0
@@ -337,14 +357,19 @@ int main(int argc, char **argv)
     for (const Phase &phase : phases) {
         const PhaseResult &result = results[QString::fromLatin1(phase.name)];
         std::printf("%s (%s)\n", phase.name, phase.goal);
-        printRange("program + X server", result.total, "% of one core");
+        printRange("program + X server + compositor", result.total, "% of one core");
         printRange("program", result.program, "%");
         printRange("X server", result.xserver, "%");
+        printRange("compositor", result.compositor, "%");
         if (phase.moving && !xserverAlone.empty())
-            printRange("peer: X server, no program", xserverAlone, "%");
-        printRange("compositor (not counted)", result.compositor, "%");
+            printRange("peer: X + compositor, no program", xserverAlone, "%");
+        if (!phase.moving && !stillAlone.empty())
+            printRange("peer: X + compositor, no program", stillAlone, "%");
         printRange("frames, all windows", result.framesPerSecond, "per s");
         printRange("wake-ups, all threads", result.wakeupsPerSecond, "per s");
+        printRange("X server wake-ups", result.xWakeupsPerSecond, "per s");
+        if (!phase.moving && !xWakeupsAloneStill.empty())
+            printRange("peer: X server wake-ups, no program", xWakeupsAloneStill, "per s");
         for (auto it = result.perWindow.cbegin(); it != result.perWindow.cend(); ++it)
             printRange(qPrintable(QStringLiteral("frames, ") + it.key()), it.value(), "per s");
     }

@@ -1,6 +1,9 @@
-// Screenshot speed: from the request to the closed file (without the controller's fixed 120 ms wait) for a
-// 1920x1080 desktop-like screen, per format, beside scrot writing the same screen to PNG and JPEG.
-// Run on an X display, for example:  scripts/virtual-desktop.sh build/bench/screenshot [rounds]
+// Screenshot speed as a user meets it, first: from the screenshot hotkey (through XTEST, to the running program
+// past its first run) to the PNG file in the folder, the controller's fixed 120 ms wait included, beside scrot
+// started for the same screen (process start to file). Goal: at most scrot's time plus the 120 ms wait.
+// Then the saving alone per format (the grab, encoding and writing of a 1920x1080 desktop-like screen, without
+// the wait and without a process start), beside scrot, whose times do include its process start.
+// Run on an X display, for example:  taskset -c 0,1 scripts/virtual-desktop.sh build/bench/screenshot [rounds]
 #include "capturemanager.h"
 #include "settingsmanager.h"
 
@@ -115,6 +118,13 @@ struct Spread {
     double min = 0, median = 0, max = 0;
 };
 
+Spread spread(QList<double> values);
+
+Spread spreadOrNone(const QList<double> &values)
+{
+    return values.isEmpty() ? Spread {} : spread(values);
+}
+
 Spread spread(QList<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -136,7 +146,8 @@ QStringList captures(const QString &folder)
 QList<double> timeHotkeyToFile(int rounds, QString *error)
 {
     QList<double> times;
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../quorvel");
+    const QString program = qEnvironmentVariable(
+        "QUORVEL_BIN", QCoreApplication::applicationDirPath() + QStringLiteral("/../quorvel"));
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     if (!QFileInfo(program).isExecutable() || xdotool.isEmpty()) {
         *error = QStringLiteral("needs %1 and xdotool").arg(program);
@@ -151,7 +162,8 @@ QList<double> timeHotkeyToFile(int rounds, QString *error)
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile settings(home.filePath(QStringLiteral("config/OndrelStudio/Quorvel.conf")));
     settings.open(QIODevice::WriteOnly);
-    settings.write("[capture]\nsaveFolder=" + QFile::encodeName(folder) + "\ncopyToClipboard=false\nimageFormat=PNG\n");
+    settings.write("[%general]\nfirstRunDone=true\n[capture]\nsaveFolder=" + QFile::encodeName(folder)
+                   + "\ncopyToClipboard=false\nimageFormat=PNG\n");
     settings.close();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home.path());
@@ -242,8 +254,36 @@ int main(int argc, char *argv[])
     settings.setCaptureImageQuality(92);
     CaptureManager capture(&settings);
 
+    // The whole road a user waits for, min / median / max, on the same desktop.
+    QString error;
+    const QList<double> hotkey = timeHotkeyToFile(qMax(3, rounds), &error);
+    const QList<double> scrotRuns = timeScrot(screen->geometry(), dir.filePath(QStringLiteral("scrot-user.png")), {},
+                                              qMax(3, rounds));
+    std::printf("hotkey to PNG file on disk (min / median / max ms, %d rounds)\n", int(qMax(3, rounds)));
+    bool hotkeyMet = false;
+    if (hotkey.isEmpty()) {
+        std::printf("%-34s %s\n", "Quorvel (running, Ctrl+Shift+S)", qPrintable(error));
+    } else {
+        const Spread a = spread(hotkey);
+        const Spread b = spreadOrNone(scrotRuns);
+        hotkeyMet = !scrotRuns.isEmpty() && a.median <= b.median + 120.0;
+        std::printf("%-34s %8.1f / %8.1f / %8.1f  (the 120 ms wait and xdotool's start included; goal: at most scrot + "
+                    "120 = %.1f ms: "
+                    "%s)\n",
+                    "Quorvel (running, Ctrl+Shift+S)", a.min, a.median, a.max, b.median + 120.0,
+                    scrotRuns.isEmpty() ? "no peer"
+                        : hotkeyMet     ? "met"
+                                        : "MISSED");
+    }
+    if (!scrotRuns.isEmpty()) {
+        const Spread b = spread(scrotRuns);
+        std::printf("%-34s %8.1f / %8.1f / %8.1f  (process start to file)\n", "peer: scrot (started for each shot)",
+                    b.min, b.median, b.max);
+    }
+    std::printf("\n");
+
     const QSize devicePixels = screen->geometry().size() * screen->devicePixelRatio();
-    std::printf("screenshot: %dx%d desktop-like screen, %d rounds each, medians in ms\n", devicePixels.width(),
+    std::printf("saving alone: %dx%d desktop-like screen, %d rounds each, medians in ms\n", devicePixels.width(),
                 devicePixels.height(), rounds);
     std::printf("%-6s %10s %10s %10s %8s  %s\n", "format", "quorvel", "scrot", "ratio", "size KB", "goal");
 
@@ -305,26 +345,7 @@ int main(int argc, char *argv[])
         std::printf("%-6s %10.1f %10s %10s %8lld  %s\n", qPrintable(format), ours, qPrintable(scrotText),
                     qPrintable(ratioText), static_cast<long long>(size / 1024), qPrintable(goal));
     }
-    std::printf("ratio = quorvel / scrot (below 1 is faster); scrot times include starting the program\n");
+    std::printf("saving alone: no process start and no 120 ms wait for Quorvel; scrot's times include starting it\n");
 
-    // The whole road a user waits for, min / median / max.
-    desktop.hide();
-    QString error;
-    const QList<double> hotkey = timeHotkeyToFile(qMax(3, rounds), &error);
-    const QList<double> scrotRuns = timeScrot(screen->geometry(), dir.filePath(QStringLiteral("scrot-user.png")), {},
-                                              qMax(3, rounds));
-    std::printf("\nhotkey to PNG file on disk (min / median / max ms, %d rounds)\n", int(qMax(3, rounds)));
-    if (hotkey.isEmpty()) {
-        std::printf("%-34s %s\n", "Quorvel (running, Ctrl+Shift+S)", qPrintable(error));
-    } else {
-        const Spread a = spread(hotkey);
-        std::printf("%-34s %8.1f / %8.1f / %8.1f  (includes the 120 ms wait while the overlay hides and xdotool)\n",
-                    "Quorvel (running, Ctrl+Shift+S)", a.min, a.median, a.max);
-    }
-    if (!scrotRuns.isEmpty()) {
-        const Spread b = spread(scrotRuns);
-        std::printf("%-34s %8.1f / %8.1f / %8.1f  (process start to file)\n", "scrot (started for each shot)", b.min,
-                    b.median, b.max);
-    }
-    return allMet ? 0 : 2;
+    return allMet && hotkeyMet ? 0 : 2;
 }

@@ -154,9 +154,12 @@ int main(int argc, char **argv)
     const QProcessEnvironment earlierEnv = environmentFor(earlierHome);
     const QString log = home.path() + "/data/OndrelStudio/Quorvel/quorvel.log";
     const QString earlierLog = earlierHome.path() + "/data/OndrelStudio/Quorvel/quorvel.log";
-    // The peer keeps Qt's default render loop; Quorvel picks the basic one itself unless the caller sets
-    // QSG_RENDER_LOOP, which then applies to both.
-    const QProcessEnvironment peerEnv = env;
+    // The floor renders with Quorvel's render loop: the basic one, which Quorvel picks itself unless the caller
+    // sets QSG_RENDER_LOOP (which then applies to both). Qt's default threaded loop keeps a render thread and its
+    // context per window, and would raise the floor by what Quorvel does not spend.
+    QProcessEnvironment peerEnv = env;
+    if (!peerEnv.contains(QStringLiteral("QSG_RENDER_LOOP")))
+        peerEnv.insert(QStringLiteral("QSG_RENDER_LOOP"), QStringLiteral("basic"));
 
     // The first start of a profile does one-time work (settings, first run); the user meets it once.
     const Sample first = runOnce(program, env, log, "Quorvel started.", FirstFrameLog);
@@ -220,10 +223,11 @@ int main(int argc, char **argv)
     const double floorMiB = sortedPeer[sortedPeer.size() / 2];
     printRange("start-up to \"Quorvel started.\"", startMs, "ms ", QStringLiteral("(goal: at most 600 ms on 2 cores)"));
     printRange("first frame, Quorvel", frameMs, "ms ", QString());
-    printRange("first frame, empty windows", peerFrameMs, "ms ", QString());
+    printRange("first frame, empty windows", peerFrameMs, "ms ", QStringLiteral("(the floor)"));
     printRange("resident 5 s after, Quorvel", quorvelMiB, "MiB",
                QStringLiteral("(goal: at most the floor + 30 = %1 MiB)").arg(floorMiB + 30, 0, 'f', 1));
-    printRange("resident 5 s after, empty windows", peerMiB, "MiB", QStringLiteral("(the floor)"));
+    printRange("resident 5 s after, empty windows", peerMiB, "MiB",
+               QStringLiteral("(the floor: render loop %1)").arg(peerEnv.value(QStringLiteral("QSG_RENDER_LOOP"))));
     if (!earlier.isEmpty()) {
         printRange("start-up, earlier build", earlierMs, "ms ", QStringLiteral("(before this change)"));
         printRange("resident 5 s after, earlier build", earlierMiB, "MiB", QStringLiteral("(before this change)"));

@@ -90,11 +90,12 @@ public:
     ~AppController() override;
 
     static constexpr int PollIntervalMs = 16;
-    // With a pointer backend that reports activity, the poll sleeps after this many ticks in which nothing moved.
-    // Asleep it still looks now and then: a pointer warped by a program (xdotool mousemove, a remote desktop)
-    // reports no raw event, and a control it lands on must take the next click.
+    // With a pointer backend that reports activity, the poll sleeps after this many ticks in which nothing moved;
+    // the backend's next report of a move or a button wakes it. Asleep it still looks twice a second: a pointer
+    // warped by a program over another client's window sends no report at all, and a control it lands on must
+    // take the next click.
     static constexpr int StillTicksBeforeSleep = 30;
-    static constexpr int SleepingPollIntervalMs = 100;
+    static constexpr int SleepingPollIntervalMs = 500;
     static constexpr int CaptureDelayMs = 120;
     static constexpr qreal ToolbarMarginPx = 8.0;
 
@@ -208,6 +209,8 @@ public:
     void pollCursor();
     // True while the poll sleeps, waiting for the pointer backend to report activity.
     bool cursorPollSleeping() const { return m_pollSleeping; }
+    // How often the poll looks now, in ms: every refresh while awake, twice a second asleep.
+    int cursorPollIntervalMs() const;
     // The screen of the control display, and the image of the annotations to add to a capture of it.
     QScreen *controlScreen() const;
     QImage annotationImageFor(QScreen *screen) const;

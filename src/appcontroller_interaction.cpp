@@ -340,6 +340,11 @@ void AppController::sleepCursorPoll()
     m_pollTimer->setInterval(SleepingPollIntervalMs);
 }
 
+int AppController::cursorPollIntervalMs() const
+{
+    return m_pollTimer ? m_pollTimer->interval() : 0;
+}
+
 void AppController::wakeCursorPoll()
 {
     m_stillTicks = 0;

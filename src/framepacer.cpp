@@ -19,6 +19,11 @@ FramePacer::FramePacer(QObject *parent)
 
 void FramePacer::install()
 {
+    // Qt holds every requested frame back for 5 ms, to gather the changes that follow; the pacer already keeps a
+    // window to one frame per refresh, so the hold only delays what a key press or a click shows. A user's own
+    // setting stays in force.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     if (qApp)
         new FramePacer(qApp);
 }

@@ -16,7 +16,7 @@ public:
     // Paces every Qt Quick window there is and every later one, until destroyed.
     explicit FramePacer(QObject *parent = nullptr);
 
-    // A pacer parented to the application.
+    // A pacer parented to the application; a requested frame is no longer held back 5 ms before it is drawn.
     static void install();
     // How long a swap that came `sinceLastSwapNs` after the window's previous one waits, for a screen refreshing
     // `refreshHz` times a second (an unknown or implausible rate counts as 60).

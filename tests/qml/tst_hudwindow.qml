@@ -572,6 +572,33 @@ TestCase {
         verify(sameRect(appController.modalRect, empty))
     }
 
+    // The flash and the toast cover much of the window: each plays in a few changes, not one per refresh, and
+    // still peaks and ends where it should.
+    function test_captureFeedbackTakesFewFrames() {
+        const hud = createHud()
+        const toast = child(hud, "captureToast")
+        const flash = child(hud, "captureFlash")
+        const flashValues = []
+        const toastValues = []
+        const noteFlash = () => flashValues.push(flash.opacity)
+        const noteToast = () => toastValues.push(toast.opacity)
+        flash.opacityChanged.connect(noteFlash)
+        toast.opacityChanged.connect(noteToast)
+        appController.finishCapture("Capture saved", "/a/shot.png")
+        // Both visible at once: the flash at its peak, the toast on its way in.
+        compare(flash.opacity, 0.55)
+        verify(toast.opacity > 0.5)
+        tryCompare(flash, "opacity", 0, 3000)
+        verify(flashValues.length <= 6, "flash in " + flashValues.length + " changes")
+        tryCompare(toast, "opacity", 1.0, 3000)
+        verify(toastValues.length <= 3, "toast in " + toastValues.length + " changes")
+        toastValues.length = 0
+        tryCompare(toast, "opacity", 0, 10000)
+        verify(toastValues.length <= 6, "toast out in " + toastValues.length + " changes")
+        flash.opacityChanged.disconnect(noteFlash)
+        toast.opacityChanged.disconnect(noteToast)
+    }
+
     // A second result while the toast shows replaces it at once and keeps it up, without a flash for an error.
     function test_captureToastRestarts() {
         const hud = createHud()

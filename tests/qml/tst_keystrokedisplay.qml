@@ -201,6 +201,29 @@ TestCase {
         compare(capTexts(hud), ["Ctrl", "Z"])
     }
 
+    // A cap is visible in its very first frame, and showing and hiding take a few changes each, not one per
+    // refresh; both end where the states say.
+    function test_first_frame_visible_and_few_steps() {
+        settingsManager.setKeystrokeFadeMs(500)
+        const hud = makeHud()
+        const opacities = []
+        const noteOpacity = () => opacities.push(hud.opacity)
+        hud.opacityChanged.connect(noteOpacity)
+        appController.reportKeystroke("Ctrl+Z")
+        // Already on its way when the handler returns, before any frame is drawn.
+        verify(hud.opacity > 0.5, "first opacity " + hud.opacity)
+        verify(hud.scale > 0.92)
+        tryCompare(hud, "opacity", 1.0, 5000)
+        tryCompare(hud, "scale", 1.0, 5000)
+        verify(opacities.length <= 4, "shown in " + opacities.length + " changes")
+        opacities.length = 0
+        tryCompare(hud, "state", "hidden", 10000)
+        tryCompare(hud, "opacity", 0.0, 5000)
+        fuzzyCompare(hud.scale, 0.92, 0.001)
+        verify(opacities.length <= 5, "hidden in " + opacities.length + " changes")
+        hud.opacityChanged.disconnect(noteOpacity)
+    }
+
     function test_repeat_rearms_the_timer() {
         const hud = makeHud()
         settingsManager.setKeystrokeFadeMs(1500)

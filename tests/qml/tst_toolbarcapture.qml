@@ -452,6 +452,32 @@ TestCase {
         compare(label.opacity, 1)
     }
 
+    // While recording, the blink changes the label a few times a second, not at every refresh, and still runs
+    // from 1 down to 0.45 and back in 1240 ms.
+    function test_recBlinkChangesAFewTimesASecond() {
+        const scene = makeScene()
+        const label = child(scene.recordSlot, "recLabel")
+        const changes = []
+        const note = () => changes.push({ value: label.opacity, at: Date.now() })
+        label.opacityChanged.connect(note)
+        appController.recordingState = 1
+        const lowest = () => changes.filter(c => c.value <= 0.45)
+        tryVerify(() => lowest().length >= 2, 15000, "two blinks")
+        label.opacityChanged.disconnect(note)
+        const first = changes.indexOf(lowest()[0])
+        const second = changes.indexOf(lowest()[1])
+        const oneBlink = changes.slice(first + 1, second + 1)
+        // Up to 1 and down again, a third of the way at a time.
+        verify(oneBlink.some(c => c.value >= 1.0), "back to full opacity within the blink")
+        compare(oneBlink.length, 6)
+        const periodMs = changes[second].at - changes[first].at
+        verify(periodMs >= 1200, "one blink took " + periodMs + " ms")
+        // Each step in between is a value on the straight line between 0.45 and 1.
+        for (const c of oneBlink)
+            verify(c.value > 0.449 && c.value <= 1.0, "step value " + c.value)
+        appController.recordingState = 0
+    }
+
     function test_slotClicks_data() {
         // x is measured from the slot's right edge when negative.
         return [

@@ -144,7 +144,7 @@ private slots:
     void pollSleepsWhileThePointerIsStill();
     void pollNeverSleepsWithoutActivityReports();
     void moveAsTheReportsStartKeepsThePollAwake();
-    void sleepingPollStillNoticesAWarpedPointer();
+    void sleepingPollLooksRarelyAndWakesOnReports();
     void toolbarMoveKeepsThePollAwake();
     void clicksBetweenTicks_data();
     void clicksBetweenTicks();
@@ -994,13 +994,33 @@ void TestAppController::moveAsTheReportsStartKeepsThePollAwake()
     QCOMPARE(c.mousePosition(), QPointF(1500, 600));
 }
 
-void TestAppController::sleepingPollStillNoticesAWarpedPointer()
+void TestAppController::sleepingPollLooksRarelyAndWakesOnReports()
 {
     Rig rig(true, true);
     AppController &c = *rig.controller;
+    c.pollCursor();
+    QCOMPARE(c.cursorPollIntervalMs(), AppController::PollIntervalMs);
     pollUntilAsleep(c);
     QVERIFY(c.cursorPollSleeping());
-    // Another program warps the pointer: no report comes, and the slow look while asleep finds it.
+    // Asleep, the poll looks at most twice a second.
+    QVERIFY(c.cursorPollIntervalMs() >= 500);
+    const int queries = rig.pointer.positionQueries();
+    QCOMPARE(c.cursorPos(), QPointF(1000, 800));
+    QCOMPARE(rig.pointer.positionQueries(), queries);
+
+    // A click reported by the server wakes it: it looks at once and follows every refresh again.
+    QSignalSpy clicks(&c, &AppController::mouseClicked);
+    c.setTool(QStringLiteral("spotlight"));
+    pollUntilAsleep(c);
+    rig.pointer.click(PointerBackend::LeftButton);
+    rig.pointer.notifyActivity();
+    QVERIFY(!c.cursorPollSleeping());
+    QCOMPARE(c.cursorPollIntervalMs(), AppController::PollIntervalMs);
+    QVERIFY(rig.pointer.positionQueries() > queries);
+    QCOMPARE(clicks.count(), 1);
+
+    // A pointer warped without any report is found by the slow look.
+    pollUntilAsleep(c);
     QSignalSpy moved(&c, &AppController::mousePositionChanged);
     rig.pointer.moveTo(QPointF(2500, 300));
     c.pollCursor();

@@ -17,6 +17,7 @@ private slots:
     void movesWakeWhileAskedFor();
     void quickClickIsReportedOnce();
     void moveReadWithAnAnswerStillWakes();
+    void warpOverTheDesktopWakesWhileAskedFor();
 };
 
 void TestX11Pointer::initTestCase()
@@ -85,6 +86,32 @@ void TestX11Pointer::moveReadWithAnAnswerStillWakes()
     } while (position != QPointF(305, 302) && !deadline.hasExpired());
     QCOMPARE(position, QPointF(305, 302));
     QCOMPARE(buttons, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(wakes > 0, 10000);
+    backend->setMotionReports(false);
+}
+
+// A program that warps the pointer sends no raw event; over the bare desktop the warp still wakes the sleeping
+// poll, and only while it asks for moves.
+void TestX11Pointer::warpOverTheDesktopWakesWhileAskedFor()
+{
+    auto backend = X11PointerBackend::create();
+    QVERIFY(backend);
+    int wakes = 0;
+    backend->setActivityHandler([&wakes] { ++wakes; });
+    QVERIFY(xdotool({ QStringLiteral("mousemove"), QStringLiteral("700"), QStringLiteral("500") }));
+    // A round trip: whatever the first warp sent is in.
+    backend->setMotionReports(true);
+    backend->setMotionReports(false);
+    QCoreApplication::processEvents();
+    wakes = 0;
+    QVERIFY(xdotool({ QStringLiteral("mousemove"), QStringLiteral("720"), QStringLiteral("520") }));
+    backend->setMotionReports(true);
+    backend->setMotionReports(false);
+    QCoreApplication::processEvents();
+    QCOMPARE(wakes, 0);
+
+    backend->setMotionReports(true);
+    QVERIFY(xdotool({ QStringLiteral("mousemove"), QStringLiteral("760"), QStringLiteral("540") }));
     QTRY_VERIFY_WITH_TIMEOUT(wakes > 0, 10000);
     backend->setMotionReports(false);
 }

@@ -187,10 +187,12 @@ void X11PointerBackend::closeEventLink()
 bool X11PointerBackend::selectRawEvents(bool withMotion)
 {
     // Button events always (they wake the poll and report short clicks); motion only while the poll sleeps, so a
-    // moving pointer does not flood this connection while the poll is reading it anyway.
+    // moving pointer does not flood this connection while the poll is reading it anyway. A pointer warped by a
+    // program (xdotool mousemove, a presenter remote) sends no raw event: the plain motion event that reaches the
+    // root window, where no window under the pointer takes it first, tells of most of those.
     uint32_t mask = XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE;
     if (withMotion)
-        mask |= XCB_INPUT_XI_EVENT_MASK_RAW_MOTION;
+        mask |= XCB_INPUT_XI_EVENT_MASK_RAW_MOTION | XCB_INPUT_XI_EVENT_MASK_MOTION;
     struct {
         xcb_input_event_mask_t head;
         uint32_t mask;
@@ -261,7 +263,8 @@ bool X11PointerBackend::readEvents()
         if (generic->extension != m_xinputOpcode)
             continue;
         switch (generic->event_type) {
-        case XCB_INPUT_RAW_MOTION: activity = true; break;
+        case XCB_INPUT_RAW_MOTION:
+        case XCB_INPUT_MOTION: activity = true; break;
         case XCB_INPUT_RAW_BUTTON_PRESS:
             activity = true;
             m_pressedSinceTake |= logicalButton(

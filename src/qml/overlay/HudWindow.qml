@@ -500,15 +500,30 @@ Window {
         opacity: 0
         visible: opacity > 0
 
-        SequentialAnimation {
-            id: flashAnim
-            objectName: "flashAnim"
-            NumberAnimation {
-                target: captureFlash; property: "opacity"; to: 0.55; duration: 60; easing.type: Easing.OutQuad
-            }
-            NumberAnimation {
-                target: captureFlash; property: "opacity"; to: 0; duration: 220; easing.type: Easing.InQuad
-            }
+        // Played in a few steps rather than at every refresh: the flash covers the whole window, so every
+        // change is a full frame. Each play starts from the current opacity.
+        function play() {
+            flashDown.stop()
+            flashUp.start()
+        }
+        SteppedAnimation {
+            id: flashUp
+            objectName: "flashUp"
+            target: captureFlash
+            property: "opacity"
+            to: 0.55
+            duration: 60
+            easingType: Easing.OutQuad
+            onFinished: flashDown.start()
+        }
+        SteppedAnimation {
+            id: flashDown
+            objectName: "flashDown"
+            target: captureFlash
+            property: "opacity"
+            to: 0
+            duration: 220
+            easingType: Easing.InQuad
         }
     }
 
@@ -528,16 +543,37 @@ Window {
         opacity: 0
         visible: opacity > 0
 
-        SequentialAnimation {
-            id: toastAnim
-            objectName: "toastAnim"
-            NumberAnimation {
-                target: captureToast; property: "opacity"; to: 1.0; duration: 160; easing.type: Easing.OutQuad
-            }
-            PauseAnimation { duration: 2800 }
-            NumberAnimation {
-                target: captureToast; property: "opacity"; to: 0; duration: 300; easing.type: Easing.InQuad
-            }
+        // Fades in, holds and fades out, the fades in a few steps (each is a frame of the whole window). Each play
+        // starts the sequence again from the current opacity: a toast already up stays up.
+        function play() {
+            toastHold.stop()
+            toastOut.stop()
+            toastIn.start()
+        }
+        SteppedAnimation {
+            id: toastIn
+            objectName: "toastIn"
+            target: captureToast
+            property: "opacity"
+            to: 1.0
+            duration: 160
+            easingType: Easing.OutQuad
+            onFinished: toastHold.start()
+        }
+        Timer {
+            id: toastHold
+            objectName: "toastHold"
+            interval: 2800
+            onTriggered: toastOut.start()
+        }
+        SteppedAnimation {
+            id: toastOut
+            objectName: "toastOut"
+            target: captureToast
+            property: "opacity"
+            to: 0
+            duration: 300
+            easingType: Easing.InQuad
         }
 
         Rectangle {
@@ -613,8 +649,8 @@ Window {
             }
             captureToast.isError = failed
             if (!failed)
-                flashAnim.restart()
-            toastAnim.restart()
+                captureFlash.play()
+            captureToast.play()
         }
     }
 

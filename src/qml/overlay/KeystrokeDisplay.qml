@@ -177,31 +177,40 @@ Item {
         }
     }
 
+    // Shown and hidden in a few steps rather than at every refresh: each frame repaints the display-sized window.
+    // The first frame of a shown cap is already visible, and a change of state starts from wherever the last one
+    // had got to; setting the state that is already current starts nothing.
+    opacity: 0.0
+    scale: 0.92
     state: "hidden"
     states: [
-        State {
-            name: "hidden"
-            PropertyChanges { target: keystrokeHud; opacity: 0.0; scale: 0.92 }
-        },
-        State {
-            name: "visible"
-            PropertyChanges { target: keystrokeHud; opacity: 1.0; scale: 1.0 }
-        }
+        State { name: "hidden" },
+        State { name: "visible" }
     ]
-    transitions: [
-        Transition {
-            to: "visible"
-            ParallelAnimation {
-                NumberAnimation { property: "opacity"; duration: 140; easing.type: Easing.OutQuad }
-                NumberAnimation { property: "scale"; to: 1.0; duration: 180; easing.type: Easing.OutBack }
-            }
-        },
-        Transition {
-            to: "hidden"
-            ParallelAnimation {
-                NumberAnimation { property: "opacity"; duration: 220; easing.type: Easing.InQuad }
-                NumberAnimation { property: "scale"; duration: 220; easing.type: Easing.InQuad }
-            }
-        }
-    ]
+    onStateChanged: {
+        const show = state === "visible"
+        capFade.to = show ? 1.0 : 0.0
+        capFade.duration = show ? 140 : 220
+        capFade.easingType = show ? Easing.OutQuad : Easing.InQuad
+        capZoom.to = show ? 1.0 : 0.92
+        capZoom.duration = show ? 180 : 220
+        capZoom.easingType = show ? Easing.OutBack : Easing.InQuad
+        // Two frames to show a cap, two to hide it.
+        capFade.stepMs = capZoom.stepMs = show ? 90 : 110
+        capFade.start()
+        capZoom.start()
+    }
+
+    SteppedAnimation {
+        id: capFade
+        objectName: "capFade"
+        target: keystrokeHud
+        property: "opacity"
+    }
+    SteppedAnimation {
+        id: capZoom
+        objectName: "capZoom"
+        target: keystrokeHud
+        property: "scale"
+    }
 }

@@ -117,16 +117,31 @@ Item {
         font.family: AppTheme.monoFamily
         font.pixelSize: AppTheme.px(10)
         font.weight: Font.DemiBold
-        // The blink below writes over this without removing it, so every state change restores it.
-        opacity: recordSlot.recState === 2 ? 0.5 : 1.0
+        // While recording the label blinks; pausing shows a steady half-opaque "PAUSE", every other state a
+        // fully opaque label.
+        opacity: recordSlot.recState === 2 ? 0.5 : recordSlot.recState === 1 ? recBlink.level : 1.0
 
-        SequentialAnimation on opacity {
+        // The "REC" blink: down to 0.45 over 620 ms and back over 620 ms, linearly, without end. It moves in
+        // thirds of each half (about five changes a second) rather than at every refresh, because each change
+        // repaints the whole heads-up window for as long as the recording runs.
+        Timer {
             id: recBlink
             objectName: "recBlink"
+            readonly property int stepsPerHalf: 3
+            property int step: 0
+            readonly property real level: {
+                const fromTop = step <= stepsPerHalf ? step : 2 * stepsPerHalf - step
+                return 1.0 - 0.55 * fromTop / stepsPerHalf
+            }
+            interval: Math.round(620 / stepsPerHalf)
+            repeat: true
             running: recordSlot.recState === 1 && recordSlot.visible
-            loops: Animation.Infinite
-            NumberAnimation { to: 0.45; duration: 620; easing.type: Easing.Linear }
-            NumberAnimation { to: 1.0; duration: 620; easing.type: Easing.Linear }
+            onTriggered: step = (step + 1) % (2 * stepsPerHalf)
+            // Each blink phase starts fully opaque.
+            onRunningChanged: {
+                if (!running)
+                    step = 0
+            }
         }
 
         Timer {
