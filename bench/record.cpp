@@ -183,21 +183,27 @@ void measureFile(const QString &path, Run *run)
 QString workerNote(const QString &log)
 {
     const QRegularExpression stats(
-        QStringLiteral("RecordingWorker stats: captured \\d+ written (\\d+) dropped (\\d+).*avgCaptureMs (\\d+) "
-                       "maxCaptureMs (\\d+).*maxTickLateMs (\\d+)"));
+        QStringLiteral("RecordingWorker stats: captured \\d+ written (\\d+) dropped (\\d+) avgCaptureMs (\\d+) "
+                       "maxCaptureMs (\\d+) avgWriteMs (\\d+) maxWriteMs (\\d+) avgTickLateMs (\\d+) "
+                       "maxTickLateMs (\\d+)"));
     const QRegularExpression source(QStringLiteral("lateRepeats (\\d+) avgGrabMs (\\d+) maxGrabMs (\\d+)"));
     const QRegularExpression sink(QStringLiteral("encoderWaitMs (\\d+) maxEncoderWaitMs (\\d+) maxEncodeMs (\\d+)"));
+    const QRegularExpression session(QStringLiteral("catchUpRepeats (\\d+)"));
     QString note;
     for (const QString &line : log.split(QLatin1Char('\n'))) {
         auto match = stats.match(line);
         if (match.hasMatch())
-            note += QStringLiteral("written %1 dropped %2 wait avg/max %3/%4 ms tick late max %5 ms; ")
+            note += QStringLiteral("written %1 dropped %2, frame wait avg/max %3/%4 ms, write avg/max %5/%6 ms, tick "
+                                   "late avg/max %7/%8 ms; ")
                         .arg(match.captured(1), match.captured(2), match.captured(3), match.captured(4),
-                             match.captured(5));
+                             match.captured(5), match.captured(6), match.captured(7), match.captured(8));
         match = source.match(line);
         if (match.hasMatch())
             note += QStringLiteral("late grabs repeated %1, grab avg/max %2/%3 ms; ")
                         .arg(match.captured(1), match.captured(2), match.captured(3));
+        match = session.match(line);
+        if (match.hasMatch())
+            note += QStringLiteral("encoder catch-up repeats %1; ").arg(match.captured(1));
         match = sink.match(line);
         if (match.hasMatch())
             note += QStringLiteral("encoder wait %1 ms (max %2), encode max %3 ms; ")
@@ -304,10 +310,11 @@ Run recordWithProgram(const QString &folder, int seconds, const std::function<vo
                 run.residentBeforeMb = line.mid(9).toDouble() / 1024.0;
                 serverStart = processCpuSeconds(server);
                 movePointer(true);
-            } else if (line.startsWith("CPU ")) {
-                run.processCpu = line.mid(4).toDouble();
+            } else if (line == "STOPPING") {
                 run.serverCpu = processCpuSeconds(server) - serverStart;
                 movePointer(false);
+            } else if (line.startsWith("CPU ")) {
+                run.processCpu = line.mid(4).toDouble();
             } else if (line.startsWith("PEAK ")) {
                 run.residentMb = line.mid(5).toDouble() / 1024.0;
             } else if (line.startsWith("RESULT saved ")) {

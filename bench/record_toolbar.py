@@ -3,6 +3,7 @@ the spotlight is chosen by its hotkey and follows the pointer (moved by the call
 the toolbar's record menu and stopped with the slot's stop square after the given seconds. Prints
 
     RESIDENT <kB>        the program's resident memory just before the recording started
+    STOPPING             a second before the stop square is clicked (the pointer must rest by then)
     PEAK <kB>            its peak resident memory (VmHWM) when the recording had ended
     CPU <s>              the program's CPU seconds from the start of the recording to its end
     RESULT saved <path>  or RESULT failed <why>
@@ -73,6 +74,8 @@ def main():
         xdotool("mousemove", 900, 700)  # the caller's pointer moves take over from here
         print(f"RESIDENT {before_kb}", flush=True)
         time.sleep(seconds)
+        print("STOPPING", flush=True)  # the caller's pointer moves stop now
+        time.sleep(1.0)
         wide = Slot.__new__(Slot)
         wide.cy, wide.bottom, wide.right = s.cy, s.bottom, s.right
         click_control(q, wide.stop_square())

@@ -194,8 +194,9 @@ void RecordingWorker::captureFrame()
     if (m_lastFrameIndex >= 0 && index - m_lastFrameIndex > 1)
         m_dropped += quint64(index - m_lastFrameIndex - 1);
     if (m_lastFrameIndex >= 0) {
-        // How long after its frame time the tick ran: what the thread's wake-up cost (a busy machine).
-        const qint64 lateMs = t - frameTimeMs(index);
+        // How long after the time its timer was set for the tick ran: what the thread's wake-up cost (a busy
+        // machine), beside what the tick before it took.
+        const qint64 lateMs = qMax<qint64>(0, t - m_nextTickMs);
         m_tickLateTotal += lateMs;
         m_tickLateMax = qMax(m_tickLateMax, lateMs);
         ++m_ticks;
