@@ -93,16 +93,25 @@ public:
         QThread::msleep(quint64(pauseMs));
         button(false);
     }
-    // Moves onto a control of the heads-up window, waits for the program to notice, clicks.
-    void click(int x, int y)
-    {
-        move(x, y);
-        QThread::msleep(600);
-        button(true);
-        QThread::msleep(60);
-        button(false);
-    }
     void sync() { free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
+    // Pixels of the pen's red in a part of the composited screen: that the strokes were drawn at all.
+    int redPixels(int x, int y, int width, int height)
+    {
+        xcb_get_image_reply_t *reply = xcb_get_image_reply(
+            m_c,
+            xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, int16_t(x), int16_t(y), uint16_t(width),
+                          uint16_t(height), ~0u),
+            nullptr);
+        if (!reply)
+            return -1;
+        const uint8_t *data = xcb_get_image_data(reply);
+        const int length = xcb_get_image_data_length(reply);
+        int count = 0;
+        for (int i = 0; i + 3 < length; i += 4)
+            count += data[i + 2] > 200 && data[i + 1] < 130 && data[i] < 130;
+        free(reply);
+        return count;
+    }
 
 private:
     xcb_connection_t *m_c = nullptr;
@@ -188,22 +197,21 @@ int main(int argc, char **argv)
     QThread::sleep(3);
     const qint64 pid = quorvel.processId();
 
-    // Where the record slot and its menu are, found over a white window before anything moves.
-    QProcess locate;
-    QProcessEnvironment locateEnv = QProcessEnvironment::systemEnvironment();
-    locateEnv.insert(QStringLiteral("QUORVEL_SOURCE_DIR"), QStringLiteral(QUORVEL_SOURCE_DIR));
-    locateEnv.insert(QStringLiteral("QUORVEL_BUILD_DIR"), binDir + QStringLiteral("/.."));
-    locate.setProcessEnvironment(locateEnv);
-    locate.start(QStringLiteral("python3"), { QStringLiteral(QUORVEL_SOURCE_DIR "/bench/record_toolbar.py"),
-                                              QStringLiteral("locate") });
-    locate.waitForFinished(120000);
-    const QList<QByteArray> slot = locate.readAllStandardOutput().trimmed().split(' ');
-    if (slot.size() != 7 || slot.first() != "SLOT") {
-        std::fprintf(stderr, "presenter: the toolbar's record slot was not found\n");
-        quorvel.kill();
-        return 1;
-    }
-    const auto at = [&](int i) { return slot.at(i).toInt(); };
+    // Recordings are started and stopped from the toolbar by the end-to-end helpers (bench/record_toolbar.py).
+    const auto toolbarRecording = [&](const char *action) {
+        QProcess driver;
+        QProcessEnvironment driverEnv = QProcessEnvironment::systemEnvironment();
+        driverEnv.insert(QStringLiteral("QUORVEL_SOURCE_DIR"), QStringLiteral(QUORVEL_SOURCE_DIR));
+        driverEnv.insert(QStringLiteral("QUORVEL_BUILD_DIR"), binDir + QStringLiteral("/.."));
+        driver.setProcessEnvironment(driverEnv);
+        driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        driver.start(QStringLiteral("python3"), { QStringLiteral(QUORVEL_SOURCE_DIR "/bench/record_toolbar.py"),
+                                                  QString::fromLatin1(action), QString::number(pid), captures });
+        driver.waitForFinished(300000);
+        const QByteArray out = driver.readAllStandardOutput();
+        if (!out.contains("STARTED") && !out.contains("SAVED"))
+            std::fprintf(stderr, "presenter: the recording's %s from the toolbar failed\n", action);
+    };
 
     Hand hand;
     std::printf("presenter: %.1f min; recording at %d s for %d s; 5,000 strokes at %d s\n", minutes, recordAt,
@@ -236,18 +244,15 @@ int main(int argc, char **argv)
             QThread::sleep(3);
             beforeRecording = residentMiB(pid);
             phase = QStringLiteral("recording");
-            hand.click(at(1), at(2));
-            QThread::msleep(1500);
-            hand.click(at(3), at(4));
+            toolbarRecording("start");
             QElapsedTimer recording;
             recording.start();
             while (recording.elapsed() < recordFor * 1000LL) {
                 sample(int(clock.elapsed() / 1000));
                 QThread::msleep(500);
             }
-            hand.click(at(5), at(6));
+            toolbarRecording("stop");
             phase = QStringLiteral("recording saved");
-            waitForLog(log, "RecordingWorker stats:", 60000);
             QThread::sleep(10);
             afterRecording = residentMiB(pid);
             recorded = true;
@@ -271,6 +276,7 @@ int main(int argc, char **argv)
             hand.sync();
             QThread::sleep(5);
             afterStorm = residentMiB(pid);
+            std::printf("        5,000 strokes drawn: %d red pixels on the screen\n", hand.redPixels(200, 200, 1500, 760));
             key("ctrl+shift+k");
             key("alt+1");
             phase = QStringLiteral("strokes cleared");

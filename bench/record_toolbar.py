@@ -9,8 +9,8 @@ the toolbar's record menu and stopped with the slot's stop square after the give
     RESULT saved <path>  or RESULT failed <why>
     STATS <line>         the worker's and the frame source's statistics lines from the log
 
-With "locate" in place of the seconds it only finds the record slot of the program already running (over a white
-window of its own) and prints "SLOT <idle x> <idle y> <menu row x> <menu row y> <stop x> <stop y>" (bench/presenter).
+With "start PID FOLDER" or "stop PID FOLDER" in place of the seconds it only starts or stops a recording of a program
+that runs already (bench/presenter), over a white window of its own, and prints "STARTED" or "SAVED".
 
 Needs QUORVEL_BIN, QUORVEL_SOURCE_DIR and QUORVEL_BUILD_DIR (the e2e helpers read them); runs on the virtual desktop.
     python3 bench/record_toolbar.py SECONDS HOME
@@ -18,11 +18,12 @@ Needs QUORVEL_BIN, QUORVEL_SOURCE_DIR and QUORVEL_BUILD_DIR (the e2e helpers rea
 import os
 import sys
 import time
+import types
 
 sys.path.insert(0, os.path.join(os.environ.get("QUORVEL_SOURCE_DIR", ""), "tests", "e2e"))
 from quorvel_e2e import Probe, Quorvel, click_at, key, wait_until, xdotool  # noqa: E402
 from test_toolbar import BELOW, WHITE, click_control, settings  # noqa: E402
-from test_toolbar_record import Slot, slot  # noqa: E402
+from test_toolbar_record import slot  # noqa: E402
 
 
 def status_kb(pid, field):
@@ -39,16 +40,40 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
-def locate():
+def running(pid):
+    """The e2e helpers' view of a program that runs already (started by the caller)."""
+    q = Quorvel.__new__(Quorvel)
+    q.proc = types.SimpleNamespace(pid=pid)
+    return q
+
+
+def start_running(pid, folder):
+    """Starts a recording of the running program from its toolbar's record menu; returns once its working file
+    exists."""
+    q = running(pid)
     with Probe(BELOW, WHITE):
         s = slot()
-    idle, row, stop = s.idle_centre(), s.menu_row(), s.stop_square()
-    print(f"SLOT {idle[0]} {idle[1]} {row[0]} {row[1]} {stop[0]} {stop[1]}", flush=True)
+        controls = click_control(q, s.idle_centre())
+        wait_until(s.menu_shown, timeout=20, message="the record menu opened")
+        click_at(*s.menu_row(), on=controls)
+        wait_until(lambda: os.path.isdir(folder) and any(n.endswith(".recording.mp4") for n in os.listdir(folder)),
+                   timeout=60, message="the working file")
+    print("STARTED", flush=True)
+
+
+def stop_running(pid, folder):
+    """Stops the running program's recording with the slot's stop square; returns once the file is saved."""
+    q = running(pid)
+    with Probe(BELOW, WHITE):
+        click_control(q, slot().stop_square())
+    wait_until(lambda: not any(n.endswith(".recording.mp4") for n in os.listdir(folder)), timeout=120,
+               message="the finished recording")
+    print("SAVED", flush=True)
 
 
 def main():
-    if len(sys.argv) > 1 and sys.argv[1] == "locate":
-        locate()
+    if len(sys.argv) > 3 and sys.argv[1] in ("start", "stop"):
+        (start_running if sys.argv[1] == "start" else stop_running)(int(sys.argv[2]), sys.argv[3])
         return
     seconds = float(sys.argv[1]) if len(sys.argv) > 1 else 30
     home = sys.argv[2] if len(sys.argv) > 2 else None
@@ -76,9 +101,11 @@ def main():
         time.sleep(seconds)
         print("STOPPING", flush=True)  # the caller's pointer moves stop now
         time.sleep(1.0)
-        wide = Slot.__new__(Slot)
-        wide.cy, wide.bottom, wide.right = s.cy, s.bottom, s.right
-        click_control(q, wide.stop_square())
+        key("alt+1")  # the spotlight's shade would hide the slot's edge from the search below
+        time.sleep(1.0)
+        # The slot is wider while recording: found again over a white window for the last moment of the recording.
+        with Probe(BELOW, WHITE):
+            click_control(q, slot().stop_square())
         wait_until(lambda: [n for n in os.listdir(folder) if n.endswith(".mp4") and not n.startswith(".")],
                    timeout=120, message="the finished recording")
         wait_until(lambda: "RecordingWorker stats:" in q.log(), timeout=30, message="the worker's statistics")
