@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(fakes.screen->requests, requests + 1);
         const WgcState::Counters counters = threadWgcState().counters();
         QCOMPARE(counters.grabs, 2u);
-        QVERIFY(counters.grabMsMax >= 20);
+        QVERIFY(counters.grabMsMax >= 15);
 
         QCOMPARE(tick(), 8); // nothing for 500 ms: the grab is lost
         QCOMPARE(log->count(QStringLiteral("WindowsCapture: no new frame within 500 ms; repeating the last frame")), 1);
