@@ -161,6 +161,9 @@ int main(int argc, char **argv)
     const int stormAt = total * 3 / 5;
 
     QTemporaryDir home;
+    // QUORVEL_BENCH_KEEP=1 keeps the program's home (its log, captures and settings) for a look afterwards.
+    home.setAutoRemove(qEnvironmentVariableIntValue("QUORVEL_BENCH_KEEP") != 1);
+    std::printf("presenter: the program's home is %s\n", qPrintable(home.path()));
     const QString captures = home.filePath(QStringLiteral("captures"));
     QDir().mkpath(home.filePath(QStringLiteral("config/OndrelStudio")));
     QFile settings(home.filePath(QStringLiteral("config/OndrelStudio/Quorvel.conf")));

@@ -206,9 +206,11 @@ void RecordingWorker::captureFrame()
     QElapsedTimer stopwatch;
     stopwatch.start();
 
-    // A grab that is late gets until the next frame time; then this frame time repeats the last frame and the grab
-    // serves the next one, so a slow grab never costs a frame time of its own.
-    const int waitMs = int(qBound<qint64>(1, frameTimeMs(index + 1) - clockMs(), qint64(WgcState::FrameWaitMs)));
+    // A grab that is late gets until the next frame time, less what writing a frame takes on average; then this
+    // frame time repeats the last frame and the grab serves the next one, so a slow grab never costs a frame time.
+    const qint64 writeMs = m_written > 0 ? m_writeTimeTotal / qint64(m_written) : 0;
+    const int waitMs = int(
+        qBound<qint64>(1, frameTimeMs(index + 1) - clockMs() - writeMs, qint64(WgcState::FrameWaitMs)));
     QString writerError;
     QString sourceError;
     const bool ok = captureD3DFrame(
