@@ -11,9 +11,16 @@
 // libraries and the application are in the program anyway), the missing frame slots in the file (counted from
 // its frame time stamps with ffprobe) and the output's bitrate; then min/median/max per recorder and the goals.
 // The memory goal is judged on the whole peak; the added memory is printed beside ffmpeg's whole peak.
-//   scripts/virtual-desktop.sh build/bench/record [seconds] [rounds] [quality]
+//   scripts/virtual-desktop.sh build/bench/record [seconds] [rounds] [quality] [--busy[=N]]
+// --busy is the presenter's machine: N processes (default one and a half per core) spin at normal priority for the
+// whole run, the pointer moves over the recorded monitor 60 times a second, each round records 30 s (by default) three
+// ways: ffmpeg as above but with its frames' time stamps as grabbed (-fps_mode passthrough: a late grab leaves an
+// empty slot, as ours does), the recording tool, and the program itself (bench/record_toolbar.py: recording switched
+// on, the spotlight following the pointer, started from the toolbar's record menu and stopped with its stop square).
+// The load average is printed per run; the goals are at most 2 % missing slots and never more than ffmpeg's.
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -21,11 +28,19 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <atomic>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +51,7 @@ namespace {
 
 struct Run {
     QString name;
+    double load = 0; // one-minute load average when the run started
     bool ok = false;
     double seconds = 0; // span of the file's frames
     qint64 frames = 0;
@@ -123,6 +139,12 @@ bool spawnAndWait(QList<QByteArray> arguments, const QList<QByteArray> &extraEnv
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+double loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(0).toDouble() : 0;
+}
+
 // Frames, span and missing slots of a 30 fps file, from its packets' time stamps.
 void measureFile(const QString &path, Run *run)
 {
@@ -157,10 +179,44 @@ void measureFile(const QString &path, Run *run)
     run->megabitsPerSecond = QFileInfo(path).size() * 8.0 / 1e6 / qMax(1.0, run->seconds);
 }
 
+// The worker's own count of written and dropped frame times and the frame source's late grabs, from the log.
+QString workerNote(const QString &log)
+{
+    const QRegularExpression stats(
+        QStringLiteral("RecordingWorker stats: captured \\d+ written (\\d+) dropped (\\d+) avgCaptureMs (\\d+) "
+                       "maxCaptureMs (\\d+) avgWriteMs (\\d+) maxWriteMs (\\d+) avgTickLateMs (\\d+) "
+                       "maxTickLateMs (\\d+)"));
+    const QRegularExpression source(QStringLiteral("lateRepeats (\\d+) avgGrabMs (\\d+) maxGrabMs (\\d+)"));
+    const QRegularExpression sink(QStringLiteral("encoderWaitMs (\\d+) maxEncoderWaitMs (\\d+) maxEncodeMs (\\d+)"));
+    const QRegularExpression session(QStringLiteral("catchUpRepeats (\\d+)"));
+    QString note;
+    for (const QString &line : log.split(QLatin1Char('\n'))) {
+        auto match = stats.match(line);
+        if (match.hasMatch())
+            note += QStringLiteral("written %1 dropped %2, frame wait avg/max %3/%4 ms, write avg/max %5/%6 ms, tick "
+                                   "late avg/max %7/%8 ms; ")
+                        .arg(match.captured(1), match.captured(2), match.captured(3), match.captured(4),
+                             match.captured(5), match.captured(6), match.captured(7), match.captured(8));
+        match = source.match(line);
+        if (match.hasMatch())
+            note += QStringLiteral("late grabs repeated %1, grab avg/max %2/%3 ms; ")
+                        .arg(match.captured(1), match.captured(2), match.captured(3));
+        match = session.match(line);
+        if (match.hasMatch())
+            note += QStringLiteral("encoder catch-up repeats %1; ").arg(match.captured(1));
+        match = sink.match(line);
+        if (match.hasMatch())
+            note += QStringLiteral("encoder wait %1 ms (max %2), encode max %3 ms; ")
+                        .arg(match.captured(1), match.captured(2), match.captured(3));
+    }
+    return note;
+}
+
 Run recordWithQuorvel(const QString &tool, const QString &folder, int seconds, int quality)
 {
     Run run;
     run.name = QStringLiteral("Quorvel preset %1").arg(quality);
+    run.load = loadAverage();
     QDir().mkpath(folder);
     const QString home = QDir(folder).filePath(QStringLiteral("home"));
     QDir().mkpath(home + QStringLiteral("/run"));
@@ -184,25 +240,111 @@ Run recordWithQuorvel(const QString &tool, const QString &folder, int seconds, i
         measureFile(path, &run);
     QFile log(home + QStringLiteral("/data/OndrelStudio/Quorvel/quorvel.log"));
     log.open(QIODevice::ReadOnly);
-    const QRegularExpression stats(
-        QStringLiteral("RecordingWorker stats: captured \\d+ written (\\d+) dropped (\\d+)"));
-    for (const QString &line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'))) {
-        const auto match = stats.match(line);
-        if (match.hasMatch())
-            run.note = QStringLiteral("worker: written %1 dropped %2").arg(match.captured(1), match.captured(2));
-    }
+    run.note = workerNote(QString::fromUtf8(log.readAll()));
     return run;
 }
 
-Run recordWithFfmpeg(const QString &folder, int seconds)
+// Spins the pointer over the recorded monitor through XTEST, 60 moves a second, like a presenter's hand.
+class PointerMover : public QThread
+{
+public:
+    std::atomic<bool> stopRequested { false };
+
+protected:
+    void run() override
+    {
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(c)) {
+            xcb_disconnect(c);
+            return;
+        }
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        QElapsedTimer clock;
+        clock.start();
+        for (int step = 0; !stopRequested; ++step) {
+            const double t = step / 60.0;
+            const int x = int(960 + 500 * std::cos(t * 1.3));
+            const int y = int(600 + 300 * std::sin(t * 1.7));
+            xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, int16_t(x), int16_t(y), 0);
+            xcb_flush(c);
+            const qint64 wait = (step + 1) * 1000 / 60 - clock.elapsed();
+            if (wait > 0)
+                QThread::msleep(quint64(wait));
+        }
+        xcb_disconnect(c);
+    }
+};
+
+// The program itself, recording from its toolbar's record menu with the spotlight on (bench/record_toolbar.py).
+// The pointer mover pauses while the driver clicks the toolbar.
+Run recordWithProgram(const QString &folder, int seconds, const std::function<void(bool)> &movePointer)
 {
     Run run;
-    run.name = QStringLiteral("ffmpeg x11grab, same settings");
+    run.name = QStringLiteral("Quorvel program, toolbar");
+    run.load = loadAverage();
+    QDir().mkpath(folder);
+    const QString build = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath();
+    QProcess driver;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUORVEL_BIN"), build + QStringLiteral("/quorvel"));
+    env.insert(QStringLiteral("QUORVEL_BUILD_DIR"), build);
+    env.insert(QStringLiteral("QUORVEL_SOURCE_DIR"), QStringLiteral(QUORVEL_SOURCE_DIR));
+    driver.setProcessEnvironment(env);
+    driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    movePointer(false);
+    driver.start(QStringLiteral("python3"), { QStringLiteral(QUORVEL_SOURCE_DIR "/bench/record_toolbar.py"),
+                                              QString::number(seconds), folder });
+    const pid_t server = serverPid();
+    double serverStart = 0;
+    QString path;
+    QString log;
+    QByteArray pending;
+    while (driver.state() != QProcess::NotRunning || driver.bytesAvailable() > 0) {
+        driver.waitForReadyRead(200);
+        pending += driver.readAllStandardOutput();
+        int end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QByteArray line = pending.left(end).trimmed();
+            pending.remove(0, end + 1);
+            if (line.startsWith("RESIDENT ")) {
+                run.residentBeforeMb = line.mid(9).toDouble() / 1024.0;
+                serverStart = processCpuSeconds(server);
+                movePointer(true);
+            } else if (line == "STOPPING") {
+                run.serverCpu = processCpuSeconds(server) - serverStart;
+                movePointer(false);
+            } else if (line.startsWith("CPU ")) {
+                run.processCpu = line.mid(4).toDouble();
+            } else if (line.startsWith("PEAK ")) {
+                run.residentMb = line.mid(5).toDouble() / 1024.0;
+            } else if (line.startsWith("RESULT saved ")) {
+                path = QString::fromLocal8Bit(line.mid(13));
+            } else if (line.startsWith("STATS ")) {
+                log += QString::fromUtf8(line.mid(6)) + QLatin1Char('\n');
+            } else if (line.startsWith("RESULT failed") || line.startsWith("LOG ")) {
+                std::fprintf(stderr, "%s\n", line.constData());
+            }
+        }
+    }
+    movePointer(true);
+    run.ok = driver.exitCode() == 0 && !path.isEmpty();
+    if (run.ok)
+        measureFile(path, &run);
+    run.note = workerNote(log);
+    return run;
+}
+
+Run recordWithFfmpeg(const QString &folder, int seconds, bool asGrabbed)
+{
+    Run run;
+    run.name = asGrabbed ? QStringLiteral("ffmpeg x11grab, stamps as grabbed")
+                         : QStringLiteral("ffmpeg x11grab, same settings");
+    run.load = loadAverage();
     QDir().mkpath(folder);
     const QString output = QDir(folder).filePath(QStringLiteral("ffmpeg.mp4"));
     const QString progress = QDir(folder).filePath(QStringLiteral("progress.txt"));
     const QByteArray display = qgetenv("DISPLAY");
-    run.ok = spawnAndWait({ "ffmpeg",
+    QList<QByteArray> arguments { "ffmpeg",
                             "-y",
                             "-v",
                             "error",
@@ -236,9 +378,11 @@ Run recordWithFfmpeg(const QString &folder, int seconds)
                             "-bf",
                             "0",
                             "-g",
-                            "60",
-                            QFile::encodeName(output) },
-                          {}, &run);
+                            "60" };
+    if (asGrabbed)
+        arguments += { "-fps_mode", "passthrough" };
+    arguments.append(QFile::encodeName(output));
+    run.ok = spawnAndWait(arguments, {}, &run);
     if (run.ok)
         measureFile(output, &run);
     QFile progressFile(progress);
@@ -262,8 +406,8 @@ void printRun(int round, const Run &r)
     char added[16] = "-";
     if (r.residentBeforeMb >= 0)
         std::snprintf(added, sizeof added, "%.1f", r.addedMb());
-    std::printf("%5d  %-30s %4s %7.1f %7lld %7lld %7.2f%% %9.3f %9.3f %9.3f %8.1f %8s %8.2f  %s\n", round,
-                qPrintable(r.name), r.ok ? "ok" : "FAIL", r.seconds, r.frames, r.missing, r.missingPercent(),
+    std::printf("%5d  %-34s %4s %5.1f %7.1f %7lld %7lld %7.2f%% %9.3f %9.3f %9.3f %8.1f %8s %8.2f  %s\n", round,
+                qPrintable(r.name), r.ok ? "ok" : "FAIL", r.load, r.seconds, r.frames, r.missing, r.missingPercent(),
                 r.processCpu / qMax(1.0, r.seconds), r.serverCpu / qMax(1.0, r.seconds), r.cpuPerSecond(), r.residentMb,
                 added, r.megabitsPerSecond, qPrintable(r.note));
 }
@@ -291,14 +435,58 @@ Spread of(const QList<Run> &runs, double (*get)(const Run &))
     return spread(values);
 }
 
+
+// A busy process of the --busy mode: spins until the benchmark ends (or dies: it never outlives it).
+[[noreturn]] void spin()
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    volatile unsigned long counter = 0;
+    for (;;)
+        counter = counter + 1;
+}
+
+QList<pid_t> startBusyProcesses(int count)
+{
+    QList<pid_t> pids;
+    const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
+    for (int i = 0; i < count; ++i) {
+        char *argv[] = { const_cast<char *>(self.constData()), const_cast<char *>("--spin"), nullptr };
+        pid_t child = 0;
+        if (posix_spawn(&child, self.constData(), nullptr, nullptr, argv, environ) == 0)
+            pids.append(child);
+    }
+    return pids;
+}
+
+void stopBusyProcesses(const QList<pid_t> &pids)
+{
+    for (pid_t pid : pids)
+        kill(pid, SIGKILL);
+    for (pid_t pid : pids)
+        waitpid(pid, nullptr, 0);
+}
+
 }
 
 int main(int argc, char *argv[])
 {
+    if (argc > 1 && qstrcmp(argv[1], "--spin") == 0)
+        spin();
     QCoreApplication app(argc, argv);
-    const int seconds = argc > 1 ? qMax(1, atoi(argv[1])) : 60;
-    const int rounds = argc > 2 ? qMax(1, atoi(argv[2])) : 4;
-    const int quality = argc > 3 ? qBound(0, atoi(argv[3]), 2) : 1;
+    QList<int> numbers;
+    int busy = -1;
+    for (const QString &argument : QCoreApplication::arguments().mid(1)) {
+        if (argument == QLatin1String("--busy"))
+            busy = int(sysconf(_SC_NPROCESSORS_ONLN)) * 3 / 2;
+        else if (argument.startsWith(QLatin1String("--busy=")))
+            busy = qMax(0, argument.mid(7).toInt());
+        else
+            numbers.append(argument.toInt());
+    }
+    const bool busyMode = busy >= 0;
+    const int seconds = qMax(1, numbers.value(0, busyMode ? 30 : 60));
+    const int rounds = qMax(1, numbers.value(1, busyMode ? 3 : 4));
+    const int quality = qBound(0, numbers.value(2, 1), 2);
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fprintf(stderr, "record: needs an X display (run it under scripts/virtual-desktop.sh)\n");
         return 2;
@@ -309,47 +497,91 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "record: %s not found (build the tests)\n", qPrintable(tool));
         return 2;
     }
+    // In the busy mode the content stays clear of the display's bottom edge: a window that fills a monitor is
+    // lifted above the overlay windows by the window manager once it has the focus.
     QProcess content;
     content.start(tools + QStringLiteral("quorvel_movingcontent"),
-                  { QStringLiteral("--geometry"), QStringLiteral("0,0,1920,1080") });
+                  { QStringLiteral("--geometry"),
+                    busyMode ? QStringLiteral("0,0,1920,1040") : QStringLiteral("0,0,1920,1080") });
     if (!content.waitForStarted(5000))
         std::fprintf(stderr, "record: no moving content; the screen is still\n");
     QThread::msleep(1000);
 
+    QList<pid_t> busyProcesses;
+    PointerMover mover;
+    std::atomic<bool> moving { false };
+    if (busyMode) {
+        busyProcesses = startBusyProcesses(busy);
+        mover.start();
+        moving = true;
+    }
+
     QTemporaryDir work;
     QList<Run> ours;
     QList<Run> theirs;
-    std::printf("%d s of 1920x1080 at 30 fps, moving content, %ld cores, %d rounds (first recorder alternating)\n",
-                seconds, sysconf(_SC_NPROCESSORS_ONLN), rounds);
-    std::printf("%5s  %-30s %4s %7s %7s %7s %8s %9s %9s %9s %8s %8s %8s\n", "round", "", "", "span s", "frames",
-                "missing", "missing", "cpu/s", "cpu/s X", "cpu/s sum", "RSS MB", "added MB", "Mbit/s");
+    QList<Run> program;
+    if (busyMode)
+        std::printf("%d s of 1920x1080 at 30 fps, moving content, pointer moving, %d busy processes on %ld cores, "
+                    "%d rounds (recorders in rotating order)\n",
+                    seconds, busy, sysconf(_SC_NPROCESSORS_ONLN), rounds);
+    else
+        std::printf("%d s of 1920x1080 at 30 fps, moving content, %ld cores, %d rounds (first recorder alternating)\n",
+                    seconds, sysconf(_SC_NPROCESSORS_ONLN), rounds);
+    std::printf("%5s  %-34s %4s %5s %7s %7s %7s %8s %9s %9s %9s %8s %8s %8s\n", "round", "", "", "load", "span s",
+                "frames", "missing", "missing", "cpu/s", "cpu/s X", "cpu/s sum", "RSS MB", "added MB", "Mbit/s");
+    // The pointer stops while the program's driver looks for and clicks its toolbar.
+    const auto movePointer = [&](bool on) {
+        if (!busyMode)
+            return;
+        if (on && !moving) {
+            mover.stopRequested = false;
+            mover.start();
+        } else if (!on && mover.isRunning()) {
+            mover.stopRequested = true;
+            mover.wait();
+        }
+        moving = on;
+    };
     for (int round = 1; round <= rounds; ++round) {
         const QString folder = work.filePath(QStringLiteral("round%1").arg(round));
-        const bool oursFirst = round % 2 == 1;
-        for (int turn = 0; turn < 2; ++turn) {
-            if ((turn == 0) == oursFirst) {
+        const int recorders = busyMode ? 3 : 2;
+        for (int turn = 0; turn < recorders; ++turn) {
+            const int which = (turn + round - 1) % recorders;
+            if (which == 0) {
                 ours.append(recordWithQuorvel(tool, folder + QStringLiteral("/quorvel"), seconds, quality));
                 printRun(round, ours.last());
-            } else {
-                theirs.append(recordWithFfmpeg(folder + QStringLiteral("/ffmpeg"), seconds));
+            } else if (which == 1) {
+                theirs.append(recordWithFfmpeg(folder + QStringLiteral("/ffmpeg"), seconds, busyMode));
                 printRun(round, theirs.last());
+            } else {
+                program.append(recordWithProgram(folder + QStringLiteral("/program"), seconds, movePointer));
+                printRun(round, program.last());
             }
             std::fflush(stdout);
         }
     }
+    movePointer(false);
+    stopBusyProcesses(busyProcesses);
     content.terminate();
     content.waitForFinished(5000);
 
-    std::printf("\n%-38s %-26s %-26s\n", "min / median / max", "Quorvel", "ffmpeg");
+    std::printf("\n%-38s %-26s %-26s %-26s\n", "min / median / max", "Quorvel tool", "ffmpeg",
+                busyMode ? "Quorvel program" : "");
     const auto row = [&](const char *label, double (*get)(const Run &), const char *format) {
         const Spread a = of(ours, get);
         const Spread b = of(theirs, get);
+        const Spread c = of(program, get);
         char left[64];
         char right[64];
+        char third[64] = "";
         std::snprintf(left, sizeof left, format, a.min, a.median, a.max);
         std::snprintf(right, sizeof right, format, b.min, b.median, b.max);
-        std::printf("%-38s %-26s %-26s\n", label, left, right);
+        if (busyMode)
+            std::snprintf(third, sizeof third, format, c.min, c.median, c.max);
+        std::printf("%-38s %-26s %-26s %-26s\n", label, left, right, third);
     };
+    row(
+        "load average at start", [](const Run &r) { return r.load; }, "%.1f / %.1f / %.1f");
     row(
         "CPU s per recorded s (+X)", [](const Run &r) { return r.cpuPerSecond(); }, "%.3f / %.3f / %.3f");
     row(
@@ -366,9 +598,28 @@ int main(int argc, char *argv[])
     const Spread ourMemory = of(ours, [](const Run &r) { return r.residentMb; });
     const Spread theirMemory = of(theirs, [](const Run &r) { return r.residentMb; });
     const Spread ourMissing = of(ours, [](const Run &r) { return r.missingPercent(); });
-    bool allOk = !ours.isEmpty() && !theirs.isEmpty();
-    for (const Run &r : ours + theirs)
+    const Spread theirMissing = of(theirs, [](const Run &r) { return r.missingPercent(); });
+    const Spread programMissing = of(program, [](const Run &r) { return r.missingPercent(); });
+    bool allOk = !ours.isEmpty() && !theirs.isEmpty() && (!busyMode || !program.isEmpty());
+    for (const Run &r : ours + theirs + program)
         allOk = allOk && r.ok;
+    if (busyMode) {
+        // Each recording against ffmpeg's of the same round.
+        bool neverMore = true;
+        for (int i = 0; i < qMin(theirs.size(), qMin(ours.size(), program.size())); ++i)
+            neverMore = neverMore && ours.at(i).missingPercent() <= theirs.at(i).missingPercent()
+                && program.at(i).missingPercent() <= theirs.at(i).missingPercent();
+        // The program's recording peak against ffmpeg's peak plus what the program held before it recorded.
+        bool memory = true;
+        for (int i = 0; i < qMin(theirs.size(), program.size()); ++i)
+            memory = memory && program.at(i).residentMb <= theirs.at(i).residentMb + program.at(i).residentBeforeMb;
+        std::printf("goal missing slots <= 2 %% (max, tool and program): %s; never more than ffmpeg's of the same "
+                    "round: %s; goal program peak <= ffmpeg's peak + its memory before recording: %s%s\n",
+                    qMax(ourMissing.max, programMissing.max) <= 2.0 ? "met" : "missed", neverMore ? "met" : "missed",
+                    memory ? "met" : "missed", allOk ? "" : "; some runs FAILED");
+        Q_UNUSED(theirMissing);
+        return allOk ? 0 : 1;
+    }
     std::printf("goal CPU <= ffmpeg's (medians): %s; goal memory (whole peak) <= ffmpeg's (medians): %s; goal "
                 "missing slots <= 0.5 %% (max): %s%s\n",
                 ourCpu.median <= theirCpu.median ? "met" : "missed",

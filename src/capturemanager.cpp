@@ -3,6 +3,7 @@
 #include "atomicfile.h"
 #include "capturepaths.h"
 #include "platform/displaysettle.h"
+#include "platform/heaptrim.h"
 #include "platform/windowstylebackend.h"
 #include "settingsmanager.h"
 
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -163,6 +165,8 @@ bool CaptureManager::saveCapture(QImage picture, const QImage &annotations, QStr
     if (savedPath)
         *savedPath = path;
     emit captureCompleted(true, path, trText("Capture saved."));
+    // The grab and its copies are freed when the caller returns; their pages then go back to the system.
+    QTimer::singleShot(0, this, [] { HeapTrim::releaseFreePages(); });
     return true;
 }
 

@@ -1,5 +1,14 @@
 #include "drawingmodel.h"
 
+#include "platform/heaptrim.h"
+
+#include <QTimer>
+
+namespace {
+// A clear lets the painters drop the pictures of the strokes at their next frame; the heap is trimmed after that.
+constexpr int TrimAfterClearMs = 2000;
+}
+
 DrawingModel::DrawingModel(QObject *parent)
     : QObject(parent)
 {
@@ -158,4 +167,7 @@ void DrawingModel::clear()
     }
     m_strokes.clear();
     emit strokesChanged();
+    // Thousands of strokes leave their pictures' memory in the heap's free lists, where the allocator keeps it for
+    // the life of the process: it goes back to the system once the painters have let go of it.
+    QTimer::singleShot(TrimAfterClearMs, this, [] { HeapTrim::releaseFreePages(); });
 }

@@ -1,5 +1,6 @@
 #include "recordingworker.h"
 
+#include "platform/heaptrim.h"
 #include "platform/windows/wgcstate.h"
 #include "platform/windows/windowsrecorder.h"
 
@@ -86,6 +87,8 @@ void RecordingWorker::start(const QString &outputPath, const QString &metadataPa
     m_lastFrameIndex = -1;
     m_captured = m_written = m_dropped = 0;
     m_captureTimeTotal = m_captureTimeMax = m_writeTimeTotal = m_writeTimeMax = 0;
+    m_tickLateTotal = m_tickLateMax = 0;
+    m_ticks = 0;
     m_cursorLinesSinceFlush = 0;
     m_busy = false;
     m_pacing = false;
@@ -190,13 +193,24 @@ void RecordingWorker::captureFrame()
     }
     if (m_lastFrameIndex >= 0 && index - m_lastFrameIndex > 1)
         m_dropped += quint64(index - m_lastFrameIndex - 1);
+    if (m_lastFrameIndex >= 0) {
+        // How long after the time its timer was set for the tick ran: what the thread's wake-up cost (a busy
+        // machine), beside what the tick before it took.
+        const qint64 lateMs = qMax<qint64>(0, t - m_nextTickMs);
+        m_tickLateTotal += lateMs;
+        m_tickLateMax = qMax(m_tickLateMax, lateMs);
+        ++m_ticks;
+    }
     m_lastFrameIndex = index;
     m_busy = true;
     QElapsedTimer stopwatch;
     stopwatch.start();
 
-    writeCursorSample(t);
-
+    // A grab that is late gets until the next frame time, less what writing a frame takes on average; then this
+    // frame time repeats the last frame and the grab serves the next one, so a slow grab never costs a frame time.
+    const qint64 writeMs = m_written > 0 ? m_writeTimeTotal / qint64(m_written) : 0;
+    const int waitMs = int(
+        qBound<qint64>(1, frameTimeMs(index + 1) - clockMs() - writeMs, qint64(WgcState::FrameWaitMs)));
     QString writerError;
     QString sourceError;
     const bool ok = captureD3DFrame(
@@ -204,7 +218,9 @@ void RecordingWorker::captureFrame()
         [&](const ScreenFramePtr &texture, const QSize &size) {
             return handleCapturedFrame(texture, size, t, stopwatch, &writerError);
         },
-        &sourceError);
+        &sourceError, waitMs);
+    // The pointer is asked after the frame went to the writer: a busy X server's answer delays no frame.
+    writeCursorSample(t);
     m_busy = false;
     scheduleNextTick();
     if (!ok) {
@@ -292,6 +308,9 @@ void RecordingWorker::stop()
     if (!outputPath.isEmpty())
         logStats();
     stopCapture();
+    // The encoder's and the grab's buffers (tens of MiB for a screen) are free now; the allocator would keep them.
+    if (!outputPath.isEmpty())
+        HeapTrim::releaseFreePages();
     m_outputPath.clear();
     m_metadataPath.clear();
     m_recordingId.clear();
@@ -306,5 +325,10 @@ void RecordingWorker::logStats()
     qInfo() << "RecordingWorker stats:"
             << "captured" << m_captured << "written" << m_written << "dropped" << m_dropped << "avgCaptureMs"
             << m_captureTimeTotal / qMax<qint64>(1, qint64(m_captured)) << "maxCaptureMs" << m_captureTimeMax
-            << "avgWriteMs" << m_writeTimeTotal / qMax<qint64>(1, qint64(m_written)) << "maxWriteMs" << m_writeTimeMax;
+            << "avgWriteMs" << m_writeTimeTotal / qMax<qint64>(1, qint64(m_written)) << "maxWriteMs" << m_writeTimeMax
+            << "avgTickLateMs" << m_tickLateTotal / qMax<qint64>(1, qint64(m_ticks)) << "maxTickLateMs"
+            << m_tickLateMax;
+    if (m_dropped > 0)
+        qWarning() << "RecordingWorker: dropped" << m_dropped << "of" << m_dropped + m_written
+                   << "frame times (the recording thread came too late for them)";
 }

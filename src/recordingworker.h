@@ -81,6 +81,9 @@ private:
     qint64 m_captureTimeMax = 0;
     qint64 m_writeTimeTotal = 0;
     qint64 m_writeTimeMax = 0;
+    qint64 m_tickLateTotal = 0;
+    qint64 m_tickLateMax = 0;
+    quint64 m_ticks = 0;
     int m_cursorLinesSinceFlush = 0;
     bool m_busy = false;
     qint64 m_nextTickMs = -1;

@@ -21,6 +21,11 @@ struct VideoSinkStatistics {
     quint64 packetsWritten = 0;
     quint64 bytesQueued = 0;
     quint64 bytesWritten = 0;
+    // Time the writer waited for the encoder to free a frame buffer or a queue place: the encoder falling behind.
+    qint64 encoderWaitMsTotal = 0;
+    qint64 encoderWaitMsMax = 0;
+    // Longest single encoder call.
+    qint64 encodeMsMax = 0;
 };
 
 // An H.264 encoder writing an MP4 file. Used from one thread. Error texts name the failing step:
@@ -40,4 +45,7 @@ public:
     virtual bool finish(QString *error) = 0;
     // False when the sink cannot report statistics.
     virtual bool statistics(VideoSinkStatistics *out) const = 0;
+    // False while the encoder is behind: a new picture would have to wait for it. A frame that repeats the previous
+    // one may still be taken without waiting.
+    virtual bool readyForNewFrame() const { return true; }
 };

@@ -149,6 +149,7 @@ public:
         const int index = m_sink->times.size();
         m_sink->times.append(time100ns);
         m_sink->shades.append(FakeScreen::shadeOf(frame));
+        m_sink->repeats.append(frame && frame->repeatsPrevious);
         if (m_sink->failWriteAt >= 0 && index >= m_sink->failWriteAt) {
             if (error)
                 *error = m_sink->writeError;
@@ -183,6 +184,7 @@ public:
         out->framesReceived = quint64(m_sink->times.size());
         return m_begun;
     }
+    bool readyForNewFrame() const override { return !m_sink->behind; }
 
 private:
     std::shared_ptr<FakeSink> m_sink;

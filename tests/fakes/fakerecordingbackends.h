@@ -53,6 +53,7 @@ struct FakeSink {
     QStringList rejectedOptions; // "*" rejects every option
     int holdFrames = 0; // keep this many of the latest frames, as an encoder that still needs them
     int writeDelayMs = 0; // a slow encoder: each write takes this long
+    std::atomic<bool> behind { false }; // the encoder is behind: readyForNewFrame() is false
     std::atomic<bool> finishBlocked { false }; // finish() waits while set
     std::function<void()> onBegin; // runs inside begin(), e.g. to move a fake clock as a slow encoder start does
 
@@ -60,6 +61,7 @@ struct FakeSink {
     QStringList appliedOptions;
     QList<qint64> times;
     QList<quint8> shades;
+    QList<bool> repeats; // per frame: it stood for the previous one
     std::vector<ScreenFramePtr> held;
     int begins = 0;
     int finishes = 0;

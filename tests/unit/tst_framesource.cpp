@@ -24,8 +24,9 @@ private:
         std::lock_guard<std::mutex> lock(fakes.screen->mutex);
         fakes.screen->monitors = monitors;
     }
-    // One tick: returns the shade of the frame the consumer got, -1 when it was not called.
-    int tick(QString *error = nullptr, QSize *size = nullptr)
+    // One tick: returns the shade of the frame the consumer got, -1 when it was not called. waitMs bounds the wait
+    // for a new frame as a recording's tick does (-1: the whole FrameWaitMs).
+    int tick(QString *error = nullptr, QSize *size = nullptr, int waitMs = -1)
     {
         int shade = -1;
         const bool ok = captureD3DFrame(
@@ -36,7 +37,7 @@ private:
                     *size = s;
                 return true;
             },
-            error);
+            error, waitMs);
         return ok ? shade : -1;
     }
 
@@ -215,6 +216,38 @@ private slots:
         QCOMPARE(log->count(QStringLiteral("X11 capture: no new frame within 500 ms; repeating the last frame")), 1);
         fakes.screen->deliver(8);
         QCOMPARE(tick(), 8);
+    }
+
+    // A grab that is late for its frame time (a busy X server): the tick waits only as long as it is given, repeats
+    // the last frame and leaves the request standing, so the late frame serves the next tick and no second grab is
+    // asked for meanwhile. A request that stayed unanswered for the whole 500 ms is taken as lost and asked again.
+    void lateGrabRepeatsTheLastFrameAndServesTheNextTick()
+    {
+        QVERIFY(prepareD3DCapture(QRect(0, 0, 640, 360), nullptr, nullptr));
+        fakes.screen->deliver(7);
+        QCOMPARE(tick(), 7);
+        const int requests = fakes.screen->requests;
+        QElapsedTimer waited;
+        waited.start();
+        QString error;
+        QCOMPARE(tick(&error, nullptr, 20), 7);
+        QVERIFY(waited.elapsed() < 450);
+        QVERIFY(error.isEmpty());
+        QCOMPARE(fakes.screen->requests, requests);
+        QCOMPARE(threadWgcState().counters().lateRepeats, 1u);
+        QCOMPARE(log->count(QStringLiteral("WindowsCapture: no new frame within")), 0);
+
+        fakes.screen->deliver(8);
+        QCOMPARE(tick(nullptr, nullptr, 20), 8);
+        QCOMPARE(fakes.screen->requests, requests + 1);
+        const WgcState::Counters counters = threadWgcState().counters();
+        QCOMPARE(counters.grabs, 2u);
+        QVERIFY(counters.grabMsMax >= 15);
+
+        QCOMPARE(tick(), 8); // nothing for 500 ms: the grab is lost
+        QCOMPARE(log->count(QStringLiteral("WindowsCapture: no new frame within 500 ms; repeating the last frame")), 1);
+        QCOMPARE(tick(nullptr, nullptr, 20), 8);
+        QCOMPARE(fakes.screen->requests, requests + 2);
     }
 
     // A producer that never rewrites a held buffer: its frame of the record size goes to the encoder as it is, the

@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
 #include <QtTest>
 
@@ -158,6 +159,22 @@ private slots:
         settings->setCaptureSaveFolder(setting);
         RecordingManager manager(settings.get());
         QCOMPARE(manager.recordingFolder(), expected);
+    }
+
+    // The frames are paced and written on the recording's own thread: a GUI thread that is busy for a while (a long
+    // frame of the overlay, a slow event) costs the recording no frame time.
+    void framesGoOnWhileTheGuiThreadIsBusy()
+    {
+        auto manager = makeManager();
+        manager->start();
+        QVERIFY(waitForState(manager.get(), RecordingManager::Recording));
+        QTRY_VERIFY_WITH_TIMEOUT(fakes.sink->frameCount() >= 3, 10000);
+        const int before = fakes.sink->frameCount();
+        QThread::msleep(700); // the GUI thread busy
+        const int during = fakes.sink->frameCount() - before;
+        QVERIFY2(during >= 7, qPrintable(QString::number(during)));
+        manager->stop();
+        QVERIFY(waitForState(manager.get(), RecordingManager::Idle, 20000));
     }
 
     // A whole recording: the manifest marks it while it runs; afterwards the final files exist, and the

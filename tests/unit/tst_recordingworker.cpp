@@ -341,6 +341,31 @@ private slots:
         QCOMPARE(worker->writtenFrames(), 1u);
     }
 
+    // A grab that is late for its frame time (a busy X server) costs that frame time a repeat of the last frame,
+    // not the frame times after it: the tick waits for it only until the next frame time is due, and the late frame
+    // is taken by the next tick.
+    void lateGrabRepeatsTheLastFrame()
+    {
+        auto worker = startedWorker(trackPath());
+        QVERIFY(worker);
+        tickAt(worker.get(), 0);
+        fakes.clock->nowMs = 1000 + 34; // frame 1; frame 2 is due at 67 ms
+        QElapsedTimer waited;
+        waited.start();
+        worker->captureFrame();
+        QVERIFY(waited.elapsed() < 450);
+        QCOMPARE(worker->writtenFrames(), 2u);
+        QCOMPARE(worker->droppedFrames(), 0u);
+        QCOMPARE(fakes.sink->shades.size(), 2);
+        QCOMPARE(fakes.sink->shades.at(1), fakes.sink->shades.at(0));
+        tickAt(worker.get(), 67);
+        QCOMPARE(worker->writtenFrames(), 3u);
+        QVERIFY(fakes.sink->shades.at(2) != fakes.sink->shades.at(0));
+        QCOMPARE(fakes.sink->times, (QList<qint64> { 0, 340000, 670000 }));
+        worker->stop();
+        QCOMPARE(trackRecords().size(), 4); // the header and one record per frame
+    }
+
     // A failing tick reports, and the next one tries again: only a stop ends the recording.
     void failingTicksReportEveryTime()
     {
@@ -389,6 +414,8 @@ private slots:
                     .first()
                     .startsWith(QStringLiteral("RecordingWorker stats: captured 2 written 2 dropped 5 avgCaptureMs")));
         QCOMPARE(fakes.screen->isRunning(), false);
+        // Frame times lost on the way are told with their count.
+        QCOMPARE(log->count(QStringLiteral("RecordingWorker: dropped 5 of 7 frame times")), 1);
     }
 };
 

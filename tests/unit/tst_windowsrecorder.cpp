@@ -5,9 +5,11 @@
 #include "platform/ffmpeg/ffmpegvideosink.h"
 #include "platform/windows/windowsrecorder.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <csignal>
@@ -83,6 +85,17 @@ QList<int> meanLumaPerFrame(const QString &path, const QSize &size)
         means.append(int(sum / pixels));
     }
     return means;
+}
+
+// Writes a frame through the recorder once the sink has taken the last picture, as a real-time recording finds it
+// a frame time later; written at once, a new picture would go as a repeat of the last one (the encoder is behind).
+bool writeInTime(WindowsRecorder &recorder, const FfmpegVideoSink *sink, const ScreenFramePtr &frame, const QSize &size,
+                 qint64 timestampMs)
+{
+    QDeadlineTimer deadline(20000);
+    while (!frame->repeatsPrevious && !sink->readyForNewFrame() && !deadline.hasExpired())
+        QThread::msleep(1);
+    return recorder.writeD3DFrame(frame, size, timestampMs);
 }
 
 }
@@ -182,6 +195,30 @@ private slots:
         for (qint64 t : { 0, 0, 33, 20 })
             QVERIFY(recorder->writeD3DFrame(frame, QSize(64, 64), t));
         QCOMPARE(fakes.sink->times, (QList<qint64> { 0, 10000, 330000, 340000 }));
+    }
+
+    // An encoder that is behind gets the previous picture again instead of a new one, so the writer does not wait
+    // for it and no frame time is lost; the first frame always goes as it is, and the repeats are counted and
+    // logged when the file is finished.
+    void behindEncoderGetsRepeats()
+    {
+        LogCapture log;
+        auto recorder = makeRecorder();
+        QVERIFY(recorder->start(QStringLiteral("/dev/null"), QSize(64, 64), 30, 1));
+        fakes.sink->behind = true;
+        QVERIFY(recorder->writeD3DFrame(ScreenFrameBuffer::allocate(QSize(64, 64)), QSize(64, 64), 0));
+        QVERIFY(recorder->writeD3DFrame(ScreenFrameBuffer::allocate(QSize(64, 64)), QSize(64, 64), 33));
+        QVERIFY(recorder->writeD3DFrame(ScreenFrameBuffer::allocate(QSize(64, 64)), QSize(64, 64), 67));
+        fakes.sink->behind = false;
+        QVERIFY(recorder->writeD3DFrame(ScreenFrameBuffer::allocate(QSize(64, 64)), QSize(64, 64), 100));
+        QCOMPARE(fakes.sink->repeats, (QList<bool> { false, true, true, false }));
+        QCOMPARE(fakes.sink->times, (QList<qint64> { 0, 330000, 670000, 1000000 }));
+        QCOMPARE(recorder->catchUpRepeats(), 2u);
+        QVERIFY(recorder->finalize());
+        QCOMPARE(log.matching(QStringLiteral("WindowsRecorder session stats:")).size(), 1);
+        QVERIFY(log.matching(QStringLiteral("WindowsRecorder session stats:"))
+                    .first()
+                    .endsWith(QStringLiteral("catchUpRepeats 2")));
     }
 
     void refusals()
@@ -330,10 +367,12 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("clip.mp4"));
         {
-            WindowsRecorder recorder(std::make_unique<FfmpegVideoSink>());
+            auto ownedSink = std::make_unique<FfmpegVideoSink>();
+            const FfmpegVideoSink *sink = ownedSink.get();
+            WindowsRecorder recorder(std::move(ownedSink));
             QVERIFY2(recorder.start(path, QSize(320, 180), 30, quality), qPrintable(recorder.lastError()));
             for (int i = 0; i < 60; ++i)
-                QVERIFY2(recorder.writeD3DFrame(frameOf(QSize(320, 180), i), QSize(320, 180), 40 + i * 33 + (i % 3)),
+                QVERIFY2(writeInTime(recorder, sink, frameOf(QSize(320, 180), i), QSize(320, 180), 40 + i * 33 + (i % 3)),
                          qPrintable(recorder.lastError()));
             QVERIFY2(recorder.finalize(), qPrintable(recorder.lastError()));
         }
@@ -372,12 +411,14 @@ private slots:
         const int movingFrames = 90;
         int bitrate = 0;
         {
-            WindowsRecorder recorder(std::make_unique<FfmpegVideoSink>());
+            auto ownedSink = std::make_unique<FfmpegVideoSink>();
+            const FfmpegVideoSink *sink = ownedSink.get();
+            WindowsRecorder recorder(std::move(ownedSink));
             QVERIFY2(recorder.start(path, size, 30, quality), qPrintable(recorder.lastError()));
             bitrate = recorder.bitrate();
             const ScreenFramePtr still = frameOf(size, 0);
             for (int i = 0; i < stillFrames + movingFrames; ++i)
-                QVERIFY2(recorder.writeD3DFrame(i < stillFrames ? still : frameOf(size, i), size, i * 1000 / 30),
+                QVERIFY2(writeInTime(recorder, sink, i < stillFrames ? still : frameOf(size, i), size, i * 1000 / 30),
                          qPrintable(recorder.lastError()));
             QVERIFY2(recorder.finalize(), qPrintable(recorder.lastError()));
         }
@@ -424,10 +465,12 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("times.mp4"));
         const QSize size(320, 180);
         {
-            WindowsRecorder recorder(std::make_unique<FfmpegVideoSink>());
+            auto ownedSink = std::make_unique<FfmpegVideoSink>();
+            const FfmpegVideoSink *sink = ownedSink.get();
+            WindowsRecorder recorder(std::move(ownedSink));
             QVERIFY2(recorder.start(path, size, 30, 1), qPrintable(recorder.lastError()));
             for (int i = 0; i < timesMs.size(); ++i)
-                QVERIFY2(recorder.writeD3DFrame(frameOf(size, i), size, timesMs.at(i)),
+                QVERIFY2(writeInTime(recorder, sink, frameOf(size, i), size, timesMs.at(i)),
                          qPrintable(recorder.lastError()));
             QVERIFY2(recorder.finalize(), qPrintable(recorder.lastError()));
         }
@@ -463,15 +506,18 @@ private slots:
         const QSize size(64, 48);
         const auto flat = [&](uchar shade) { return flatFrame(size, shade); };
         {
-            WindowsRecorder recorder(std::make_unique<FfmpegVideoSink>());
+            auto ownedSink = std::make_unique<FfmpegVideoSink>();
+            const FfmpegVideoSink *sink = ownedSink.get();
+            WindowsRecorder recorder(std::move(ownedSink));
             QVERIFY2(recorder.start(path, size, 30, 1), qPrintable(recorder.lastError()));
-            QVERIFY(!recorder.writeD3DFrame(ScreenFrameBuffer::repeatOfPrevious(size), size, 0));
+            QVERIFY(!writeInTime(recorder, sink, ScreenFrameBuffer::repeatOfPrevious(size), size, 0));
             QCOMPARE(recorder.lastError(), QStringLiteral("Invalid X11 frame."));
             const QList<ScreenFramePtr> frames { flat(40), ScreenFrameBuffer::repeatOfPrevious(size),
                                                  ScreenFrameBuffer::repeatOfPrevious(size), flat(220),
                                                  ScreenFrameBuffer::repeatOfPrevious(size) };
             for (int i = 0; i < frames.size(); ++i)
-                QVERIFY2(recorder.writeD3DFrame(frames.at(i), size, i * 34), qPrintable(recorder.lastError()));
+                QVERIFY2(writeInTime(recorder, sink, frames.at(i), size, i * 34), qPrintable(recorder.lastError()));
+            QCOMPARE(recorder.catchUpRepeats(), 0u);
             QVERIFY2(recorder.finalize(), qPrintable(recorder.lastError()));
         }
         // Read back as full-range grey: the shades come back.
@@ -532,6 +578,37 @@ private slots:
                      qPrintable(QStringLiteral("frame %1 has mean luma %2").arg(i).arg(means.at(i))));
     }
 
+    // The FFmpeg sink tells when a new picture would wait: while its one converted buffer is still queued for the
+    // encoder. A repeat is still taken then, and every frame time of the file keeps its frame.
+    void ffmpegSinkTellsWhenItIsBehind()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("behind.mp4"));
+        const QSize size(320, 180);
+        {
+            FfmpegVideoSink sink;
+            VideoSinkSettings settings;
+            settings.path = path;
+            settings.frameSize = size;
+            settings.bitrate = 2000000;
+            QString error;
+            QVERIFY2(sink.begin(settings, &error), qPrintable(error));
+            QVERIFY(sink.readyForNewFrame());
+            QVERIFY2(sink.writeFrame(flatFrame(size, 60), 0, 0, &error), qPrintable(error));
+            // Written at once: the picture is queued or being encoded, so the next one would wait.
+            for (int i = 1; i < 12; ++i) {
+                const bool ready = sink.readyForNewFrame();
+                const ScreenFramePtr frame = ready ? flatFrame(size, 180) : ScreenFrameBuffer::repeatOfPrevious(size);
+                QVERIFY2(sink.writeFrame(frame, qint64(i) * 10000000 / 30, 0, &error), qPrintable(error));
+                QVERIFY(sink.convertedFrameBuffers() <= 1);
+            }
+            QVERIFY2(sink.finish(&error), qPrintable(error));
+        }
+        const QList<int> means = meanLumaPerFrame(path, size);
+        QCOMPARE(means.size(), 12);
+        QVERIFY(qAbs(means.first() - 60) <= 6);
+    }
+
     // A file that cannot grow (a full disk) fails the write, and what was written before still plays.
     void ffmpegSinkCutsBackOnAFullDisk()
     {
@@ -546,10 +623,12 @@ private slots:
         QString failure;
         int written = 0;
         {
-            WindowsRecorder recorder(std::make_unique<FfmpegVideoSink>());
+            auto ownedSink = std::make_unique<FfmpegVideoSink>();
+            const FfmpegVideoSink *sink = ownedSink.get();
+            WindowsRecorder recorder(std::move(ownedSink));
             QVERIFY(recorder.start(path, QSize(640, 360), 30, 2));
             for (int i = 0; i < 600 && failure.isEmpty(); ++i) {
-                if (recorder.writeD3DFrame(frameOf(QSize(640, 360), i), QSize(640, 360), i * 33))
+                if (writeInTime(recorder, sink, frameOf(QSize(640, 360), i), QSize(640, 360), i * 33))
                     ++written;
                 else
                     failure = recorder.lastError();

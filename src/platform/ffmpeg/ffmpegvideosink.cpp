@@ -12,6 +12,7 @@ extern "C" {
 }
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <fcntl.h>
 #include <mutex>
@@ -195,16 +196,21 @@ bool FfmpegVideoSink::writeFrame(const ScreenFramePtr &frame, qint64 time100ns, 
     AVFrame *converted = nullptr;
     {
         std::unique_lock<std::mutex> lock(m_queueMutex);
+        const auto waitStart = std::chrono::steady_clock::now();
         // An encoder that falls behind holds the recording back rather than piling up frames: a new frame waits
         // for a converted frame buffer that the encoder no longer reads.
         m_queueCv.wait(lock, [&] {
             if (!m_brokenError.isEmpty())
                 return true;
-            if (int(m_queue.size()) >= MaxQueuedFrames)
-                return false;
-            return frame->repeatsPrevious || !m_freeFrames.empty() || int(m_frames.size()) < m_maxConverted
-                || (m_lastConverted && m_frameUses[m_lastConverted] == 1);
+            if (frame->repeatsPrevious)
+                return int(m_queue.size()) < MaxQueuedRepeats;
+            return newFrameFitsLocked();
         });
+        const qint64 waitedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - waitStart)
+                                    .count();
+        m_stats.encoderWaitMsTotal += waitedMs;
+        m_stats.encoderWaitMsMax = qMax(m_stats.encoderWaitMsMax, waitedMs);
         if (!m_brokenError.isEmpty())
             return fail(m_brokenError, error);
         if (frame->repeatsPrevious) {
@@ -280,8 +286,13 @@ void FfmpegVideoSink::encodeLoop()
             m_encoding = true;
         }
         QString error;
+        const auto encodeStart = std::chrono::steady_clock::now();
         const bool ok = encode(queued, &error);
+        const qint64 encodeMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - encodeStart)
+                                    .count();
         std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_stats.encodeMsMax = qMax(m_stats.encodeMsMax, encodeMs);
         dropUseLocked(queued.frame);
         m_encoding = false;
         if (!ok) {
@@ -391,6 +402,24 @@ bool FfmpegVideoSink::finish(QString *error)
     }
     release();
     return failure.isEmpty() || fail(failure, error);
+}
+
+bool FfmpegVideoSink::newFrameFitsLocked() const
+{
+    if (int(m_queue.size()) >= MaxQueuedFrames)
+        return false;
+    if (!m_freeFrames.empty() || int(m_frames.size()) < m_maxConverted)
+        return true;
+    if (!m_lastConverted)
+        return false;
+    const auto uses = m_frameUses.find(m_lastConverted);
+    return uses != m_frameUses.end() && uses->second == 1;
+}
+
+bool FfmpegVideoSink::readyForNewFrame() const
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    return !m_brokenError.isEmpty() || newFrameFitsLocked();
 }
 
 bool FfmpegVideoSink::statistics(VideoSinkStatistics *out) const

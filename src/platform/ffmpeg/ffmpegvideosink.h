@@ -34,6 +34,7 @@ public:
     bool writeFrame(const ScreenFramePtr &frame, qint64 time100ns, qint64 duration100ns, QString *error) override;
     bool finish(QString *error) override;
     bool statistics(VideoSinkStatistics *out) const override;
+    bool readyForNewFrame() const override;
 
     // Converted frame buffers made so far (each a whole frame in memory); at most maxConvertedFrames().
     int convertedFrameBuffers() const { return int(m_frames.size()); }
@@ -54,6 +55,9 @@ public:
     static constexpr int SlowPresetConvertedFrames = 3;
     // Frames waiting for the encoder; a repeat of the last frame (a still screen) takes no buffer of its own.
     static constexpr int MaxQueuedFrames = 2;
+    // Repeats may queue further while the encoder catches up: they hold no picture, and x264 codes them as skipped
+    // blocks in a fraction of a new picture's time.
+    static constexpr int MaxQueuedRepeats = 6;
 
 private:
     struct QueuedFrame {
@@ -66,6 +70,8 @@ private:
     bool fail(const QString &error, QString *out);
     void cutBackToLastFragment();
     void release();
+    // A new picture can be converted and queued without waiting. Called with m_queueMutex held.
+    bool newFrameFitsLocked() const;
     // Frees a converted frame once neither the queue, the encoder nor the kept last frame uses it.
     void dropUseLocked(AVFrame *frame);
 

@@ -125,10 +125,10 @@ WgcState *readyCapture(const QRect &captureRect, bool hasConsumer, const char *n
 
 }
 
-bool captureD3DFrame(const QRect &captureRect, const D3DFrameConsumer &consumer, QString *error)
+bool captureD3DFrame(const QRect &captureRect, const D3DFrameConsumer &consumer, QString *error, int waitMs)
 {
     WgcState *state = readyCapture(captureRect, bool(consumer), "No X11 frame consumer provided.", error);
-    return state && state->copyD3DFrame(consumer, error);
+    return state && state->copyD3DFrame(consumer, error, waitMs);
 }
 
 void stopCapture()
@@ -258,11 +258,18 @@ bool WgcState::init(const ScreenMonitor &monitor, QString *error)
     return true;
 }
 
+qint64 WgcState::requestAgeMs() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_requestedAt)
+        .count();
+}
+
 void WgcState::requestFrameLocked()
 {
     if (m_frameRequested || !m_producer || !m_session)
         return;
     m_frameRequested = true;
+    m_requestedAt = std::chrono::steady_clock::now();
     m_producer->requestFrame();
 }
 
@@ -317,19 +324,31 @@ bool WgcState::storeFrame(const ScreenFramePtr &frame)
     }
     m_pendingTexture = frame;
     m_pendingDesc = desc;
+    if (m_frameRequested) {
+        const qint64 grabMs = requestAgeMs();
+        ++m_counters.grabs;
+        m_counters.grabMsTotal += grabMs;
+        m_counters.grabMsMax = qMax(m_counters.grabMsMax, grabMs);
+    }
     m_frameRequested = false;
     ++m_counters.received;
     return true;
 }
 
-bool WgcState::waitForFrame(std::unique_lock<std::mutex> &lock, QString *error)
+bool WgcState::waitForFrame(std::unique_lock<std::mutex> &lock, QString *error, int waitMs)
 {
     if (!(m_frameReady && m_pendingTexture)) {
+        // A grab that has not come for FrameWaitMs is lost (it failed): asked for again.
+        if (m_frameRequested && requestAgeMs() >= FrameWaitMs)
+            m_frameRequested = false;
         // Normally the frame was asked for when the last one was taken, and is here already.
         requestFrameLocked();
-        if (!m_frameCv.wait_for(lock, std::chrono::milliseconds(m_hadFrame ? FrameWaitMs : FirstFrameWaitMs),
-                                [this] { return m_frameReady && m_pendingTexture; }))
+        const int limitMs = !m_hadFrame ? FirstFrameWaitMs : (waitMs < 0 ? FrameWaitMs : qMin(waitMs, FrameWaitMs));
+        if (!m_frameCv.wait_for(lock, std::chrono::milliseconds(limitMs),
+                                [this] { return m_frameReady && m_pendingTexture; })
+            && limitMs >= FrameWaitMs)
             m_frameRequested = false; // lost (a failed grab): the next tick asks again
+        // A shorter wait leaves the request standing: the grab is late, not lost, and its frame serves a later tick.
     }
     m_frameReady = false;
     if (!m_pendingTexture) {
@@ -340,14 +359,22 @@ bool WgcState::waitForFrame(std::unique_lock<std::mutex> &lock, QString *error)
     return true;
 }
 
-bool WgcState::copyD3DFrame(const D3DFrameConsumer &consumer, QString *error)
+bool WgcState::copyD3DFrame(const D3DFrameConsumer &consumer, QString *error, int waitMs)
 {
     std::unique_lock<std::mutex> lock(m_frameMutex);
     QString waitError;
     const QSize size = m_recordFrameSize;
-    if (!waitForFrame(lock, &waitError)) {
-        // A still screen may produce no new frame for a while: the recording goes on with the last one.
+    const bool shortWait = waitMs >= 0 && waitMs < FrameWaitMs;
+    if (!waitForFrame(lock, &waitError, waitMs)) {
+        // A still screen may produce no new frame for a while: the recording goes on with the last one. So does a
+        // frame time whose grab is late (a busy X server): its frame comes for a later frame time.
         if (m_lastEncoderTexture && m_lastEncoderTexture->size == size) {
+            if (shortWait && m_frameRequested && requestAgeMs() < FrameWaitMs) {
+                ++m_counters.lateRepeats;
+                const ScreenFramePtr texture = m_lastEncoderTexture;
+                lock.unlock();
+                return consumer(texture, size);
+            }
             ++m_repeatedFrames;
             if (throttledCount(m_repeatedFrames))
                 qInfo() << "X11 capture: no new frame within" << FrameWaitMs << "ms; repeating the last frame"
@@ -461,7 +488,8 @@ void WgcState::logStats()
     qInfo() << "X11 capture statistics:"
             << "received" << c.received << "droppedBeforeWorker" << c.droppedBeforeWorker << "copiedForEncoder"
             << c.copiedForEncoder << "poolAllocations" << c.poolAllocations << "temporaryAllocations"
-            << c.temporaryAllocations << "poolSize" << PoolSize;
+            << c.temporaryAllocations << "poolSize" << PoolSize << "lateRepeats" << c.lateRepeats << "avgGrabMs"
+            << c.grabMsTotal / qMax<qint64>(1, qint64(c.grabs)) << "maxGrabMs" << c.grabMsMax;
 }
 
 WgcState::Counters WgcState::counters() const

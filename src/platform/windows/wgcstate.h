@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -30,8 +31,11 @@ QRect captureRectForScreen(QScreen *screen);
 QRect captureRectForGeometry(const QRect &logicalGeometry, double ratio);
 // Starts (or keeps) the capture of the monitor nearest to the rectangle on the calling thread.
 bool prepareD3DCapture(const QRect &captureRect, QSize *frameSize, QString *error);
-// Waits for the next frame and hands it to the consumer exactly once; returns the consumer's result.
-bool captureD3DFrame(const QRect &captureRect, const D3DFrameConsumer &consumer, QString *error);
+// Waits for the next frame and hands it to the consumer exactly once; returns the consumer's result. Once a frame
+// was taken, the wait lasts at most waitMs (FrameWaitMs when negative) and then the last frame is handed over again:
+// a recording passes the time left until its next frame is due, so a grab that comes late costs that frame time a
+// repeat instead of the frame times after it.
+bool captureD3DFrame(const QRect &captureRect, const D3DFrameConsumer &consumer, QString *error, int waitMs = -1);
 // The read-back path: the pending frame's pixels as they are, without taking the frame (a later call may read it
 // again). The consumer gets the bits, the bytes per row and the size.
 using FrameReadConsumer = std::function<bool(const uchar *bits, int bytesPerLine, const QSize &size)>;
@@ -64,6 +68,12 @@ public:
         quint64 copiedForEncoder = 0;
         quint64 poolAllocations = 0;
         quint64 temporaryAllocations = 0;
+        // Frame times that got the last frame again because the grab asked for them had not come within their wait.
+        quint64 lateRepeats = 0;
+        // From asking the producer for a frame to its arrival: the X server's share of each frame.
+        quint64 grabs = 0;
+        qint64 grabMsTotal = 0;
+        qint64 grabMsMax = 0;
     };
 
     WgcState() = default;
@@ -74,8 +84,9 @@ public:
     bool init(const ScreenMonitor &monitor, QString *error);
     void reset();
     bool storeFrame(const ScreenFramePtr &frame);
-    bool waitForFrame(std::unique_lock<std::mutex> &lock, QString *error);
-    bool copyD3DFrame(const D3DFrameConsumer &consumer, QString *error);
+    // waitMs < 0: FrameWaitMs (FirstFrameWaitMs before the first frame, whatever is asked).
+    bool waitForFrame(std::unique_lock<std::mutex> &lock, QString *error, int waitMs = -1);
+    bool copyD3DFrame(const D3DFrameConsumer &consumer, QString *error, int waitMs = -1);
     ScreenFramePtr acquireEncoderTexture(const TextureDesc &desc);
     bool handOverPendingFrame(std::unique_lock<std::mutex> &lock, const D3DFrameConsumer &consumer);
     void logStats();
@@ -85,6 +96,8 @@ public:
     // Asks the producer for the next frame unless one is on its way already (an extra one would be dropped).
     // Called with frameMutex held.
     void requestFrameLocked();
+    // Milliseconds since the producer was last asked for a frame. Called with frameMutex held.
+    qint64 requestAgeMs() const;
 
     // Finds the monitor nearest to the rectangle and makes sure its capture runs.
     bool ensureCapture(const QRect &captureRect, QRect *monitorRect, QString *error);
@@ -122,6 +135,7 @@ private:
     quint64 m_repeatedFrames = 0;
     bool m_hadFrame = false; // a frame was taken since the capture started
     bool m_frameRequested = false; // a frame was asked of the producer and has not come yet
+    std::chrono::steady_clock::time_point m_requestedAt;
     bool m_frameReady = false;
     bool m_stopping = false;
 };

@@ -22,6 +22,7 @@ struct WindowsRecorderPrivate {
     bool started = false;
     bool firstFrameLogged = false;
     quint64 samplesSubmitted = 0;
+    quint64 catchUpRepeats = 0; // frames that went as repeats of the previous one while the encoder was behind
     quint64 writeFailures = 0;
     qint64 lastSampleTime = -1;
 };
@@ -74,6 +75,10 @@ int WindowsRecorder::keyframeSpacing() const
 int WindowsRecorder::qualityPreset() const
 {
     return d->qualityPreset;
+}
+quint64 WindowsRecorder::catchUpRepeats() const
+{
+    return d->catchUpRepeats;
 }
 
 bool WindowsRecorder::fail(const QString &error)
@@ -185,8 +190,16 @@ bool WindowsRecorder::writeD3DFrame(const ScreenFramePtr &texture, const QSize &
         time = d->lastSampleTime + 10000;
     d->lastSampleTime = time;
     const qint64 duration = 10000000 / d->fps;
+    // An encoder that falls behind (a busy machine) gets the previous picture again in place of a new one: it codes
+    // that much faster and catches up, and the frame time keeps a frame instead of holding the recording back until
+    // frame times are lost.
+    ScreenFramePtr frame = texture;
+    if (!texture->repeatsPrevious && d->samplesSubmitted > 0 && !d->sink->readyForNewFrame()) {
+        frame = ScreenFrameBuffer::repeatOfPrevious(size);
+        ++d->catchUpRepeats;
+    }
     QString error;
-    if (!d->sink->writeFrame(texture, time, duration, &error)) {
+    if (!d->sink->writeFrame(frame, time, duration, &error)) {
         ++d->writeFailures;
         qWarning() << "H.264 writer (x264):" << error << "timestampMs" << timestampMs << "submitted"
                    << d->samplesSubmitted;
@@ -205,10 +218,11 @@ bool WindowsRecorder::finalize()
         qInfo() << "H.264 writer (x264) encoder statistics:"
                 << "samplesReceived" << stats.framesReceived << "samplesEncoded" << stats.framesEncoded
                 << "samplesProcessed" << stats.packetsWritten << "queuedBytes" << stats.bytesQueued << "processedBytes"
-                << stats.bytesWritten;
+                << stats.bytesWritten << "encoderWaitMs" << stats.encoderWaitMsTotal << "maxEncoderWaitMs"
+                << stats.encoderWaitMsMax << "maxEncodeMs" << stats.encodeMsMax;
     qInfo() << "H.264 writer (x264) session statistics:"
             << "samplesSubmitted" << d->samplesSubmitted << "writeFailures" << d->writeFailures << "frameInput"
-            << d->d3dInput;
+            << d->d3dInput << "catchUpRepeats" << d->catchUpRepeats;
     bool ok = true;
     QString error;
     if (d->started) {

@@ -39,6 +39,8 @@ public:
     int profile() const;
     int keyframeSpacing() const;
     int qualityPreset() const;
+    // Frames written as repeats of the previous one because the encoder was behind.
+    quint64 catchUpRepeats() const;
 
 private:
     bool open(const QString &outputPath, const QSize &frameSize, int fps, int quality, bool frameInput);

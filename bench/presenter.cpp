@@ -1,0 +1,342 @@
+// Memory over a talk on the virtual desktop: the program (recording switched on, screenshots copied to the
+// clipboard) is used as a presenter uses it for the given minutes (10 by default): the tools switched through
+// their hotkeys every few seconds, strokes drawn with the drawing tools (XTEST drags) and cleared every 20 s, a
+// screenshot every 30 s, one recording of the control display from the toolbar's record menu (2 minutes, or a fifth
+// of a shorter run), and near the end 5,000 strokes drawn in one go and cleared. Resident memory is printed every
+// 10 s beside the empty three-window program's (bench/emptywindows), then the goals, each beside its reference:
+//  - after the recording ends, within 60 MiB of where it was just before it began;
+//  - the recording's peak at most ffmpeg's peak for the same job (x11grab, the same x264 settings, measured here for
+//    the same length) plus the program's resident memory before the recording;
+//  - after the 5,000 strokes and their clear, within 60 MiB of where it was before them (the undo history still
+//    holds the strokes: it keeps every step since start-up).
+// Repeat it three times for min/median/max (each run prints one line of figures at its end).
+//   scripts/virtual-desktop.sh build/bench/presenter [minutes] [path of the quorvel program]
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+namespace {
+
+double residentMiB(qint64 pid, const char *field = "VmRSS:")
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (pid <= 0 || !status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+bool waitForLog(const QString &path, const QByteArray &text, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        QFile log(path);
+        if (log.open(QIODevice::ReadOnly) && log.readAll().contains(text))
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+void key(const char *combo)
+{
+    QProcess::execute(QStringLiteral("xdotool"), { QStringLiteral("key"), QString::fromLatin1(combo) });
+}
+
+// The presenter's hand: pointer moves and button presses through XTEST.
+class Hand
+{
+public:
+    Hand()
+    {
+        m_c = xcb_connect(nullptr, nullptr);
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
+    }
+    ~Hand() { xcb_disconnect(m_c); }
+    void move(int x, int y)
+    {
+        xcb_test_fake_input(m_c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, int16_t(x), int16_t(y), 0);
+        xcb_flush(m_c);
+    }
+    void button(bool down)
+    {
+        xcb_test_fake_input(m_c, down ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, m_root, 0, 0, 0);
+        xcb_flush(m_c);
+    }
+    // A short stroke of a few points around (x, y); pauseMs between the events lets the program see each one.
+    void stroke(int x, int y, int pauseMs)
+    {
+        move(x, y);
+        QThread::msleep(quint64(pauseMs));
+        button(true);
+        for (int i = 1; i <= 4; ++i) {
+            QThread::msleep(quint64(pauseMs));
+            move(x + i * 12, y + (i % 2) * 10);
+        }
+        QThread::msleep(quint64(pauseMs));
+        button(false);
+    }
+    void sync() { free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
+    // Pixels of the pen's red in a part of the composited screen: that the strokes were drawn at all.
+    int redPixels(int x, int y, int width, int height)
+    {
+        xcb_get_image_reply_t *reply = xcb_get_image_reply(
+            m_c,
+            xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, int16_t(x), int16_t(y), uint16_t(width),
+                          uint16_t(height), ~0u),
+            nullptr);
+        if (!reply)
+            return -1;
+        const uint8_t *data = xcb_get_image_data(reply);
+        const int length = xcb_get_image_data_length(reply);
+        int count = 0;
+        for (int i = 0; i + 3 < length; i += 4)
+            count += data[i + 2] > 200 && data[i + 1] < 130 && data[i] < 130;
+        free(reply);
+        return count;
+    }
+
+private:
+    xcb_connection_t *m_c = nullptr;
+    xcb_window_t m_root = 0;
+};
+
+// ffmpeg's peak memory for the same recording job (the recording tool's reference).
+double ffmpegPeakMiB(int seconds, const QString &folder)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 { QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                   QStringLiteral("x11grab"), QStringLiteral("-framerate"), QStringLiteral("30"),
+                   QStringLiteral("-video_size"), QStringLiteral("1920x1080"), QStringLiteral("-i"),
+                   qEnvironmentVariable("DISPLAY"), QStringLiteral("-t"), QString::number(seconds),
+                   QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+                   QStringLiteral("veryfast"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                   QStringLiteral("-profile:v"), QStringLiteral("main"), QStringLiteral("-b:v"),
+                   QStringLiteral("3500k"), QStringLiteral("-maxrate"), QStringLiteral("5250k"),
+                   QStringLiteral("-bufsize"), QStringLiteral("7000k"), QStringLiteral("-bf"), QStringLiteral("0"),
+                   QStringLiteral("-g"), QStringLiteral("60"), folder + QStringLiteral("/ffmpeg.mp4") });
+    if (!ffmpeg.waitForStarted(5000))
+        return -1;
+    double peak = 0;
+    while (!ffmpeg.waitForFinished(200))
+        peak = std::max(peak, residentMiB(ffmpeg.processId(), "VmHWM:"));
+    return peak;
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const double minutes = argc > 1 ? std::max(1.0, atof(argv[1])) : 10.0;
+    QString program = argc > 2 ? QString::fromLocal8Bit(argv[2]) : qEnvironmentVariable("QUORVEL_BIN");
+    const QString binDir = QCoreApplication::applicationDirPath();
+    if (program.isEmpty())
+        program = binDir + QStringLiteral("/../quorvel");
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "presenter: needs an X display (run it inside scripts/virtual-desktop.sh)\n");
+        return 2;
+    }
+    const int total = int(minutes * 60);
+    const int recordAt = total / 5;
+    const int recordFor = std::min(120, total / 5);
+    const int stormAt = total * 3 / 5;
+
+    QTemporaryDir home;
+    // QUORVEL_BENCH_KEEP=1 keeps the program's home (its log, captures and settings) for a look afterwards.
+    home.setAutoRemove(qEnvironmentVariableIntValue("QUORVEL_BENCH_KEEP") != 1);
+    std::printf("presenter: the program's home is %s\n", qPrintable(home.path()));
+    const QString captures = home.filePath(QStringLiteral("captures"));
+    QDir().mkpath(home.filePath(QStringLiteral("config/OndrelStudio")));
+    QFile settings(home.filePath(QStringLiteral("config/OndrelStudio/Quorvel.conf")));
+    if (!settings.open(QIODevice::WriteOnly)
+        || settings.write(QByteArray("[general]\nfirstRunDone=true\nconfirmQuit=false\n[capture]\nsaveFolder=")
+                          + QFile::encodeName(captures) + "\nimageFormat=png\ncopyToClipboard=true\n")
+            < 0) {
+        std::fprintf(stderr, "presenter: cannot write the settings file\n");
+        return 1;
+    }
+    settings.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    QDir(home.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("QUORVEL_ENABLE_RECORDING"), QStringLiteral("1"));
+    const QString log = home.filePath(QStringLiteral("data/OndrelStudio/Quorvel/quorvel.log"));
+
+    QProcess peer;
+    peer.start(binDir + QStringLiteral("/emptywindows"), {});
+    QProcess quorvel;
+    quorvel.setProcessEnvironment(env);
+    quorvel.start(program, {});
+    if (!quorvel.waitForStarted(10000) || !waitForLog(log, "Quorvel started.", 30000)) {
+        std::fprintf(stderr, "presenter: %s did not start\n", qPrintable(program));
+        return 1;
+    }
+    QThread::sleep(3);
+    const qint64 pid = quorvel.processId();
+
+    // Recordings are started and stopped from the toolbar by the end-to-end helpers (bench/record_toolbar.py).
+    const auto toolbarRecording = [&](const char *action) {
+        QProcess driver;
+        QProcessEnvironment driverEnv = QProcessEnvironment::systemEnvironment();
+        driverEnv.insert(QStringLiteral("QUORVEL_SOURCE_DIR"), QStringLiteral(QUORVEL_SOURCE_DIR));
+        driverEnv.insert(QStringLiteral("QUORVEL_BUILD_DIR"), binDir + QStringLiteral("/.."));
+        driver.setProcessEnvironment(driverEnv);
+        driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        driver.start(QStringLiteral("python3"), { QStringLiteral(QUORVEL_SOURCE_DIR "/bench/record_toolbar.py"),
+                                                  QString::fromLatin1(action), QString::number(pid), captures });
+        driver.waitForFinished(300000);
+        const QByteArray out = driver.readAllStandardOutput();
+        if (!out.contains("STARTED") && !out.contains("SAVED"))
+            std::fprintf(stderr, "presenter: the recording's %s from the toolbar failed\n", action);
+    };
+
+    Hand hand;
+    std::printf("presenter: %.1f min; recording at %d s for %d s; 5,000 strokes at %d s\n", minutes, recordAt,
+                recordFor, stormAt);
+    std::printf("%6s  %-28s %12s %14s\n", "t s", "phase", "Quorvel MiB", "emptywindows");
+    const char *tools[] = { "alt+3", "alt+4", "alt+5", "alt+6", "alt+7", "alt+2", "alt+1" };
+    QElapsedTimer clock;
+    clock.start();
+    QString phase = QStringLiteral("tools, strokes, screenshots");
+    int nextPrint = 0, nextTool = 0, nextClear = 20, nextShot = 30, toolIndex = 0, screenshots = 0;
+    double beforeRecording = -1, recordingPeak = 0, afterRecording = -1, beforeStorm = -1, afterStorm = -1,
+           afterClear = -1;
+    bool recorded = false, stormed = false;
+    const auto sample = [&](int now) {
+        const double rss = residentMiB(pid);
+        if (phase.startsWith(QLatin1String("recording")))
+            recordingPeak = std::max(recordingPeak, rss);
+        if (now >= nextPrint) {
+            std::printf("%6d  %-28s %12.1f %14.1f\n", now, qPrintable(phase), rss, residentMiB(peer.processId()));
+            std::fflush(stdout);
+            nextPrint += 10;
+        }
+        return rss;
+    };
+    while (clock.elapsed() < total * 1000LL && quorvel.state() == QProcess::Running) {
+        const int now = int(clock.elapsed() / 1000);
+        sample(now);
+        if (!recorded && now >= recordAt) {
+            key("alt+1");
+            QThread::sleep(3);
+            beforeRecording = residentMiB(pid);
+            phase = QStringLiteral("recording");
+            toolbarRecording("start");
+            QElapsedTimer recording;
+            recording.start();
+            while (recording.elapsed() < recordFor * 1000LL) {
+                sample(int(clock.elapsed() / 1000));
+                QThread::msleep(500);
+            }
+            toolbarRecording("stop");
+            phase = QStringLiteral("recording saved");
+            QThread::sleep(10);
+            afterRecording = residentMiB(pid);
+            recorded = true;
+            phase = QStringLiteral("tools, strokes, screenshots");
+            continue;
+        }
+        if (!stormed && now >= stormAt) {
+            key("alt+1");
+            QThread::sleep(5);
+            beforeStorm = residentMiB(pid);
+            phase = QStringLiteral("5,000 strokes");
+            key("alt+3");
+            QThread::msleep(500);
+            for (int i = 0; i < 5000; ++i) {
+                hand.stroke(200 + (i * 37) % 1400, 200 + (i * 53) % 700, 1);
+                if (i % 50 == 49) {
+                    hand.sync();
+                    sample(int(clock.elapsed() / 1000));
+                }
+            }
+            hand.sync();
+            QThread::sleep(5);
+            afterStorm = residentMiB(pid);
+            std::printf("        5,000 strokes drawn: %d red pixels on the screen\n", hand.redPixels(200, 200, 1500, 760));
+            key("ctrl+shift+k");
+            key("alt+1");
+            phase = QStringLiteral("strokes cleared");
+            QThread::sleep(10);
+            afterClear = residentMiB(pid);
+            stormed = true;
+            phase = QStringLiteral("tools, strokes, screenshots");
+            continue;
+        }
+        if (now >= nextTool) {
+            const char *tool = tools[toolIndex++ % 7];
+            key(tool);
+            if (qstrcmp(tool, "alt+2") != 0 && qstrcmp(tool, "alt+1") != 0)
+                for (int s = 0; s < 3; ++s)
+                    hand.stroke(300 + 300 * s, 300 + 40 * (toolIndex % 8), 15);
+            nextTool = now + 3;
+        }
+        if (now >= nextClear) {
+            key("ctrl+shift+k");
+            nextClear = now + 20;
+        }
+        if (now >= nextShot) {
+            key("ctrl+shift+s");
+            ++screenshots;
+            nextShot = now + 30;
+        }
+        QThread::msleep(200);
+    }
+    const double endRss = residentMiB(pid);
+    const double peakOfProgram = residentMiB(pid, "VmHWM:");
+    key("ctrl+shift+q");
+    if (!quorvel.waitForFinished(20000)) {
+        quorvel.kill();
+        quorvel.waitForFinished();
+    }
+    peer.kill();
+    peer.waitForFinished();
+
+    QTemporaryDir ffmpegFolder;
+    const double ffmpegPeak = recorded ? ffmpegPeakMiB(recordFor, ffmpegFolder.path()) : -1;
+    std::printf("\nscreenshots %d; at the end %.1f MiB (peak of the whole run %.1f MiB)\n", screenshots, endRss,
+                peakOfProgram);
+    std::printf("recording: before %.1f MiB, peak %.1f MiB, 10 s after %.1f MiB (%+.1f); ffmpeg's peak for %d s "
+                "%.1f MiB\n",
+                beforeRecording, recordingPeak, afterRecording, afterRecording - beforeRecording, recordFor,
+                ffmpegPeak);
+    std::printf("5,000 strokes: before %.1f MiB, drawn %.1f MiB, 10 s after the clear %.1f MiB (%+.1f)\n",
+                beforeStorm, afterStorm, afterClear, afterClear - beforeStorm);
+    const bool backAfterRecording = recorded && afterRecording - beforeRecording <= 60;
+    const bool recordingPeakOk = recorded && recordingPeak <= ffmpegPeak + beforeRecording;
+    const bool backAfterClear = stormed && afterClear - beforeStorm <= 60;
+    std::printf("goal back within 60 MiB after the recording: %s; goal recording peak <= ffmpeg's peak + the "
+                "program before it: %s; goal within 60 MiB after 5,000 strokes and a clear: %s\n",
+                backAfterRecording ? "met" : "missed", recordingPeakOk ? "met" : "missed",
+                backAfterClear ? "met" : "missed");
+    std::printf("RESULT before-rec %.1f peak-rec %.1f after-rec %.1f ffmpeg-peak %.1f before-strokes %.1f "
+                "after-clear %.1f end %.1f\n",
+                beforeRecording, recordingPeak, afterRecording, ffmpegPeak, beforeStorm, afterClear, endRss);
+    return backAfterRecording && recordingPeakOk && backAfterClear ? 0 : 1;
+}

@@ -1,0 +1,128 @@
+"""One recording made the way a presenter makes it, for bench/record: the program runs with recording switched on,
+the spotlight is chosen by its hotkey and follows the pointer (moved by the caller), the recording is started from
+the toolbar's record menu and stopped with the slot's stop square after the given seconds. Prints
+
+    RESIDENT <kB>        the program's resident memory just before the recording started
+    STOPPING             a second before the stop square is clicked (the pointer must rest by then)
+    PEAK <kB>            its peak resident memory (VmHWM) when the recording had ended
+    CPU <s>              the program's CPU seconds from the start of the recording to its end
+    RESULT saved <path>  or RESULT failed <why>
+    STATS <line>         the worker's and the frame source's statistics lines from the log
+
+With "start PID FOLDER" or "stop PID FOLDER" in place of the seconds it only starts or stops a recording of a program
+that runs already (bench/presenter), over a white window of its own, and prints "STARTED" or "SAVED".
+
+Needs QUORVEL_BIN, QUORVEL_SOURCE_DIR and QUORVEL_BUILD_DIR (the e2e helpers read them); runs on the virtual desktop.
+    python3 bench/record_toolbar.py SECONDS HOME
+"""
+import os
+import sys
+import time
+import types
+
+sys.path.insert(0, os.path.join(os.environ.get("QUORVEL_SOURCE_DIR", ""), "tests", "e2e"))
+from quorvel_e2e import Probe, Quorvel, click_at, key, wait_until, xdotool  # noqa: E402
+from test_toolbar import BELOW, WHITE, click_control, settings  # noqa: E402
+from test_toolbar_record import slot  # noqa: E402
+
+
+def status_kb(pid, field):
+    with open(f"/proc/{pid}/status", encoding="ascii") as f:
+        for line in f:
+            if line.startswith(field + ":"):
+                return int(line.split()[1])
+    return -1
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat", encoding="ascii") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def running(pid):
+    """The e2e helpers' view of a program that runs already (started by the caller)."""
+    q = Quorvel.__new__(Quorvel)
+    q.proc = types.SimpleNamespace(pid=pid)
+    return q
+
+
+def start_running(pid, folder):
+    """Starts a recording of the running program from its toolbar's record menu; returns once its working file
+    exists."""
+    q = running(pid)
+    with Probe(BELOW, WHITE):
+        s = slot()
+        controls = click_control(q, s.idle_centre())
+        wait_until(s.menu_shown, timeout=20, message="the record menu opened")
+        click_at(*s.menu_row(), on=controls)
+        wait_until(lambda: os.path.isdir(folder) and any(n.endswith(".recording.mp4") for n in os.listdir(folder)),
+                   timeout=60, message="the working file")
+    print("STARTED", flush=True)
+
+
+def stop_running(pid, folder):
+    """Stops the running program's recording with the slot's stop square; returns once the file is saved."""
+    q = running(pid)
+    with Probe(BELOW, WHITE):
+        click_control(q, slot().stop_square())
+    wait_until(lambda: not any(n.endswith(".recording.mp4") for n in os.listdir(folder)), timeout=120,
+               message="the finished recording")
+    print("SAVED", flush=True)
+
+
+def main():
+    if len(sys.argv) > 3 and sys.argv[1] in ("start", "stop"):
+        (start_running if sys.argv[1] == "start" else stop_running)(int(sys.argv[2]), sys.argv[3])
+        return
+    seconds = float(sys.argv[1]) if len(sys.argv) > 1 else 30
+    home = sys.argv[2] if len(sys.argv) > 2 else None
+    if home:
+        os.makedirs(home, exist_ok=True)
+    q = Quorvel(home=home, env={"QUORVEL_ENABLE_RECORDING": "1"})
+    q.write_settings(settings(q.home))
+    folder = os.path.join(q.home, "captures")
+    try:
+        # The slot is found over a white window, before the moving content the caller shows covers the desktop.
+        with Probe(BELOW, WHITE):
+            q.start()
+            s = slot()
+        key("alt+2")  # the spotlight
+        time.sleep(1.0)
+        controls = click_control(q, s.idle_centre())
+        wait_until(s.menu_shown, timeout=10, message="the record menu opened")
+        before_kb = status_kb(q.proc.pid, "VmRSS")
+        cpu0 = cpu_seconds(q.proc.pid)
+        click_at(*s.menu_row(), on=controls)
+        wait_until(lambda: any(n.endswith(".recording.mp4") for n in os.listdir(folder)) if os.path.isdir(folder)
+                   else False, timeout=30, message="the working file")
+        xdotool("mousemove", 900, 700)  # the caller's pointer moves take over from here
+        print(f"RESIDENT {before_kb}", flush=True)
+        time.sleep(seconds)
+        print("STOPPING", flush=True)  # the caller's pointer moves stop now
+        time.sleep(1.0)
+        key("alt+1")  # the spotlight's shade would hide the slot's edge from the search below
+        time.sleep(1.0)
+        # The slot is wider while recording: found again over a white window for the last moment of the recording.
+        with Probe(BELOW, WHITE):
+            click_control(q, slot().stop_square())
+        wait_until(lambda: [n for n in os.listdir(folder) if n.endswith(".mp4") and not n.startswith(".")],
+                   timeout=120, message="the finished recording")
+        wait_until(lambda: "RecordingWorker stats:" in q.log(), timeout=30, message="the worker's statistics")
+        print(f"CPU {cpu_seconds(q.proc.pid) - cpu0:.2f}", flush=True)
+        print(f"PEAK {status_kb(q.proc.pid, 'VmHWM')}", flush=True)
+        done = [n for n in os.listdir(folder) if n.endswith(".mp4") and not n.startswith(".")]
+        for line in q.log().splitlines():
+            if "stats:" in line or "RecordingWorker: dropped" in line:
+                print(f"STATS {line}", flush=True)
+        print(f"RESULT saved {os.path.join(folder, done[0])}", flush=True)
+    except AssertionError as e:
+        print(f"RESULT failed {e}", flush=True)
+        for line in q.log().splitlines()[-40:]:
+            print(f"LOG {line}", flush=True)
+    finally:
+        q.stop() if q.proc and q.running() else None
+
+
+if __name__ == "__main__":
+    main()
