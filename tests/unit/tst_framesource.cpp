@@ -235,7 +235,7 @@ private slots:
         QVERIFY(error.isEmpty());
         QCOMPARE(fakes.screen->requests, requests);
         QCOMPARE(threadWgcState().counters().lateRepeats, 1u);
-        QCOMPARE(log->count(QStringLiteral("WindowsCapture: no new frame within")), 0);
+        QCOMPARE(log->count(QStringLiteral("X11 capture: no new frame within")), 0);
 
         fakes.screen->deliver(8);
         QCOMPARE(tick(nullptr, nullptr, 20), 8);
@@ -245,7 +245,7 @@ private slots:
         QVERIFY(counters.grabMsMax >= 15);
 
         QCOMPARE(tick(), 8); // nothing for 500 ms: the grab is lost
-        QCOMPARE(log->count(QStringLiteral("WindowsCapture: no new frame within 500 ms; repeating the last frame")), 1);
+        QCOMPARE(log->count(QStringLiteral("X11 capture: no new frame within 500 ms; repeating the last frame")), 1);
         QCOMPARE(tick(nullptr, nullptr, 20), 8);
         QCOMPARE(fakes.screen->requests, requests + 2);
     }

@@ -215,8 +215,8 @@ private slots:
         QCOMPARE(fakes.sink->times, (QList<qint64> { 0, 330000, 670000, 1000000 }));
         QCOMPARE(recorder->catchUpRepeats(), 2u);
         QVERIFY(recorder->finalize());
-        QCOMPARE(log.matching(QStringLiteral("WindowsRecorder session stats:")).size(), 1);
-        QVERIFY(log.matching(QStringLiteral("WindowsRecorder session stats:"))
+        QCOMPARE(log.matching(QStringLiteral("H.264 writer (x264) session statistics:")).size(), 1);
+        QVERIFY(log.matching(QStringLiteral("H.264 writer (x264) session statistics:"))
                     .first()
                     .endsWith(QStringLiteral("catchUpRepeats 2")));
     }
