@@ -68,10 +68,12 @@ def column_colors(png, x, y0, y1):
 
 
 def system_tab_shown():
-    """True once the capability banner's light fill shows at the top of the page."""
+    """True once the capability banner's fill (cream on the light palette, dark brown on the dark one) shows at the
+    top of the page."""
     png = grab_root()
     try:
-        return near(pixel(png, PANEL_X + PANEL_W // 2, CARD_TOP + 4), (0xFF, 0xF5, 0xEC), 10)
+        fill = pixel(png, PANEL_X + PANEL_W // 2, CARD_TOP + 4)
+        return near(fill, (0xFF, 0xF5, 0xEC), 10) or near(fill, (0x33, 0x26, 0x1B), 10)
     finally:
         os.unlink(png)
 
@@ -249,6 +251,12 @@ DARK = {"bg": (0x24, 0x24, 0x24), "header": (0x2C, 0x2C, 0x2C), "surface": (0x30
 LIGHT = {"bg": (0xFA, 0xFA, 0xFA), "header": (0xEB, 0xEB, 0xEB), "surface": (0xFF, 0xFF, 0xFF)}
 
 
+def chip_shade(theme, alpha):
+    """The surface under the panel's neutral shade of that alpha: white on the dark palette, black on the light."""
+    ink = 0xFF if theme is DARK else 0x00
+    return tuple(round(c + (ink - c) * alpha / 255) for c in theme["surface"])
+
+
 def js_round(value):
     return int(value + 0.5) if value >= 0 else -int(-value + 0.5)
 
@@ -378,17 +386,24 @@ class Panel:
         return self.slot_right() - self.px(22), (top + bottom) // 2 - self.px(16) + self.px(13)
 
     def chip_points(self, row, theme=DARK, swatches=False):
-        """The centres of the chips (or colour swatches) at the right of a row, left to right. Only the active chip
-        is filled (the others' fill and border literals have alpha 0), so a chip is the cluster of its label's
-        glyphs across the row's middle lines: chips lie at least 11 pixels apart, glyphs of one label closer;
-        swatches lie 6 pixels apart."""
+        """The centres of the chips (or colour swatches) at the right of a row, left to right. The chips that are not
+        active have a faint fill and frame of their own, so a chip is the cluster of its label's glyphs (or of the
+        active chip's accent fill) across the row's middle lines: chips lie at least 11 pixels apart, glyphs of one
+        label closer; swatches lie 6 pixels apart."""
         top, bottom = row
         middle = (top + bottom) // 2
         left = self.slot_left()
         width = self.slot_right() - left
         w, h, data = grab_region(left, middle - self.px(4), width, self.px(8))
-        marked = [any(not near(tuple(data[(y * w + x) * 3:(y * w + x) * 3 + 3]), theme["surface"], 2)
-                      for y in range(h)) for x in range(w)]
+        # The surface, a chip's fill and its frame, and their blends at the frame's edges: greys from the surface
+        # to a little past the frame's shade. Glyphs and the accent fill lie outside that span.
+        low, high = sorted((theme["surface"][0], chip_shade(theme, 0x1A)[0]))
+        low, high = low - 3, high + 3
+
+        def plain(rgb):
+            return max(rgb) - min(rgb) <= 3 and low <= rgb[0] <= high
+
+        marked = [any(not plain(tuple(data[(y * w + x) * 3:(y * w + x) * 3 + 3])) for y in range(h)) for x in range(w)]
         gap_limit = 4 if swatches else 8
         clusters, start, last = [], None, None
         for x, on in enumerate(marked):

@@ -706,7 +706,6 @@ TestCase {
               alpha: "25" },
             { name: "slider groove", tab: 0, find: p => item(item(p, "radiusSlider"), "sliderGroove"),
               property: "color", alpha: "1A" },
-            { name: "tab track", tab: 0, find: p => item(p, "tabBarBg"), property: "color", alpha: "0D" },
             { name: "inactive chip fill", tab: 1, find: p => chipsOf(p, "toolChips").filter(c => !c.active)[0],
               property: "color", alpha: "0D" },
             { name: "inactive chip frame", tab: 1, find: p => chipsOf(p, "toolChips").filter(c => !c.active)[0],
@@ -730,6 +729,10 @@ TestCase {
             for (const shade of shades)
                 rows.push({ tag: theme.name + ": " + shade.name, theme: theme.value, tab: shade.tab, find: shade.find,
                             property: shade.property, expected: "#" + shade.alpha + theme.ink })
+        // The tab track lies a shade below the indicator (the surface colour) on both palettes.
+        for (const theme of [{ name: "dark", value: 0 }, { name: "light", value: 1 }])
+            rows.push({ tag: theme.name + ": tab track", theme: theme.value, tab: 0, find: p => item(p, "tabBarBg"),
+                        property: "color", expected: "#0D000000" })
         // The capability banner keeps its warm tone in both palettes, dark on the dark one.
         const banner = p => item(p, "capabilityBanner")
         const summary = p => item(p, "capabilitySummary")

@@ -754,7 +754,9 @@ Rectangle {
                 width: parent.width - AppTheme.px(24)
                 height: AppTheme.px(30)
                 radius: AppTheme.px(8)
-                color: AppTheme.linuxIsDark ? "#0DFFFFFF" : "#0D000000"
+                // Black at a small alpha on both palettes: the track lies a shade below the indicator, whose fill is
+                // the surface colour. White at that alpha on the dark palette would make the two the same grey.
+                color: "#0D000000"
 
                 readonly property real tabW: (width - AppTheme.px(4)) / 5
 
