@@ -631,6 +631,40 @@ def grab_region(x, y, width, height):
     finally:
         lib.XDestroyImage(ctypes.c_void_p(pointer))
 
+# The toolbar's red swatch (the second of the pen colours), as the compositor shows it.
+TOOLBAR_RED = (240, 93, 93)
+
+
+def colour_near(pixel, colour, tolerance):
+    return all(abs(a - b) <= tolerance for a, b in zip(pixel, colour))
+
+
+def count_colour(region, colour, tolerance=30):
+    """How many pixels of a grab_region() result lie within the tolerance of the colour."""
+    width, height, pixels = region
+    return sum(1 for i in range(width * height) if colour_near(pixels[i * 3:i * 3 + 3], colour, tolerance))
+
+
+def red_swatch(timeout=60):
+    """The centre of the toolbar's red swatch at the top of the control display, once it shows."""
+    found = []
+
+    def look():
+        left, top, width, height = 300, 0, 1320, 200
+        w, h, pixels = grab_region(left, top, width, height)
+        xs, ys = [], []
+        for i in range(w * h):
+            if colour_near(pixels[i * 3:i * 3 + 3], TOOLBAR_RED, 20):
+                xs.append(i % w)
+                ys.append(i // w)
+        if len(xs) < 20:
+            return False
+        found[:] = [(left + (min(xs) + max(xs)) // 2, top + (min(ys) + max(ys)) // 2)]
+        return True
+
+    wait_until(look, timeout=timeout, message="the toolbar's red swatch at the top of the display")
+    return found[0]
+
 
 LEFT_GEOMETRY = (0, 0, 1920, 1080)
 RIGHT_GEOMETRY = (1920, 0, 1920, 1080)

@@ -7,7 +7,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from quorvel_e2e import (  # noqa: E402
-    ClientBelow, Probe, Quorvel, click_at, grab_region, key, pointer_window, run_tests, wait_until, xdotool)
+    ClientBelow, Probe, Quorvel, click_at, grab_region, key, pointer_window, red_swatch, run_tests, wait_until, xdotool)
 
 FIRST_RUN_DONE = "[%general]\nfirstRunDone=true\nconfirmQuit=false\n"
 
@@ -35,37 +35,6 @@ def test_pen_hotkey_takes_clicks_and_escape_gives_them_back():
         below.close()
 
 
-RED = (240, 93, 93)
-
-
-def near(pixel, colour, tolerance):
-    return all(abs(a - b) <= tolerance for a, b in zip(pixel, colour))
-
-
-def count(region, colour, tolerance=30):
-    width, height, pixels = region
-    return sum(1 for i in range(width * height) if near(pixels[i * 3:i * 3 + 3], colour, tolerance))
-
-
-def red_swatch(timeout=60):
-    """The centre of the toolbar's red swatch at the top of the control display, once it shows."""
-    found = []
-
-    def look():
-        left, top, width, height = 300, 0, 1320, 200
-        w, h, pixels = grab_region(left, top, width, height)
-        xs, ys = [], []
-        for i in range(w * h):
-            if near(pixels[i * 3:i * 3 + 3], RED, 20):
-                xs.append(i % w)
-                ys.append(i // w)
-        if len(xs) < 20:
-            return False
-        found[:] = [(left + (min(xs) + max(xs)) // 2, top + (min(ys) + max(ys)) // 2)]
-        return True
-
-    wait_until(look, timeout=timeout, message="the toolbar's red swatch at the top of the display")
-    return found[0]
 
 
 def presses(probe, timeout):

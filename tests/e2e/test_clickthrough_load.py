@@ -6,46 +6,16 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import Probe, Quorvel, every_core_busy, grab_region, run_tests, wait_until, xdotool  # noqa: E402
+from quorvel_e2e import (  # noqa: E402
+    Probe, Quorvel, count_colour, every_core_busy, grab_region, red_swatch, run_tests, wait_until, xdotool)
 
-RED = (240, 93, 93)
 ACCENT = (233, 84, 32)
 SWATCH_STEP = 29  # one swatch cell and its spacing at the default interface scale (1.2)
 
 
-def near(pixel, colour, tolerance):
-    return all(abs(a - b) <= tolerance for a, b in zip(pixel, colour))
-
-
-def count(region, colour, tolerance=30):
-    width, height, pixels = region
-    return sum(1 for i in range(width * height) if near(pixels[i * 3:i * 3 + 3], colour, tolerance))
-
-
-def red_swatch(timeout=60):
-    """The centre of the toolbar's red swatch at the top of the control display, once it shows."""
-    found = []
-
-    def look():
-        left, top, width, height = 300, 0, 1320, 200
-        w, h, pixels = grab_region(left, top, width, height)
-        xs, ys = [], []
-        for i in range(w * h):
-            if near(pixels[i * 3:i * 3 + 3], RED, 20):
-                xs.append(i % w)
-                ys.append(i // w)
-        if len(xs) < 20:
-            return False
-        found[:] = [(left + (min(xs) + max(xs)) // 2, top + (min(ys) + max(ys)) // 2)]
-        return True
-
-    wait_until(look, timeout=timeout, message="the toolbar's red swatch at the top of the display")
-    return found[0]
-
-
 def ringed(point):
     """The accent ring of the active swatch around the point."""
-    return count(grab_region(point[0] - 15, point[1] - 15, 30, 30), ACCENT) > 30
+    return count_colour(grab_region(point[0] - 15, point[1] - 15, 30, 30), ACCENT) > 30
 
 
 def test_clicks_alternating_on_and_beside_the_toolbar_all_land_under_load():
