@@ -497,14 +497,32 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "record: %s not found (build the tests)\n", qPrintable(tool));
         return 2;
     }
-    // In the busy mode the content stays clear of the display's bottom edge: a window that fills a monitor is
-    // lifted above the overlay windows by the window manager once it has the focus.
+    // In the busy mode the content stays clear of the display's bottom edge (a window that fills a monitor is
+    // lifted above the overlay windows by the window manager once it has the focus) and of the toolbar's band at
+    // the top: it stays on top of other windows, and the program's driver finds the record slot against a white
+    // window of its own there.
     QProcess content;
     content.start(tools + QStringLiteral("quorvel_movingcontent"),
                   { QStringLiteral("--geometry"),
-                    busyMode ? QStringLiteral("0,0,1920,1040") : QStringLiteral("0,0,1920,1080") });
+                    busyMode ? QStringLiteral("0,160,1920,880") : QStringLiteral("0,0,1920,1080") });
     if (!content.waitForStarted(5000))
         std::fprintf(stderr, "record: no moving content; the screen is still\n");
+    // The tool's --geometry never reaches it (QGuiApplication takes the option for itself), so its window is placed
+    // here once it shows.
+    if (busyMode) {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"), { QStringLiteral("search"), QStringLiteral("--sync"),
+                                                  QStringLiteral("--pid"), QString::number(content.processId()) });
+        search.waitForFinished(30000);
+        const QByteArray window = search.readAllStandardOutput().split('\n').value(0).trimmed();
+        if (window.isEmpty()
+            || QProcess::execute(QStringLiteral("xdotool"),
+                                 { QStringLiteral("windowsize"), QString::fromLatin1(window), QStringLiteral("1920"),
+                                   QStringLiteral("880"), QStringLiteral("windowmove"), QString::fromLatin1(window),
+                                   QStringLiteral("0"), QStringLiteral("160") })
+                != 0)
+            std::fprintf(stderr, "record: the moving content could not be placed below the toolbar's band\n");
+    }
     QThread::msleep(1000);
 
     QList<pid_t> busyProcesses;
