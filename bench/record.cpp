@@ -35,10 +35,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <functional>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -292,8 +292,8 @@ Run recordWithProgram(const QString &folder, int seconds, const std::function<vo
     driver.setProcessEnvironment(env);
     driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     movePointer(false);
-    driver.start(QStringLiteral("python3"), { QStringLiteral(QUORVEL_SOURCE_DIR "/bench/record_toolbar.py"),
-                                              QString::number(seconds), folder });
+    driver.start(QStringLiteral("python3"),
+                 { QStringLiteral(QUORVEL_SOURCE_DIR "/bench/record_toolbar.py"), QString::number(seconds), folder });
     const pid_t server = serverPid();
     double serverStart = 0;
     QString path;
@@ -345,40 +345,40 @@ Run recordWithFfmpeg(const QString &folder, int seconds, bool asGrabbed)
     const QString progress = QDir(folder).filePath(QStringLiteral("progress.txt"));
     const QByteArray display = qgetenv("DISPLAY");
     QList<QByteArray> arguments { "ffmpeg",
-                            "-y",
-                            "-v",
-                            "error",
-                            "-nostats",
-                            "-progress",
-                            QFile::encodeName(progress),
-                            "-f",
-                            "x11grab",
-                            "-framerate",
-                            "30",
-                            "-video_size",
-                            "1920x1080",
-                            "-i",
-                            display,
-                            "-t",
-                            QByteArray::number(seconds),
-                            "-c:v",
-                            "libx264",
-                            "-preset",
-                            "veryfast",
-                            "-pix_fmt",
-                            "yuv420p",
-                            "-profile:v",
-                            "main",
-                            "-b:v",
-                            "3500k",
-                            "-maxrate",
-                            "5250k",
-                            "-bufsize",
-                            "7000k",
-                            "-bf",
-                            "0",
-                            "-g",
-                            "60" };
+                                  "-y",
+                                  "-v",
+                                  "error",
+                                  "-nostats",
+                                  "-progress",
+                                  QFile::encodeName(progress),
+                                  "-f",
+                                  "x11grab",
+                                  "-framerate",
+                                  "30",
+                                  "-video_size",
+                                  "1920x1080",
+                                  "-i",
+                                  display,
+                                  "-t",
+                                  QByteArray::number(seconds),
+                                  "-c:v",
+                                  "libx264",
+                                  "-preset",
+                                  "veryfast",
+                                  "-pix_fmt",
+                                  "yuv420p",
+                                  "-profile:v",
+                                  "main",
+                                  "-b:v",
+                                  "3500k",
+                                  "-maxrate",
+                                  "5250k",
+                                  "-bufsize",
+                                  "7000k",
+                                  "-bf",
+                                  "0",
+                                  "-g",
+                                  "60" };
     if (asGrabbed)
         arguments += { "-fps_mode", "passthrough" };
     arguments.append(QFile::encodeName(output));
@@ -434,7 +434,6 @@ Spread of(const QList<Run> &runs, double (*get)(const Run &))
             values.append(get(r));
     return spread(values);
 }
-
 
 // A busy process of the --busy mode: spins until the benchmark ends (or dies: it never outlives it).
 [[noreturn]] void spin()
@@ -511,8 +510,9 @@ int main(int argc, char *argv[])
     // here once it shows.
     if (busyMode) {
         QProcess search;
-        search.start(QStringLiteral("xdotool"), { QStringLiteral("search"), QStringLiteral("--sync"),
-                                                  QStringLiteral("--pid"), QString::number(content.processId()) });
+        search.start(QStringLiteral("xdotool"),
+                     { QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--pid"),
+                       QString::number(content.processId()) });
         search.waitForFinished(30000);
         const QByteArray window = search.readAllStandardOutput().split('\n').value(0).trimmed();
         if (window.isEmpty()
