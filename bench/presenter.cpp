@@ -36,8 +36,9 @@
 
 namespace {
 
-// The grid of the 5,000 short strokes: 100 x 50 cells of 14 pixels on the control display.
-constexpr int Left = 200, Top = 200, Cell = 14, Columns = 100, Rows = 50;
+// The grid of the 5,000 short strokes: 100 x 50 cells of 14 pixels on the control display, clear of the shortcut
+// card at its bottom left (it shows there and takes the presses meant for it).
+constexpr int Left = 420, Top = 200, Cell = 14, Columns = 100, Rows = 50;
 
 double residentMiB(qint64 pid, const char *field = "VmRSS:")
 {
@@ -389,6 +390,11 @@ int main(int argc, char **argv)
             std::printf("        %d strokes drawn: %d of them show on the screen\n", Columns * Rows, inked);
             QList<int> blank;
             hand.inkedCells(Left, Top, Cell, Columns, Rows, &blank);
+            // Kept with the home: the screen as the strokes left it.
+            if (!blank.isEmpty() && !home.autoRemove())
+                QProcess::execute(QStringLiteral("import"),
+                                  { QStringLiteral("-window"), QStringLiteral("root"),
+                                    home.filePath(QStringLiteral("strokes.png")) });
             for (int i : blank.mid(0, 12))
                 std::printf("        no ink from the stroke at %d,%d\n", Left + Cell * (i % Columns) + 3,
                             Top + Cell * (i / Columns) + 3);
