@@ -10,8 +10,8 @@
 //  - after the recording ends, within 60 MiB of where it was just before it began;
 //  - the recording's peak at most ffmpeg's peak for the same job (x11grab, the same x264 settings, measured here for
 //    the same length) plus the program's resident memory before the recording;
-//  - after the 5,000 strokes (all of them shown) and their clear, within 60 MiB of where it was before them (the
-//    undo history still holds the strokes: it keeps every step since start-up).
+//  - after the 5,000 strokes (all of them shown) and their clear, within 60 MiB of where it was before them (both
+//    10 s after a clear; the undo history still holds the strokes: it keeps every step since start-up).
 // Repeat it three times for min/median/max (each run prints one line of figures at its end).
 //   scripts/virtual-desktop.sh build/bench/presenter [minutes] [path of the quorvel program]
 #include <QCoreApplication>
@@ -364,6 +364,7 @@ int main(int argc, char **argv)
             key("ctrl+shift+k");
             chooseTool("alt+1", false);
             waitFor([&] { return hand.inkPixels(Left, Top, Cell * Columns, Cell * Rows) == 0; }, 30000);
+            QThread::sleep(10); // measured as after the clear below: 10 s after one
             beforeStorm = residentMiB(pid);
             phase = QStringLiteral("5,000 strokes");
             chooseTool("alt+3", true);
