@@ -35,10 +35,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <functional>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -292,8 +292,8 @@ Run recordWithProgram(const QString &folder, int seconds, const std::function<vo
     driver.setProcessEnvironment(env);
     driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     movePointer(false);
-    driver.start(QStringLiteral("python3"), { QStringLiteral(QUORVEL_SOURCE_DIR "/bench/record_toolbar.py"),
-                                              QString::number(seconds), folder });
+    driver.start(QStringLiteral("python3"),
+                 { QStringLiteral(QUORVEL_SOURCE_DIR "/bench/record_toolbar.py"), QString::number(seconds), folder });
     const pid_t server = serverPid();
     double serverStart = 0;
     QString path;
@@ -345,40 +345,40 @@ Run recordWithFfmpeg(const QString &folder, int seconds, bool asGrabbed)
     const QString progress = QDir(folder).filePath(QStringLiteral("progress.txt"));
     const QByteArray display = qgetenv("DISPLAY");
     QList<QByteArray> arguments { "ffmpeg",
-                            "-y",
-                            "-v",
-                            "error",
-                            "-nostats",
-                            "-progress",
-                            QFile::encodeName(progress),
-                            "-f",
-                            "x11grab",
-                            "-framerate",
-                            "30",
-                            "-video_size",
-                            "1920x1080",
-                            "-i",
-                            display,
-                            "-t",
-                            QByteArray::number(seconds),
-                            "-c:v",
-                            "libx264",
-                            "-preset",
-                            "veryfast",
-                            "-pix_fmt",
-                            "yuv420p",
-                            "-profile:v",
-                            "main",
-                            "-b:v",
-                            "3500k",
-                            "-maxrate",
-                            "5250k",
-                            "-bufsize",
-                            "7000k",
-                            "-bf",
-                            "0",
-                            "-g",
-                            "60" };
+                                  "-y",
+                                  "-v",
+                                  "error",
+                                  "-nostats",
+                                  "-progress",
+                                  QFile::encodeName(progress),
+                                  "-f",
+                                  "x11grab",
+                                  "-framerate",
+                                  "30",
+                                  "-video_size",
+                                  "1920x1080",
+                                  "-i",
+                                  display,
+                                  "-t",
+                                  QByteArray::number(seconds),
+                                  "-c:v",
+                                  "libx264",
+                                  "-preset",
+                                  "veryfast",
+                                  "-pix_fmt",
+                                  "yuv420p",
+                                  "-profile:v",
+                                  "main",
+                                  "-b:v",
+                                  "3500k",
+                                  "-maxrate",
+                                  "5250k",
+                                  "-bufsize",
+                                  "7000k",
+                                  "-bf",
+                                  "0",
+                                  "-g",
+                                  "60" };
     if (asGrabbed)
         arguments += { "-fps_mode", "passthrough" };
     arguments.append(QFile::encodeName(output));
@@ -434,7 +434,6 @@ Spread of(const QList<Run> &runs, double (*get)(const Run &))
             values.append(get(r));
     return spread(values);
 }
-
 
 // A busy process of the --busy mode: spins until the benchmark ends (or dies: it never outlives it).
 [[noreturn]] void spin()
@@ -497,14 +496,33 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "record: %s not found (build the tests)\n", qPrintable(tool));
         return 2;
     }
-    // In the busy mode the content stays clear of the display's bottom edge: a window that fills a monitor is
-    // lifted above the overlay windows by the window manager once it has the focus.
+    // In the busy mode the content stays clear of the display's bottom edge (a window that fills a monitor is
+    // lifted above the overlay windows by the window manager once it has the focus) and of the toolbar's band at
+    // the top: it stays on top of other windows, and the program's driver finds the record slot against a white
+    // window of its own there.
     QProcess content;
     content.start(tools + QStringLiteral("quorvel_movingcontent"),
                   { QStringLiteral("--geometry"),
-                    busyMode ? QStringLiteral("0,0,1920,1040") : QStringLiteral("0,0,1920,1080") });
+                    busyMode ? QStringLiteral("0,160,1920,880") : QStringLiteral("0,0,1920,1080") });
     if (!content.waitForStarted(5000))
         std::fprintf(stderr, "record: no moving content; the screen is still\n");
+    // The tool's --geometry never reaches it (QGuiApplication takes the option for itself), so its window is placed
+    // here once it shows.
+    if (busyMode) {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+                     { QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--pid"),
+                       QString::number(content.processId()) });
+        search.waitForFinished(30000);
+        const QByteArray window = search.readAllStandardOutput().split('\n').value(0).trimmed();
+        if (window.isEmpty()
+            || QProcess::execute(QStringLiteral("xdotool"),
+                                 { QStringLiteral("windowsize"), QString::fromLatin1(window), QStringLiteral("1920"),
+                                   QStringLiteral("880"), QStringLiteral("windowmove"), QString::fromLatin1(window),
+                                   QStringLiteral("0"), QStringLiteral("160") })
+                != 0)
+            std::fprintf(stderr, "record: the moving content could not be placed below the toolbar's band\n");
+    }
     QThread::msleep(1000);
 
     QList<pid_t> busyProcesses;

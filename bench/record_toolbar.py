@@ -16,14 +16,62 @@ Needs QUORVEL_BIN, QUORVEL_SOURCE_DIR and QUORVEL_BUILD_DIR (the e2e helpers rea
     python3 bench/record_toolbar.py SECONDS HOME
 """
 import os
+import subprocess
 import sys
 import time
 import types
 
 sys.path.insert(0, os.path.join(os.environ.get("QUORVEL_SOURCE_DIR", ""), "tests", "e2e"))
-from quorvel_e2e import Probe, Quorvel, click_at, key, wait_until, xdotool  # noqa: E402
-from test_toolbar import BELOW, WHITE, click_control, settings  # noqa: E402
-from test_toolbar_record import slot  # noqa: E402
+from quorvel_e2e import Probe, Quorvel, click_at, grab_region, key, wait_until, xdotool  # noqa: E402
+from test_toolbar import BELOW, WHITE, Toolbar, click_control, settings  # noqa: E402
+from test_toolbar_record import Slot  # noqa: E402
+
+
+def white_after(x, y):
+    """Whether the row from x to the control display's right edge is the probe window's white."""
+    if x >= 1920:
+        return False
+    width, _, pixels = grab_region(x, y, 1920 - x, 1)
+    return min(pixels) >= 245
+
+
+def slot(wide=False, timeout=60):
+    """The record slot, found from the pill's right edge once the white window below shows on both sides of the
+    pill: until the compositor paints that window, whatever lies under it (the moving content) shows through and
+    puts the edge, or the red swatch the search starts from, anywhere. Two looks in a row must agree, and with
+    wide=True the slot must show its stop square."""
+    found = []
+
+    def look():
+        try:
+            s = Slot(Toolbar())
+        except AssertionError:
+            return False
+        # The pill ends 7 pixels after the slot; right of it, above and below its middle row, only white.
+        settled = all(white_after(s.right + 7, s.cy + dy) for dy in (-12, 0, 12)) and (not wide or s.wide())
+        same = bool(found) and found[-1].right == s.right and found[-1].cy == s.cy
+        found[:] = [s] if settled else []
+        return settled and same
+
+    wait_until(look, timeout=timeout, interval=0.1, message="the record slot over the white window")
+    return found[0]
+
+
+def pointer_rests():
+    """Returns once the pointer stays where it is for a few tenths of a second: the caller's moves have stopped."""
+    last = [None]
+
+    def still():
+        where = subprocess.run(["xdotool", "getmouselocation"], capture_output=True, text=True).stdout.split()[:2]
+        same = where == last[0]
+        last[0] = where
+        return same
+    wait_until(still, timeout=30, interval=0.3, message="the pointer at rest")
+
+
+def finished(folder):
+    """The recordings saved under their final names (the working file ends in ".recording.mp4")."""
+    return [n for n in os.listdir(folder) if n.endswith(".mp4") and not n.endswith(".recording.mp4")]
 
 
 def status_kb(pid, field):
@@ -65,9 +113,9 @@ def stop_running(pid, folder):
     """Stops the running program's recording with the slot's stop square; returns once the file is saved."""
     q = running(pid)
     with Probe(BELOW, WHITE):
-        click_control(q, slot().stop_square())
-    wait_until(lambda: not any(n.endswith(".recording.mp4") for n in os.listdir(folder)), timeout=120,
-               message="the finished recording")
+        click_control(q, slot(wide=True).stop_square())
+    wait_until(lambda: not any(n.endswith(".recording.mp4") for n in os.listdir(folder)) and finished(folder),
+               timeout=120, message="the finished recording")
     print("SAVED", flush=True)
 
 
@@ -83,35 +131,37 @@ def main():
     q.write_settings(settings(q.home))
     folder = os.path.join(q.home, "captures")
     try:
-        # The slot is found over a white window, before the moving content the caller shows covers the desktop.
+        # The slot is found over a white window (the caller keeps its moving content below the toolbar's band), before
+        # the spotlight's shade darkens the white around the pill.
         with Probe(BELOW, WHITE):
             q.start()
             s = slot()
-        key("alt+2")  # the spotlight
-        time.sleep(1.0)
-        controls = click_control(q, s.idle_centre())
-        wait_until(s.menu_shown, timeout=10, message="the record menu opened")
-        before_kb = status_kb(q.proc.pid, "VmRSS")
-        cpu0 = cpu_seconds(q.proc.pid)
-        click_at(*s.menu_row(), on=controls)
-        wait_until(lambda: any(n.endswith(".recording.mp4") for n in os.listdir(folder)) if os.path.isdir(folder)
-                   else False, timeout=30, message="the working file")
+            xdotool("mousemove", 900, 700)
+            key("alt+2")  # the spotlight
+            # Seen in the white band above the caller's moving content (which stays on top of the white window).
+            wait_until(lambda: max(grab_region(1800, 130, 1, 1)[2]) < 200, timeout=30,
+                       message="the spotlight's shade")
+            controls = click_control(q, s.idle_centre())
+            wait_until(s.menu_shown, timeout=20, message="the record menu opened")
+            before_kb = status_kb(q.proc.pid, "VmRSS")
+            cpu0 = cpu_seconds(q.proc.pid)
+            click_at(*s.menu_row(), on=controls)
+            wait_until(lambda: any(n.endswith(".recording.mp4") for n in os.listdir(folder))
+                       if os.path.isdir(folder) else False, timeout=30, message="the working file")
         xdotool("mousemove", 900, 700)  # the caller's pointer moves take over from here
         print(f"RESIDENT {before_kb}", flush=True)
         time.sleep(seconds)
         print("STOPPING", flush=True)  # the caller's pointer moves stop now
-        time.sleep(1.0)
-        key("alt+1")  # the spotlight's shade would hide the slot's edge from the search below
-        time.sleep(1.0)
+        pointer_rests()
+        key("alt+1")  # the spotlight's shade would hide the slot's edge: the search below waits for it to go
         # The slot is wider while recording: found again over a white window for the last moment of the recording.
         with Probe(BELOW, WHITE):
-            click_control(q, slot().stop_square())
-        wait_until(lambda: [n for n in os.listdir(folder) if n.endswith(".mp4") and not n.startswith(".")],
-                   timeout=120, message="the finished recording")
+            click_control(q, slot(wide=True).stop_square())
+        wait_until(lambda: finished(folder), timeout=120, message="the finished recording")
         wait_until(lambda: "RecordingWorker stats:" in q.log(), timeout=30, message="the worker's statistics")
         print(f"CPU {cpu_seconds(q.proc.pid) - cpu0:.2f}", flush=True)
         print(f"PEAK {status_kb(q.proc.pid, 'VmHWM')}", flush=True)
-        done = [n for n in os.listdir(folder) if n.endswith(".mp4") and not n.startswith(".")]
+        done = finished(folder)
         for line in q.log().splitlines():
             if "stats:" in line or "RecordingWorker: dropped" in line:
                 print(f"STATS {line}", flush=True)

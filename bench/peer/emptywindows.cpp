@@ -1,7 +1,8 @@
 // The memory floor of this machine for Quorvel's window set: an empty Qt Quick program with the same transparent,
 // frameless, stay-on-top tool windows, one over each display and a second one the size of the first display
-// (where the heads-up window stands). Nothing is drawn in them. bench/startup samples it beside Quorvel. It prints
-// "emptywindows: first frame swapped" when the first of them has drawn.
+// (where the heads-up window stands). They let every click through, as the overlay windows do while no drawing tool
+// is chosen (and bench/presenter draws beside them). Nothing is drawn in them. bench/startup samples it beside
+// Quorvel. It prints "emptywindows: first frame swapped" when the first of them has drawn.
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -19,7 +20,8 @@ Window {
     x: screen.virtualX; y: screen.virtualY
     width: screen.width; height: screen.height
     color: "transparent"
-    flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool
+    flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool | Qt.WindowTransparentForInput
+                   | Qt.X11BypassWindowManagerHint
     visible: true
 
     // One over each display.
@@ -31,7 +33,8 @@ Window {
             x: modelData.virtualX; y: modelData.virtualY
             width: modelData.width; height: modelData.height
             color: "transparent"
-            flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool
+            flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool | Qt.WindowTransparentForInput
+                   | Qt.X11BypassWindowManagerHint
             visible: true
         }
     }
