@@ -11,7 +11,7 @@
 // libraries and the application are in the program anyway), the missing frame slots in the file (counted from
 // its frame time stamps with ffprobe) and the output's bitrate; then min/median/max per recorder and the goals.
 // The memory goal is judged on the whole peak; the added memory is printed beside ffmpeg's whole peak.
-//   scripts/virtual-desktop.sh build/bench/record [seconds] [rounds] [quality] [--busy[=N]]
+//   scripts/virtual-desktop.sh build/bench/record [seconds] [rounds] [quality] [--busy[=N]] [--only=tool|ffmpeg|program]
 // --busy is the presenter's machine: N processes (default one and a half per core) spin at normal priority for the
 // whole run, the pointer moves over the recorded monitor 60 times a second, each round records 30 s (by default) three
 // ways: ffmpeg as above but with its frames' time stamps as grabbed (-fps_mode passthrough: a late grab leaves an
@@ -474,8 +474,11 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QList<int> numbers;
     int busy = -1;
+    QString only;
     for (const QString &argument : QCoreApplication::arguments().mid(1)) {
-        if (argument == QLatin1String("--busy"))
+        if (argument.startsWith(QLatin1String("--only=")))
+            only = argument.mid(7);
+        else if (argument == QLatin1String("--busy"))
             busy = int(sysconf(_SC_NPROCESSORS_ONLN)) * 3 / 2;
         else if (argument.startsWith(QLatin1String("--busy=")))
             busy = qMax(0, argument.mid(7).toInt());
@@ -565,6 +568,9 @@ int main(int argc, char *argv[])
         const int recorders = busyMode ? 3 : 2;
         for (int turn = 0; turn < recorders; ++turn) {
             const int which = (turn + round - 1) % recorders;
+            static const char *const names[] = { "tool", "ffmpeg", "program" };
+            if (!only.isEmpty() && only != QLatin1String(names[which]))
+                continue;
             if (which == 0) {
                 ours.append(recordWithQuorvel(tool, folder + QStringLiteral("/quorvel"), seconds, quality));
                 printRun(round, ours.last());
