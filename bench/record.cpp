@@ -538,6 +538,11 @@ int main(int argc, char *argv[])
     }
 
     QTemporaryDir work;
+    // QUORVEL_BENCH_KEEP=1 keeps the recordings (and the program's log) to look at afterwards.
+    if (qEnvironmentVariableIntValue("QUORVEL_BENCH_KEEP") == 1) {
+        work.setAutoRemove(false);
+        std::printf("recordings kept in %s\n", qPrintable(work.path()));
+    }
     QList<Run> ours;
     QList<Run> theirs;
     QList<Run> program;

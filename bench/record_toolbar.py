@@ -163,7 +163,7 @@ def main():
         print(f"PEAK {status_kb(q.proc.pid, 'VmHWM')}", flush=True)
         done = finished(folder)
         for line in q.log().splitlines():
-            if "stats:" in line or "RecordingWorker: dropped" in line:
+            if "stats:" in line or "statistics:" in line or "RecordingWorker: dropped" in line:
                 print(f"STATS {line}", flush=True)
         print(f"RESULT saved {os.path.join(folder, done[0])}", flush=True)
     except AssertionError as e:

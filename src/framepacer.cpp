@@ -11,6 +11,10 @@
 #include <atomic>
 #include <memory>
 
+namespace {
+std::atomic<double> frameRateCapHz { 0.0 };
+}
+
 FramePacer::FramePacer(QObject *parent)
     : QObject(parent)
 {
@@ -39,6 +43,23 @@ qint64 FramePacer::waitAfterSwapNs(qint64 sinceLastSwapNs, qreal refreshHz)
     return intervalNs - sinceLastSwapNs;
 }
 
+void FramePacer::setFrameRateCap(qreal hz)
+{
+    frameRateCapHz.store(hz > 0 ? hz : 0.0);
+}
+
+qreal FramePacer::frameRateCap()
+{
+    return frameRateCapHz.load();
+}
+
+qreal FramePacer::pacedRate(qreal refreshHz, qreal capHz)
+{
+    if (!(refreshHz >= 20.0 && refreshHz <= 500.0))
+        refreshHz = 60.0;
+    return capHz > 0 && capHz < refreshHz ? capHz : refreshHz;
+}
+
 void FramePacer::pace(QQuickWindow *window)
 {
     // The swap's own thread waits: the GUI thread with the basic render loop, the window's render thread with the
@@ -64,7 +85,8 @@ void FramePacer::pace(QQuickWindow *window)
         window, &QQuickWindow::frameSwapped, this,
         [pace] {
             if (pace->lastSwap.isValid()) {
-                const qint64 wait = waitAfterSwapNs(pace->lastSwap.nsecsElapsed(), pace->refreshHz.load());
+                const qint64 wait = waitAfterSwapNs(pace->lastSwap.nsecsElapsed(),
+                                                    pacedRate(pace->refreshHz.load(), frameRateCapHz.load()));
                 if (wait > 0)
                     QThread::usleep(static_cast<unsigned long>(wait / 1000));
             }

@@ -21,6 +21,12 @@ public:
     // How long a swap that came `sinceLastSwapNs` after the window's previous one waits, for a screen refreshing
     // `refreshHz` times a second (an unknown or implausible rate counts as 60).
     static qint64 waitAfterSwapNs(qint64 sinceLastSwapNs, qreal refreshHz);
+    // While a recording runs every window draws at most as often as the recording takes frames (0: no cap). A
+    // frame the recording never sees only costs the X server, the compositor and the recording's own threads time.
+    static void setFrameRateCap(qreal hz);
+    static qreal frameRateCap();
+    // The rate a window is paced to: its screen's refresh, or the cap when that is lower.
+    static qreal pacedRate(qreal refreshHz, qreal capHz);
 
 private:
     void pace(QQuickWindow *window);

@@ -2,6 +2,7 @@
 
 #include "atomicfile.h"
 #include "capturepaths.h"
+#include "framepacer.h"
 #include "platform/windows/wgcstate.h"
 #include "recordingworker.h"
 #include "settingsmanager.h"
@@ -27,6 +28,7 @@
 
 namespace {
 
+constexpr int RecordingFps = 30;
 constexpr int ShutdownWaitMs = 6000;
 constexpr int RestartWaitMs = 6000;
 
@@ -219,6 +221,7 @@ void RecordingManager::setState(State state)
     if (m_state == state)
         return;
     m_state = state;
+    FramePacer::setFrameRateCap(state == Recording ? RecordingFps : 0);
     emit stateChanged(state);
 }
 
@@ -354,7 +357,7 @@ void RecordingManager::start(QScreen *screen)
     const QString workingMetadataPath = m_workingMetadataPath;
     const QString recordingId = m_recordingId;
     QMetaObject::invokeMethod(
-        worker, [=] { worker->start(workingPath, workingMetadataPath, recordingId, captureRect, 30, qualityPreset); },
+        worker, [=] { worker->start(workingPath, workingMetadataPath, recordingId, captureRect, RecordingFps, qualityPreset); },
         Qt::QueuedConnection);
     setState(Initializing);
 }
@@ -371,7 +374,7 @@ bool RecordingManager::writeRecoveryManifest(const QRect &captureRect, int quali
     manifest.insert(QStringLiteral("createdAtUtc"), utcNow());
     manifest.insert(QStringLiteral("finalMetadataPath"), m_finalMetadataPath);
     manifest.insert(QStringLiteral("finalPath"), m_finalPath);
-    manifest.insert(QStringLiteral("fps"), 30);
+    manifest.insert(QStringLiteral("fps"), RecordingFps);
     manifest.insert(QStringLiteral("qualityPreset"), qualityPreset);
     manifest.insert(QStringLiteral("recordingId"), m_recordingId);
     manifest.insert(QStringLiteral("status"), QStringLiteral("recording"));

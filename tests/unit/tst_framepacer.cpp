@@ -43,10 +43,40 @@ private slots:
         QCOMPARE(FramePacer::waitAfterSwapNs(sinceLastSwapNs, refreshHz), expectedNs);
     }
 
+    void pacedRate_data()
+    {
+        QTest::addColumn<qreal>("refreshHz");
+        QTest::addColumn<qreal>("capHz");
+        QTest::addColumn<qreal>("expectedHz");
+        QTest::newRow("no cap") << 60.0 << 0.0 << 60.0;
+        QTest::newRow("a recording's 30 fps") << 60.0 << 30.0 << 30.0;
+        QTest::newRow("a cap above the refresh") << 60.0 << 144.0 << 60.0;
+        QTest::newRow("unknown refresh, capped") << 0.0 << 30.0 << 30.0;
+        QTest::newRow("unknown refresh, no cap") << 0.0 << 0.0 << 60.0;
+    }
+
+    void pacedRate()
+    {
+        QFETCH(qreal, refreshHz);
+        QFETCH(qreal, capHz);
+        QFETCH(qreal, expectedHz);
+        QCOMPARE(FramePacer::pacedRate(refreshHz, capHz), expectedHz);
+    }
+
     // A small window asking for a frame after every swap renders far faster than the screen refreshes unless it is
     // paced. A slower machine only makes the gaps longer.
+    void continuousFramesComeOncePerRefresh_data()
+    {
+        QTest::addColumn<qreal>("capHz");
+        QTest::newRow("the screen's refresh") << 0.0;
+        QTest::newRow("capped while recording") << 30.0;
+    }
+
     void continuousFramesComeOncePerRefresh()
     {
+        QFETCH(qreal, capHz);
+        FramePacer::setFrameRateCap(capHz);
+        const auto uncap = qScopeGuard([] { FramePacer::setFrameRateCap(0); });
         QQuickWindow window;
         window.setColor(Qt::darkCyan);
         window.resize(120, 80);
@@ -64,7 +94,7 @@ private slots:
         window.update();
         QTRY_VERIFY_WITH_TIMEOUT(swaps.size() >= 25, 20000);
         const qreal hz = window.screen()->refreshRate();
-        const qint64 interval = FramePacer::waitAfterSwapNs(0, hz);
+        const qint64 interval = FramePacer::waitAfterSwapNs(0, FramePacer::pacedRate(hz, capHz));
         // The first gap may follow the frame of the exposure, before the window was paced.
         for (int i = 2; i < swaps.size(); ++i) {
             const qint64 gap = swaps.at(i) - swaps.at(i - 1);

@@ -1,6 +1,7 @@
 // The recording session: states, file names, recovery manifests, promotion, the start-up scan and shutdown, with
 // real worker threads over a scripted screen and a fake encoder.
 #include "fakerecordingbackends.h"
+#include "framepacer.h"
 #include "logcapture.h"
 #include "recordingmanager.h"
 #include "settingsmanager.h"
@@ -365,9 +366,12 @@ private slots:
         QSignalSpy elapsedSpy(manager.get(), &RecordingManager::elapsedSecondsChanged);
         manager->start(nullptr);
         QVERIFY(waitForState(manager.get(), RecordingManager::Recording));
+        // The windows draw no more often than the recording takes frames while it runs, and freely otherwise.
+        QCOMPARE(FramePacer::frameRateCap(), 30.0);
         QTest::qWait(2600);
         manager->togglePause();
         QCOMPARE(manager->state(), RecordingManager::Paused);
+        QCOMPARE(FramePacer::frameRateCap(), 0.0);
         QCOMPARE(manager->elapsedSeconds(), 2);
         const int framesAtPause = fakes.sink->frameCount();
         QTest::qWait(1200);
@@ -380,10 +384,12 @@ private slots:
         QTRY_COMPARE(manager->elapsedSeconds(), 3);
         QVERIFY(sinceResume.elapsed() >= 950);
         QTRY_VERIFY(fakes.sink->frameCount() > framesAtPause + 3);
+        QCOMPARE(FramePacer::frameRateCap(), 30.0);
         manager->togglePause();
         manager->togglePause();
         manager->stop();
         QTRY_COMPARE(manager->state(), RecordingManager::Idle);
+        QCOMPARE(FramePacer::frameRateCap(), 0.0);
     }
 
     // Promotion never deletes a file already at the final name: the video takes the next free name.

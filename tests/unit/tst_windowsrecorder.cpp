@@ -529,15 +529,15 @@ private slots:
                      qPrintable(QStringLiteral("frame %1 has mean luma %2").arg(i).arg(means.at(i))));
     }
 
-    // However far the encoder falls behind, the sink never holds more converted frames than its preset's cap (one
-    // for the fast preset), and each frame is still encoded with its own picture: a new frame that takes the kept
-    // last frame's buffer waits until every repeat of it was encoded.
+    // However far the encoder falls behind, the sink holds one converted frame and at most two screen images, and
+    // each frame is still encoded with its own picture: a new picture is converted only after every repeat of the
+    // one before it was encoded.
     void ffmpegSinkHoldsFewConvertedFrames_data()
     {
         QTest::addColumn<int>("qualityVsSpeed");
         QTest::addColumn<int>("cap");
         QTest::newRow("fast preset") << 75 << 1;
-        QTest::newRow("slow preset") << 45 << 3;
+        QTest::newRow("slow preset") << 45 << 1;
     }
     void ffmpegSinkHoldsFewConvertedFrames()
     {
@@ -568,6 +568,9 @@ private slots:
                 QVERIFY2(sink.writeFrame(frame, qint64(i) * 10000000 / 30, 0, &error), qPrintable(error));
                 QVERIFY2(sink.convertedFrameBuffers() <= cap,
                          qPrintable(QString::number(sink.convertedFrameBuffers())));
+                VideoSinkStatistics stats;
+                QVERIFY(sink.statistics(&stats));
+                QVERIFY(stats.bytesQueued <= quint64(FfmpegVideoSink::MaxHeldPictures) * size.width() * size.height() * 4);
             }
             QVERIFY2(sink.finish(&error), qPrintable(error));
         }
@@ -578,8 +581,8 @@ private slots:
                      qPrintable(QStringLiteral("frame %1 has mean luma %2").arg(i).arg(means.at(i))));
     }
 
-    // The FFmpeg sink tells when a new picture would wait: while its one converted buffer is still queued for the
-    // encoder. A repeat is still taken then, and every frame time of the file keeps its frame.
+    // The FFmpeg sink tells when a new picture would wait: while it holds as many screen images as it may. A repeat
+    // is still taken then, and every frame time of the file keeps its frame.
     void ffmpegSinkTellsWhenItIsBehind()
     {
         QTemporaryDir dir;

@@ -131,7 +131,6 @@ bool FfmpegVideoSink::begin(const VideoSinkSettings &settings, QString *error)
     // Speed over compression for the smaller presets, as a live recording must keep up.
     const bool fastPreset = m_qualityVsSpeed >= 60;
     av_opt_set(m_codec->priv_data, "preset", fastPreset ? "veryfast" : "faster", 0);
-    m_maxConverted = fastPreset ? FastPresetConvertedFrames : SlowPresetConvertedFrames;
     av_opt_set(m_codec->priv_data, "profile", settings.profile >= 100 ? "high" : "main", 0);
     ret = avcodec_open2(m_codec, encoder, nullptr);
     if (ret < 0)
@@ -142,13 +141,39 @@ bool FfmpegVideoSink::begin(const VideoSinkSettings &settings, QString *error)
     m_stream->time_base = m_codec->time_base;
     m_stream->avg_frame_rate = m_codec->framerate;
 
-    m_sws = sws_getContext(size.width(), size.height(), AV_PIX_FMT_BGRA, size.width(), size.height(),
-                           AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    m_sws = sws_alloc_context();
+    if (m_sws) {
+        av_opt_set_int(m_sws, "srcw", size.width(), 0);
+        av_opt_set_int(m_sws, "srch", size.height(), 0);
+        av_opt_set_int(m_sws, "src_format", AV_PIX_FMT_BGRA, 0);
+        av_opt_set_int(m_sws, "dstw", size.width(), 0);
+        av_opt_set_int(m_sws, "dsth", size.height(), 0);
+        av_opt_set_int(m_sws, "dst_format", AV_PIX_FMT_YUV420P, 0);
+        av_opt_set_int(m_sws, "sws_flags", SWS_BILINEAR, 0);
+        av_opt_set_int(m_sws, "threads", ConversionThreads, 0);
+        ret = sws_init_context(m_sws, nullptr, nullptr);
+        if (ret < 0) {
+            sws_freeContext(m_sws);
+            m_sws = nullptr;
+        }
+    }
     if (!m_sws)
-        return fail(formatFailure("sws_getContext", AVERROR(EINVAL)), error);
+        return fail(formatFailure("sws_getContext", ret < 0 ? ret : AVERROR(EINVAL)), error);
     // Screen pixels are full range; the video is BT.709 limited range, as the stream says.
     const int *bt709 = sws_getCoefficients(SWS_CS_ITU709);
     sws_setColorspaceDetails(m_sws, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
+    m_converted = av_frame_alloc();
+    m_source = av_frame_alloc();
+    if (!m_converted || !m_source)
+        return fail(formatFailure("av_frame_alloc", AVERROR(ENOMEM)), error);
+    m_converted->format = AV_PIX_FMT_YUV420P;
+    m_converted->width = size.width();
+    m_converted->height = size.height();
+    ret = av_frame_get_buffer(m_converted, 0);
+    if (ret < 0)
+        return fail(formatFailure("av_frame_get_buffer", ret), error);
+    m_hasPicture = false;
+    m_heldPictures = 0;
 
     // The output is a local file and nothing else: a folder text such as "tcp://host:port" must never reach the
     // network. The "file:" prefix ends FFmpeg's guessing of a protocol from the name, the whitelist refuses every
@@ -193,81 +218,34 @@ bool FfmpegVideoSink::writeFrame(const ScreenFramePtr &frame, qint64 time100ns, 
     if (pts <= m_lastPts)
         pts = m_lastPts + 1;
 
-    AVFrame *converted = nullptr;
-    {
-        std::unique_lock<std::mutex> lock(m_queueMutex);
-        const auto waitStart = std::chrono::steady_clock::now();
-        // An encoder that falls behind holds the recording back rather than piling up frames: a new frame waits
-        // for a converted frame buffer that the encoder no longer reads.
-        m_queueCv.wait(lock, [&] {
-            if (!m_brokenError.isEmpty())
-                return true;
-            if (frame->repeatsPrevious)
-                return int(m_queue.size()) < MaxQueuedRepeats;
-            return newFrameFitsLocked();
-        });
-        const qint64 waitedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    std::chrono::steady_clock::now() - waitStart)
-                                    .count();
-        m_stats.encoderWaitMsTotal += waitedMs;
-        m_stats.encoderWaitMsMax = qMax(m_stats.encoderWaitMsMax, waitedMs);
+    std::unique_lock<std::mutex> lock(m_queueMutex);
+    const auto waitStart = std::chrono::steady_clock::now();
+    // An encoder that falls behind holds the recording back rather than piling up frames: a new picture waits while
+    // the sink holds as many screen images as it may.
+    m_queueCv.wait(lock, [&] {
         if (!m_brokenError.isEmpty())
-            return fail(m_brokenError, error);
-        if (frame->repeatsPrevious) {
-            if (!m_lastConverted)
-                return fail(QStringLiteral("Invalid X11 frame."), error);
-            ++m_frameUses[m_lastConverted];
-            m_lastPts = pts;
-            ++m_stats.framesReceived;
-            m_queue.push_back({ m_lastConverted, pts });
-            m_queueCv.notify_all();
             return true;
-        }
-        if (!m_freeFrames.empty()) {
-            converted = m_freeFrames.back();
-            m_freeFrames.pop_back();
-        } else if (int(m_frames.size()) >= m_maxConverted) {
-            // Only the kept last frame is left and nothing else uses it: the new frame replaces it in place.
-            converted = m_lastConverted;
-            m_frameUses[converted] = 0;
-            m_lastConverted = nullptr;
-        }
-    }
-    if (!converted) {
-        converted = av_frame_alloc();
-        if (!converted)
-            return fail(formatFailure("av_frame_alloc", AVERROR(ENOMEM)), error);
-        m_frames.push_back(converted);
-        converted->format = AV_PIX_FMT_YUV420P;
-        converted->width = m_settings.frameSize.width();
-        converted->height = m_settings.frameSize.height();
-        const int ret = av_frame_get_buffer(converted, 0);
-        if (ret < 0) {
-            // Not counted, or the next write would wait for a buffer that never comes.
-            m_frames.pop_back();
-            av_frame_free(&converted);
-            return fail(formatFailure("av_frame_get_buffer", ret), error);
-        }
-    }
-    // The encoder may still hold the buffer of an earlier frame it was given: then this one gets a new buffer.
-    const int ret = av_frame_make_writable(converted);
-    if (ret < 0) {
-        std::lock_guard<std::mutex> lock(m_queueMutex);
-        m_freeFrames.push_back(converted);
-        return fail(formatFailure("av_frame_make_writable", ret), error);
-    }
-    const uint8_t *const source[4] = { frame->bits, nullptr, nullptr, nullptr };
-    const int sourceStride[4] = { frame->bytesPerLine, 0, 0, 0 };
-    sws_scale(m_sws, source, sourceStride, 0, frame->size.height(), converted->data, converted->linesize);
-
-    std::lock_guard<std::mutex> lock(m_queueMutex);
+        if (frame->repeatsPrevious)
+            return int(m_queue.size()) < MaxQueuedRepeats;
+        return newFrameFitsLocked();
+    });
+    const qint64 waitedMs
+        = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - waitStart).count();
+    m_stats.encoderWaitMsTotal += waitedMs;
+    m_stats.encoderWaitMsMax = qMax(m_stats.encoderWaitMsMax, waitedMs);
+    if (!m_brokenError.isEmpty())
+        return fail(m_brokenError, error);
+    if (frame->repeatsPrevious && !m_hasPicture)
+        return fail(QStringLiteral("Invalid X11 frame."), error);
     m_lastPts = pts;
     ++m_stats.framesReceived;
-    m_frameUses[converted] = 2; // queued, and kept as the last frame
-    if (m_lastConverted)
-        dropUseLocked(m_lastConverted);
-    m_lastConverted = converted;
-    m_queue.push_back({ converted, pts });
+    if (frame->repeatsPrevious) {
+        m_queue.push_back({ ScreenFramePtr(), pts });
+    } else {
+        m_hasPicture = true;
+        ++m_heldPictures;
+        m_queue.push_back({ frame, pts });
+    }
     m_queueCv.notify_all();
     return true;
 }
@@ -281,24 +259,32 @@ void FfmpegVideoSink::encodeLoop()
             m_queueCv.wait(lock, [this] { return !m_queue.empty() || m_ending; });
             if (m_queue.empty())
                 return;
-            queued = m_queue.front();
+            queued = std::move(m_queue.front());
             m_queue.pop_front();
-            m_encoding = true;
         }
         QString error;
         const auto encodeStart = std::chrono::steady_clock::now();
-        const bool ok = encode(queued, &error);
-        const qint64 encodeMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    std::chrono::steady_clock::now() - encodeStart)
-                                    .count();
+        bool ok = true;
+        if (queued.picture) {
+            ok = convert(queued.picture, &error);
+            // The screen image is free for the next grab before the encoder call.
+            queued.picture.reset();
+            std::lock_guard<std::mutex> lock(m_queueMutex);
+            --m_heldPictures;
+            m_queueCv.notify_all();
+        }
+        if (ok)
+            ok = encode(queued.pts, &error);
+        const qint64 encodeMs
+            = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - encodeStart)
+                  .count();
         std::lock_guard<std::mutex> lock(m_queueMutex);
         m_stats.encodeMsMax = qMax(m_stats.encodeMsMax, encodeMs);
-        dropUseLocked(queued.frame);
-        m_encoding = false;
         if (!ok) {
             m_brokenError = error;
             for (const QueuedFrame &left : m_queue)
-                dropUseLocked(left.frame);
+                if (left.picture)
+                    --m_heldPictures;
             m_queue.clear();
         }
         m_queueCv.notify_all();
@@ -307,19 +293,36 @@ void FfmpegVideoSink::encodeLoop()
     }
 }
 
-void FfmpegVideoSink::dropUseLocked(AVFrame *frame)
+bool FfmpegVideoSink::convert(const ScreenFramePtr &picture, QString *error)
 {
-    int &uses = m_frameUses[frame];
-    if (--uses <= 0) {
-        uses = 0;
-        m_freeFrames.push_back(frame);
-    }
+    // The encoder may still hold the buffer of the picture before (it should not: x264 copies what it is given):
+    // then this one gets a new buffer.
+    int ret = av_frame_make_writable(m_converted);
+    if (ret < 0)
+        return fail(formatFailure("av_frame_make_writable", ret), error);
+    // The scaler keeps a reference to its source frame: a frame without one would be copied whole first. The
+    // screen image stays ours; the reference frees nothing.
+    AVBufferRef *reference = av_buffer_create(picture->bits, size_t(picture->bytesPerLine) * size_t(picture->size.height()),
+                                              [](void *, uint8_t *) {}, nullptr, AV_BUFFER_FLAG_READONLY);
+    if (!reference)
+        return fail(formatFailure("av_buffer_create", AVERROR(ENOMEM)), error);
+    m_source->format = AV_PIX_FMT_BGRA;
+    m_source->width = picture->size.width();
+    m_source->height = picture->size.height();
+    m_source->buf[0] = reference;
+    m_source->data[0] = picture->bits;
+    m_source->linesize[0] = picture->bytesPerLine;
+    ret = sws_scale_frame(m_sws, m_converted, m_source);
+    av_frame_unref(m_source);
+    if (ret < 0)
+        return fail(formatFailure("sws_scale_frame", ret), error);
+    return true;
 }
 
-bool FfmpegVideoSink::encode(const QueuedFrame &queued, QString *error)
+bool FfmpegVideoSink::encode(qint64 pts, QString *error)
 {
-    queued.frame->pts = queued.pts;
-    const int ret = avcodec_send_frame(m_codec, queued.frame);
+    m_converted->pts = pts;
+    const int ret = avcodec_send_frame(m_codec, m_converted);
     if (ret < 0)
         return fail(formatFailure("avcodec_send_frame", ret), error);
     return drain(false, error);
@@ -406,14 +409,7 @@ bool FfmpegVideoSink::finish(QString *error)
 
 bool FfmpegVideoSink::newFrameFitsLocked() const
 {
-    if (int(m_queue.size()) >= MaxQueuedFrames)
-        return false;
-    if (!m_freeFrames.empty() || int(m_frames.size()) < m_maxConverted)
-        return true;
-    if (!m_lastConverted)
-        return false;
-    const auto uses = m_frameUses.find(m_lastConverted);
-    return uses != m_frameUses.end() && uses->second == 1;
+    return m_heldPictures < MaxHeldPictures && int(m_queue.size()) < MaxHeldPictures + MaxQueuedRepeats;
 }
 
 bool FfmpegVideoSink::readyForNewFrame() const
@@ -428,8 +424,8 @@ bool FfmpegVideoSink::statistics(VideoSinkStatistics *out) const
         return false;
     std::lock_guard<std::mutex> lock(m_queueMutex);
     *out = m_stats;
-    out->bytesQueued = m_queue.size() * quint64(m_settings.frameSize.width()) * quint64(m_settings.frameSize.height())
-        * 3 / 2;
+    out->bytesQueued = quint64(m_heldPictures) * quint64(m_settings.frameSize.width())
+        * quint64(m_settings.frameSize.height()) * 4;
     return true;
 }
 
@@ -443,12 +439,10 @@ void FfmpegVideoSink::release()
     m_queueCv.notify_all();
     if (m_encoder.joinable())
         m_encoder.join();
-    for (AVFrame *frame : m_frames)
-        av_frame_free(&frame);
-    m_frames.clear();
-    m_freeFrames.clear();
-    m_frameUses.clear();
-    m_lastConverted = nullptr;
+    av_frame_free(&m_converted);
+    av_frame_free(&m_source);
+    m_heldPictures = 0;
+    m_hasPicture = false;
     if (m_format && m_format->pb)
         avio_closep(&m_format->pb);
     if (m_format)

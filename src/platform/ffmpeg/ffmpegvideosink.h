@@ -6,8 +6,6 @@
 #include <deque>
 #include <mutex>
 #include <thread>
-#include <unordered_map>
-#include <vector>
 
 struct AVCodecContext;
 struct AVFormatContext;
@@ -19,10 +17,11 @@ struct SwsContext;
 // libx264 through libavcodec into fragmented MP4 through libavformat. Every finished fragment reaches the file
 // at once, so a crash loses at most the fragment being built. BGRA frames become BT.709 limited-range yuv420p.
 // A write that fails (a full disk) cuts the file back to its last whole fragment, so what was written plays.
-// Each frame is converted to yuv420p as it is written, so the screen image is free again at once and a queued frame
-// takes 1.5 bytes a pixel instead of 4; encoding runs on a thread of the sink. A failure there is reported by the
-// next write or by finish(). The last converted frame is kept, so a frame that stands for the previous one
-// (a still screen) is encoded again from it without a screen image.
+// A write only queues the screen image: the sink's own thread converts it to yuv420p (on a few threads of the
+// scaler) and encodes it, so the recording's frame clock never waits for either. The screen image is let go as
+// soon as it is converted; the one converted picture is kept, so a frame that stands for the previous one (a still
+// screen) is encoded again from it without a screen image. A failure there is reported by the next write or by
+// finish().
 class FfmpegVideoSink : public VideoSink
 {
 public:
@@ -37,43 +36,38 @@ public:
     bool readyForNewFrame() const override;
 
     // Converted frame buffers made so far (each a whole frame in memory); at most maxConvertedFrames().
-    int convertedFrameBuffers() const { return int(m_frames.size()); }
-    // How many converted frame buffers this recording may use; set by begin().
-    int maxConvertedFrames() const { return m_maxConverted; }
+    int convertedFrameBuffers() const { return m_converted ? 1 : 0; }
+    // How many converted frame buffers a recording uses: x264 copies each picture it is given, and the sink's thread
+    // converts the next picture only after the encoder call for the last one returned, so one is enough.
+    int maxConvertedFrames() const { return 1; }
 
     // "<step> failed: AVERROR 0x<code>: <text>"
     static QString formatFailure(const char *step, int averror);
 
-    // Converted frame buffers: x264 copies each picture it is given, so a buffer is free again as soon as the
-    // encoder call for it returns, and the next frame can be converted into it in place. With the fast encoder
-    // preset one buffer is enough: a frame comes a frame time after the one before, so the writer waits only for an
-    // encoder call longer than that, and the recording's frame clock keeps the slot of a late frame. A second
-    // buffer (3 MB at 1080p) is what kept such a recording above ffmpeg's memory for the same job; on an idle
-    // machine no frame slot was lost without it. The slower preset's encoder calls run long more often, and with
-    // one buffer it lost up to 0.4 % of the frame slots: it keeps up to three, as two may wait.
-    static constexpr int FastPresetConvertedFrames = 1;
-    static constexpr int SlowPresetConvertedFrames = 3;
-    // Frames waiting for the encoder; a repeat of the last frame (a still screen) takes no buffer of its own.
-    static constexpr int MaxQueuedFrames = 2;
+    // Screen images the sink may hold at once, queued or being converted. The frame source grabs into a third
+    // buffer meanwhile; a further picture waits (readyForNewFrame() says so beforehand).
+    static constexpr int MaxHeldPictures = 2;
     // Repeats may queue further while the encoder catches up: they hold no picture, and x264 codes them as skipped
     // blocks in a fraction of a new picture's time.
     static constexpr int MaxQueuedRepeats = 6;
+    // Threads of the scaler for the conversion to yuv420p: a busy machine shares its cores among threads, so a
+    // conversion spread over a few of them ends in time where one alone would take a whole frame time.
+    static constexpr int ConversionThreads = 4;
 
 private:
     struct QueuedFrame {
-        AVFrame *frame = nullptr; // one of m_frames
+        ScreenFramePtr picture; // the screen image; none for a repeat of the previous picture
         qint64 pts = 0;
     };
     void encodeLoop();
-    bool encode(const QueuedFrame &queued, QString *error);
+    bool convert(const ScreenFramePtr &picture, QString *error);
+    bool encode(qint64 pts, QString *error);
     bool drain(bool flushing, QString *error);
     bool fail(const QString &error, QString *out);
     void cutBackToLastFragment();
     void release();
-    // A new picture can be converted and queued without waiting. Called with m_queueMutex held.
+    // A new picture can be queued without waiting. Called with m_queueMutex held.
     bool newFrameFitsLocked() const;
-    // Frees a converted frame once neither the queue, the encoder nor the kept last frame uses it.
-    void dropUseLocked(AVFrame *frame);
 
     VideoSinkSettings m_settings;
     int m_rateControl = 1;
@@ -81,15 +75,12 @@ private:
     int m_qualityVsSpeed = 75;
     bool m_noReordering = false;
     int m_keyframeSpacing = 0;
-    int m_maxConverted = FastPresetConvertedFrames;
 
     AVFormatContext *m_format = nullptr;
     AVCodecContext *m_codec = nullptr;
     AVStream *m_stream = nullptr;
-    std::vector<AVFrame *> m_frames; // every converted frame buffer, owned
-    std::vector<AVFrame *> m_freeFrames; // those not in use; guarded by m_queueMutex
-    std::unordered_map<AVFrame *, int> m_frameUses; // queue entries, encoding, kept last; guarded by m_queueMutex
-    AVFrame *m_lastConverted = nullptr; // guarded by m_queueMutex
+    AVFrame *m_converted = nullptr; // the last picture in yuv420p; only the sink's thread touches it
+    AVFrame *m_source = nullptr; // describes the screen image being converted
     AVPacket *m_packet = nullptr;
     SwsContext *m_sws = nullptr;
     bool m_open = false;
@@ -98,7 +89,8 @@ private:
     mutable std::mutex m_queueMutex;
     std::condition_variable m_queueCv;
     std::deque<QueuedFrame> m_queue;
-    bool m_encoding = false; // the encoder thread is busy with a frame it took from the queue
+    int m_heldPictures = 0; // screen images queued or being converted; guarded by m_queueMutex
+    bool m_hasPicture = false; // a picture was written, so a repeat has something to repeat
     bool m_ending = false;
     std::thread m_encoder;
     qint64 m_lastPts = -1;

@@ -424,9 +424,8 @@ bool WgcState::copyD3DFrame(const D3DFrameConsumer &consumer, QString *error, in
 
 // A grab buffer that the producer leaves alone while it is held goes to the encoder as it is: no copy of a whole
 // screen per frame and no pool of screen-sized buffers. The frame source keeps no reference to it: the encoder
-// converts it before the consumer returns, and a repeat on a still screen asks the encoder for what it made of the
-// last frame. The next frame is asked for only once the buffer is free again, so the producer grabs into the same
-// one and the recording touches one screen of shared memory, not two.
+// holds it until it has converted it, and a repeat on a still screen asks the encoder for what it made of the last
+// frame. The next frame is asked for as soon as the encoder has this one, so the next grab goes on while it converts.
 bool WgcState::handOverPendingFrame(std::unique_lock<std::mutex> &lock, const D3DFrameConsumer &consumer)
 {
     ScreenFramePtr frame = std::move(m_pendingTexture);

@@ -119,7 +119,7 @@ bool X11ScreenFrameProducer::start(const ScreenMonitor &monitor, FrameHandler ha
                                                                          nullptr);
     m_useShm = m_allowShm && version != nullptr;
     free(version);
-    for (int i = 0; i < 2 && m_useShm; ++i) {
+    for (int i = 0; i < BufferCount && m_useShm; ++i) {
         const int shmId = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
         void *address = shmId >= 0 ? shmat(shmId, nullptr, 0) : reinterpret_cast<void *>(-1);
         if (address == reinterpret_cast<void *>(-1)) {
@@ -150,7 +150,7 @@ bool X11ScreenFrameProducer::start(const ScreenMonitor &monitor, FrameHandler ha
         m_segments[i] = segment;
     }
     if (!m_useShm) {
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < BufferCount; ++i) {
             if (m_segments[i])
                 xcb_shm_detach(m_capture, m_segments[i]);
             m_segments[i] = 0;
@@ -196,8 +196,8 @@ void X11ScreenFrameProducer::stop()
         xcb_disconnect(m_capture);
         m_capture = nullptr;
     }
-    m_buffers[0].reset();
-    m_buffers[1].reset();
+    for (ScreenFramePtr &buffer : m_buffers)
+        buffer.reset();
     m_handler = nullptr;
 }
 
@@ -242,11 +242,11 @@ void X11ScreenFrameProducer::run()
                 return;
             m_requested = false;
         }
-        // A buffer is free when only the pool holds it; a held one is still pending or being encoded. With both
-        // held the request is left unanswered: the frame already pending serves it. The first buffer is taken
-        // whenever it is free: the recording converts and lets go of a frame before it asks for the next one, so
-        // the second one (a whole screen of shared memory) is touched only when a frame is still held.
-        for (int index = 0; index < 2; ++index) {
+        // A buffer is free when only the pool holds it; a held one is still pending or being converted. With all
+        // held the request is left unanswered: the frame already pending serves it. The first free buffer is taken:
+        // a later one (a whole screen of shared memory) is touched only while the ones before it are held, which on
+        // a quiet machine is rare.
+        for (int index = 0; index < BufferCount; ++index) {
             if (m_buffers[index].use_count() != 1)
                 continue;
             std::atomic_thread_fence(std::memory_order_acquire);

@@ -9,9 +9,10 @@
 
 struct xcb_connection_t;
 
-// Grabs one monitor of the X screen on a thread with its own connection: MIT-SHM into two shared-memory buffers,
-// or plain GetImage into two memory buffers when the server has no SHM. It grabs once per request, so a
-// recording costs one grab per frame it takes (the frame source asks for the next one as it takes one).
+// Grabs one monitor of the X screen on a thread with its own connection: MIT-SHM into shared-memory buffers, or
+// plain GetImage into memory buffers when the server has no SHM. It grabs once per request, so a recording costs
+// one grab per frame it takes (the frame source asks for the next one as it takes one). Three buffers: the encoder
+// may hold two (one being converted, one waiting) while the next grab goes into the third.
 class X11ScreenFrameProducer : public ScreenFrameProducer
 {
 public:
@@ -39,8 +40,9 @@ private:
     quint32 m_root = 0;
     ScreenMonitor m_monitor;
     FrameHandler m_handler;
-    ScreenFramePtr m_buffers[2];
-    quint32 m_segments[2] = { 0, 0 };
+    static constexpr int BufferCount = 3;
+    ScreenFramePtr m_buffers[BufferCount];
+    quint32 m_segments[BufferCount] = {};
     bool m_allowShm = true;
     bool m_useShm = false;
     std::atomic<bool> m_running { false };
