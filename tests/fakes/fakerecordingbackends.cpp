@@ -36,6 +36,7 @@ public:
     QList<ScreenMonitor> monitors() override
     {
         std::lock_guard<std::mutex> lock(m_screen->mutex);
+        ++m_screen->monitorQueries;
         return m_screen->monitors;
     }
     bool start(const ScreenMonitor &monitor, FrameHandler handler, QString *error) override

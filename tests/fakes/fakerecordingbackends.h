@@ -29,6 +29,7 @@ struct FakeScreen {
     bool stalled = false; // the automatic thread delivers nothing while set
     bool keepsHeldFramesIntact = false; // frames may go to the encoder as they are, as the X11 grabber's do
     int requests = 0; // requestFrame() calls
+    int monitorQueries = 0; // monitors() calls
     int starts = 0;
     int stops = 0;
     quint8 nextShade = 1;

@@ -406,19 +406,37 @@ private slots:
         QCOMPARE(counters.copiedForEncoder, 30u);
     }
 
+    // A running capture looks at the monitor layout about once a second, not at every frame (each look is a round
+    // trip to a busy X server), and a changed layout restarts it within that second.
     void monitorChangeRestartsTheCapture()
     {
         QVERIFY(prepareD3DCapture(QRect(0, 0, 640, 360), nullptr, nullptr));
-        fakes.screen->deliver(1);
-        QCOMPARE(tick(), 1);
+        const int queriesAtStart = fakes.screen->monitorQueries;
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        for (int shade = 1; shade <= 20; ++shade) {
+            fakes.screen->deliver(quint8(shade));
+            QCOMPARE(tick(), shade);
+        }
+        const int queries = fakes.screen->monitorQueries - queriesAtStart;
+        QVERIFY2(queries <= 1 + int(sinceStart.elapsed() / WgcState::MonitorCheckMs), qPrintable(QString::number(queries)));
         useMonitors({ { 1, QRect(0, 0, 800, 600) } });
+        std::atomic<bool> restarted { false };
         std::thread producerThread([&] {
             // Frames of the restarted capture come from another thread, as a real producer's do.
             QTRY_VERIFY_WITH_TIMEOUT(fakes.screen->isRunning() && fakes.screen->starts == 2, 5000);
-            fakes.screen->deliver(2);
+            restarted = true;
+            fakes.screen->deliver(200);
         });
         QSize size;
-        QCOMPARE(tick(nullptr, &size), 2);
+        QElapsedTimer sinceChange;
+        sinceChange.start();
+        int shade = -1;
+        // Until the layout is looked at again, ticks repeat the last frame of the old capture.
+        while (shade != 200 && sinceChange.elapsed() < 5000)
+            shade = tick(nullptr, &size, 50);
+        QCOMPARE(shade, 200);
+        QVERIFY(restarted);
         producerThread.join();
         QCOMPARE(size, QSize(800, 600));
         QCOMPARE(fakes.screen->starts, 2);

@@ -10,6 +10,9 @@
 #include <QtTest>
 
 #include <atomic>
+#include <thread>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -204,6 +207,40 @@ private slots:
         QTRY_VERIFY(pointer.query(&position, &buttons) && buttons == PointerSource::Left);
         xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
         QTRY_VERIFY(pointer.query(&position, &buttons) && buttons == 0);
+    }
+
+    // A busy X server (here one held by another client's server grab) keeps the cursor track's query no longer than
+    // its short wait: the last position known comes back at once, and the server's answer serves a later query.
+    void pointerQueryDoesNotWaitForABusyServer()
+    {
+        X11PointerSource pointer;
+        xdotool({ QStringLiteral("mousemove"), QStringLiteral("100"), QStringLiteral("200") });
+        QPoint position;
+        int buttons = -1;
+        QTRY_VERIFY(pointer.query(&position, &buttons) && position == QPoint(100, 200));
+
+        xcb_connection_t *holder = xcb_connect(nullptr, nullptr);
+        QVERIFY(!xcb_connection_has_error(holder));
+        xcb_grab_server(holder);
+        free(xcb_get_input_focus_reply(holder, xcb_get_input_focus(holder), nullptr)); // the grab is in force
+        std::atomic<bool> released { false };
+        std::thread release([&] {
+            // Without the bounded wait the query would hang until this.
+            QThread::msleep(5000);
+            released = true;
+            xcb_ungrab_server(holder);
+            xcb_flush(holder);
+        });
+        const bool known = pointer.query(&position, &buttons);
+        const bool answeredWhileHeld = !released;
+        release.join();
+        xcb_disconnect(holder);
+        QVERIFY(answeredWhileHeld);
+        QVERIFY(known);
+        QCOMPARE(position, QPoint(100, 200));
+
+        xdotool({ QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("400") });
+        QTRY_VERIFY(pointer.query(&position, &buttons) && position == QPoint(300, 400));
     }
 };
 

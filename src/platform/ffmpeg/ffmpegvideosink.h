@@ -48,8 +48,9 @@ public:
     // buffer meanwhile; a further picture waits (readyForNewFrame() says so beforehand).
     static constexpr int MaxHeldPictures = 2;
     // Repeats may queue further while the encoder catches up: they hold no picture, and x264 codes them as skipped
-    // blocks in a fraction of a new picture's time.
-    static constexpr int MaxQueuedRepeats = 6;
+    // blocks in a fraction of a new picture's time. A second of them: on a busy machine x264's threads may get no
+    // time for most of a second, and a frame clock held back meanwhile would lose those frame times.
+    static constexpr int MaxQueuedRepeats = 30;
     // Threads of the scaler for the conversion to yuv420p: a busy machine shares its cores among threads, so a
     // conversion spread over a few of them ends in time where one alone would take a whole frame time.
     static constexpr int ConversionThreads = 4;

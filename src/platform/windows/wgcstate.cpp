@@ -206,8 +206,16 @@ bool WgcState::ensureCapture(const QRect &captureRect, QRect *monitorRect, QStri
             *error = QStringLiteral("No active display found.");
         return false;
     }
+    const auto now = std::chrono::steady_clock::now();
+    if (m_session && captureRect == m_askedRect && now - m_monitorsCheckedAt < std::chrono::milliseconds(MonitorCheckMs)) {
+        if (monitorRect)
+            *monitorRect = m_captureRect;
+        return true;
+    }
     ScreenFrameProducer *producer = platform();
     const ScreenMonitor monitor = producer ? monitorForRect(producer->monitors(), captureRect) : ScreenMonitor();
+    m_monitorsCheckedAt = now;
+    m_askedRect = captureRect;
     const QRect base = monitor.id != 0 ? monitor.rect : captureRect;
     const QRect rect(base.left(), base.top(), evenAtLeastTwo(base.width()), evenAtLeastTwo(base.height()));
     if (monitorRect)

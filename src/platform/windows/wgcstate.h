@@ -55,6 +55,9 @@ public:
     static constexpr int FrameWaitMs = 500;
     // The first frame of a capture may take longer on a busy machine; a recording must not fail for that.
     static constexpr int FirstFrameWaitMs = 5000;
+    // How often a running capture asks for the monitor layout again. Asking is a round trip to the X server, which on
+    // a busy desktop waits behind the compositor's work as long as a grab does: once a frame it cost frame times.
+    static constexpr int MonitorCheckMs = 1000;
 
     struct TextureDesc {
         QSize size;
@@ -136,6 +139,9 @@ private:
     bool m_hadFrame = false; // a frame was taken since the capture started
     bool m_frameRequested = false; // a frame was asked of the producer and has not come yet
     std::chrono::steady_clock::time_point m_requestedAt;
+    // The rectangle the running capture was asked for, and when the monitors were last looked at for it.
+    QRect m_askedRect;
+    std::chrono::steady_clock::time_point m_monitorsCheckedAt;
     bool m_frameReady = false;
     bool m_stopping = false;
 };
