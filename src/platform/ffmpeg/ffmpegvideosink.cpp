@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QThread>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -125,7 +126,9 @@ bool FfmpegVideoSink::begin(const VideoSinkSettings &settings, QString *error)
     m_codec->color_trc = AVCOL_TRC_BT709;
     m_codec->colorspace = AVCOL_SPC_BT709;
     m_codec->color_range = AVCOL_RANGE_MPEG;
-    m_codec->thread_count = 0;
+    // One encoder thread per core. x264's own choice is one and a half per core; each of its frame threads holds
+    // about 22 MB of pictures at 1080p, and the extra ones bought no frames on a busy machine, only memory.
+    m_codec->thread_count = qMax(1, QThread::idealThreadCount());
     if (m_format->oformat->flags & AVFMT_GLOBALHEADER)
         m_codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     // Speed over compression for the smaller presets, as a live recording must keep up.
