@@ -10,6 +10,8 @@
 // starts, the share no program can save.
 // Usage: idle [seconds per phase, default 10] [runs, default 3] [path of the quorvel program]
 // Run it inside scripts/virtual-desktop.sh.
+#include "benchprocess.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDateTime>
@@ -62,31 +64,6 @@ qint64 wakeups(qint64 pid)
         }
     }
     return total;
-}
-
-// The process of the given name that serves or uses the display: its arguments hold ":N" (Xvfb) or its
-// environment holds DISPLAY=:N (the compositor).
-qint64 findProcess(const QByteArray &name, const QByteArray &display)
-{
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &entry : entries) {
-        bool ok = false;
-        const qint64 pid = entry.toLongLong(&ok);
-        if (!ok)
-            continue;
-        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name)
-            continue;
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (!cmdline.open(QIODevice::ReadOnly))
-            continue;
-        if (cmdline.readAll().split('\0').contains(display))
-            return pid;
-        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
-        if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains("DISPLAY=" + display))
-            return pid;
-    }
-    return -1;
 }
 
 bool run(const QString &program, const QStringList &arguments)

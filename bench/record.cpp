@@ -1,23 +1,24 @@
 // Recording benchmark on the virtual desktop: N seconds (60 by default) of the left 1920x1080 monitor with moving
-// content, recorded by the real recording session (the quorvel_record tool, "Balanced" preset by default) and by
-// ffmpeg with the same encoder settings:
+// content (bars, a moving block and a moving patch of noise, which codes near the preset's bitrate as a real screen
+// does), recorded three ways: by the real recording session without the overlay windows (the quorvel_record tool,
+// "Balanced" preset by default), by ffmpeg with the same encoder settings:
 //   ffmpeg -f x11grab -framerate 30 -video_size 1920x1080 -i $DISPLAY -c:v libx264 -preset veryfast
 //          -pix_fmt yuv420p -profile:v main -b:v 3500k -maxrate 5250k -bufsize 7000k -bf 0 -g 60
-// Each round runs both, the first of them alternating, so neither always finds a warmer machine. Per run it prints
-// CPU seconds per recorded second (the process plus the X server, from /proc), peak resident memory (each
-// process's own peak from wait4, its shared-memory grab buffers included; the recording tool runs the recording
-// session without the overlay windows, which cost the program the same whether it records or not), what the
-// recording added to the tool's memory (its peak less what it held just before the recording started: the Qt
-// libraries and the application are in the program anyway), the missing frame slots in the file (counted from
-// its frame time stamps with ffprobe) and the output's bitrate; then min/median/max per recorder and the goals.
-// The memory goal is judged on the whole peak; the added memory is printed beside ffmpeg's whole peak.
+// and by the program a user runs, its overlay windows up (bench/record_toolbar.py: recording switched on, the
+// spotlight chosen, started from the toolbar's record menu and stopped with its stop square). Each round runs all
+// three in rotating order, so none always finds a warmer machine. Per run it prints CPU seconds per recorded second
+// (the process, and the X server and the compositor beside it, from /proc), peak resident memory (each process's
+// own peak, its shared-memory grab buffers included), what the recording added (its peak less what the tool or the
+// program held just before the recording started), the missing frame slots in the file (counted from its frame
+// time stamps with ffprobe) and the output's bitrate; then min/median/max per recorder and the goals.
 //   scripts/virtual-desktop.sh build/bench/record [seconds] [rounds] [quality] [--busy[=N]] [--only=tool|ffmpeg|program]
 // --busy is the presenter's machine: N processes (default one and a half per core) spin at normal priority for the
-// whole run, the pointer moves over the recorded monitor 60 times a second, each round records 30 s (by default) three
-// ways: ffmpeg as above but with its frames' time stamps as grabbed (-fps_mode passthrough: a late grab leaves an
-// empty slot, as ours does), the recording tool, and the program itself (bench/record_toolbar.py: recording switched
-// on, the spotlight following the pointer, started from the toolbar's record menu and stopped with its stop square).
-// The load average is printed per run; the goals are at most 2 % missing slots and never more than ffmpeg's.
+// whole run, the pointer moves over the recorded monitor 60 times a second (the program's spotlight follows it), each
+// round records 30 s (by default), and ffmpeg stamps its frames as grabbed (-fps_mode passthrough: a late grab leaves
+// an empty slot, as ours does). The load average is printed per run; the goals are at most 2 % missing slots and
+// never more than ffmpeg's. QUORVEL_BENCH_KEEP=1 keeps the recordings and the program's log.
+#include "benchprocess.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -94,6 +95,23 @@ double processCpuSeconds(pid_t pid)
     return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
+// The X server's and the compositor's CPU seconds together: every frame a recorder grabs, and every frame the
+// program's overlay windows draw, costs both of them.
+double displayCpuSeconds()
+{
+    static const pid_t compositor = [] {
+        const QByteArray display
+            = QString::fromLocal8Bit(qgetenv("DISPLAY")).section(QLatin1Char('.'), 0, 0).toLocal8Bit();
+        for (const char *name : { "picom", "xcompmgr" }) {
+            const qint64 pid = findProcess(name, display);
+            if (pid > 0)
+                return pid_t(pid);
+        }
+        return pid_t(0);
+    }();
+    return processCpuSeconds(serverPid()) + (compositor > 0 ? processCpuSeconds(compositor) : 0.0);
+}
+
 // Runs a program to its end; its own CPU time and peak memory come from wait4, the X server's from /proc.
 bool spawnAndWait(QList<QByteArray> arguments, const QList<QByteArray> &extraEnvironment, Run *run,
                   QByteArray *standardOutput = nullptr, const QString &outputFile = QString())
@@ -116,8 +134,7 @@ bool spawnAndWait(QList<QByteArray> arguments, const QList<QByteArray> &extraEnv
     if (standardOutput)
         posix_spawn_file_actions_addopen(&actions, 1, QFile::encodeName(outputFile).constData(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const pid_t server = serverPid();
-    const double serverStart = processCpuSeconds(server);
+    const double serverStart = displayCpuSeconds();
     pid_t child = 0;
     const int spawned = posix_spawnp(&child, argv.front(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -129,7 +146,7 @@ bool spawnAndWait(QList<QByteArray> arguments, const QList<QByteArray> &extraEnv
     rusage usage {};
     wait4(child, &status, 0, &usage);
     run->processCpu = cpuSeconds(usage);
-    run->serverCpu = processCpuSeconds(server) - serverStart;
+    run->serverCpu = displayCpuSeconds() - serverStart;
     run->residentMb = usage.ru_maxrss / 1024.0;
     if (standardOutput) {
         QFile out(outputFile);
@@ -294,7 +311,6 @@ Run recordWithProgram(const QString &folder, int seconds, const std::function<vo
     movePointer(false);
     driver.start(QStringLiteral("python3"),
                  { QStringLiteral(QUORVEL_SOURCE_DIR "/bench/record_toolbar.py"), QString::number(seconds), folder });
-    const pid_t server = serverPid();
     double serverStart = 0;
     QString path;
     QString log;
@@ -308,10 +324,10 @@ Run recordWithProgram(const QString &folder, int seconds, const std::function<vo
             pending.remove(0, end + 1);
             if (line.startsWith("RESIDENT ")) {
                 run.residentBeforeMb = line.mid(9).toDouble() / 1024.0;
-                serverStart = processCpuSeconds(server);
+                serverStart = displayCpuSeconds();
                 movePointer(true);
             } else if (line == "STOPPING") {
-                run.serverCpu = processCpuSeconds(server) - serverStart;
+                run.serverCpu = displayCpuSeconds() - serverStart;
                 movePointer(false);
             } else if (line.startsWith("CPU ")) {
                 run.processCpu = line.mid(4).toDouble();
@@ -499,19 +515,17 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "record: %s not found (build the tests)\n", qPrintable(tool));
         return 2;
     }
-    // In the busy mode the content stays clear of the display's bottom edge (a window that fills a monitor is
-    // lifted above the overlay windows by the window manager once it has the focus) and of the toolbar's band at
-    // the top: it stays on top of other windows, and the program's driver finds the record slot against a white
-    // window of its own there.
+    // The content stays clear of the display's bottom edge (a window that fills a monitor is lifted above the
+    // overlay windows by the window manager once it has the focus) and of the toolbar's band at the top: it stays on
+    // top of other windows, and the program's driver finds the record slot against a white window of its own there.
+    // Its patch of noise makes a recording about as costly to code as a real screen (near the preset's bitrate).
     QProcess content;
-    content.start(tools + QStringLiteral("quorvel_movingcontent"),
-                  { QStringLiteral("--geometry"),
-                    busyMode ? QStringLiteral("0,160,1920,880") : QStringLiteral("0,0,1920,1080") });
+    content.start(tools + QStringLiteral("quorvel_movingcontent"), { QStringLiteral("--detail") });
     if (!content.waitForStarted(5000))
         std::fprintf(stderr, "record: no moving content; the screen is still\n");
     // The tool's --geometry never reaches it (QGuiApplication takes the option for itself), so its window is placed
     // here once it shows.
-    if (busyMode) {
+    {
         QProcess search;
         search.start(QStringLiteral("xdotool"),
                      { QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--pid"),
@@ -554,7 +568,7 @@ int main(int argc, char *argv[])
         std::printf("%d s of 1920x1080 at 30 fps, moving content, %ld cores, %d rounds (first recorder alternating)\n",
                     seconds, sysconf(_SC_NPROCESSORS_ONLN), rounds);
     std::printf("%5s  %-34s %4s %5s %7s %7s %7s %8s %9s %9s %9s %8s %8s %8s\n", "round", "", "", "load", "span s",
-                "frames", "missing", "missing", "cpu/s", "cpu/s X", "cpu/s sum", "RSS MB", "added MB", "Mbit/s");
+                "frames", "missing", "missing", "cpu/s", "X+comp", "cpu/s sum", "RSS MB", "added MB", "Mbit/s");
     // The pointer stops while the program's driver looks for and clicks its toolbar.
     const auto movePointer = [&](bool on) {
         if (!busyMode)
@@ -570,7 +584,7 @@ int main(int argc, char *argv[])
     };
     for (int round = 1; round <= rounds; ++round) {
         const QString folder = work.filePath(QStringLiteral("round%1").arg(round));
-        const int recorders = busyMode ? 3 : 2;
+        const int recorders = 3;
         for (int turn = 0; turn < recorders; ++turn) {
             const int which = (turn + round - 1) % recorders;
             static const char *const names[] = { "tool", "ffmpeg", "program" };
@@ -595,7 +609,7 @@ int main(int argc, char *argv[])
     content.waitForFinished(5000);
 
     std::printf("\n%-38s %-26s %-26s %-26s\n", "min / median / max", "Quorvel tool", "ffmpeg",
-                busyMode ? "Quorvel program" : "");
+                "Quorvel program");
     const auto row = [&](const char *label, double (*get)(const Run &), const char *format) {
         const Spread a = of(ours, get);
         const Spread b = of(theirs, get);
@@ -605,14 +619,13 @@ int main(int argc, char *argv[])
         char third[64] = "";
         std::snprintf(left, sizeof left, format, a.min, a.median, a.max);
         std::snprintf(right, sizeof right, format, b.min, b.median, b.max);
-        if (busyMode)
-            std::snprintf(third, sizeof third, format, c.min, c.median, c.max);
+        std::snprintf(third, sizeof third, format, c.min, c.median, c.max);
         std::printf("%-38s %-26s %-26s %-26s\n", label, left, right, third);
     };
     row(
         "load average at start", [](const Run &r) { return r.load; }, "%.1f / %.1f / %.1f");
     row(
-        "CPU s per recorded s (+X)", [](const Run &r) { return r.cpuPerSecond(); }, "%.3f / %.3f / %.3f");
+        "CPU s per recorded s (+X, compositor)", [](const Run &r) { return r.cpuPerSecond(); }, "%.3f / %.3f / %.3f");
     row(
         "resident MB (peak)", [](const Run &r) { return r.residentMb; }, "%.1f / %.1f / %.1f");
     row(
@@ -649,10 +662,17 @@ int main(int argc, char *argv[])
         Q_UNUSED(theirMissing);
         return allOk ? 0 : 1;
     }
+    const Spread programCpu = of(program, [](const Run &r) { return r.cpuPerSecond(); });
+    bool programMemory = !program.isEmpty();
+    for (int i = 0; i < qMin(theirs.size(), program.size()); ++i)
+        programMemory = programMemory
+            && program.at(i).residentMb <= theirs.at(i).residentMb + program.at(i).residentBeforeMb;
     std::printf("goal CPU <= ffmpeg's (medians): %s; goal memory (whole peak) <= ffmpeg's (medians): %s; goal "
-                "missing slots <= 0.5 %% (max): %s%s\n",
+                "missing slots <= 0.5 %% (max): %s; goal program CPU (+X and compositor) <= ffmpeg's + 10 %% "
+                "(medians): %s; goal program peak <= ffmpeg's peak + its memory before recording (each round): %s%s\n",
                 ourCpu.median <= theirCpu.median ? "met" : "missed",
                 ourMemory.median <= theirMemory.median ? "met" : "missed", ourMissing.max <= 0.5 ? "met" : "missed",
-                allOk ? "" : "; some runs FAILED");
+                !program.isEmpty() && programCpu.median <= theirCpu.median * 1.1 ? "met" : "missed",
+                programMemory ? "met" : "missed", allOk ? "" : "; some runs FAILED");
     return allOk ? 0 : 1;
 }
