@@ -2,9 +2,11 @@
 // past its first run) to the PNG file in the folder, the controller's fixed 120 ms wait included, beside scrot
 // started for the same screen (process start to file). Goal: at most scrot's time plus the 120 ms wait.
 // Then the saving alone per format (the grab, encoding and writing of a 1920x1080 desktop-like screen, without
-// the wait and without a process start), beside scrot, whose times do include its process start.
+// the wait, during which the program readies the grab, and without a process start), beside scrot, whose times do
+// include its process start.
 // Run on an X display, for example:  taskset -c 0,1 scripts/virtual-desktop.sh build/bench/screenshot [rounds]
 #include "capturemanager.h"
+#include "platform/screengrab.h"
 #include "settingsmanager.h"
 
 #include <QApplication>
@@ -21,10 +23,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -135,12 +139,6 @@ Spread spread(QList<double> values)
     return { values.first(), median, values.last() };
 }
 
-// Names of the finished captures in a folder (working files are hidden and renamed into place when complete).
-QStringList captures(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 // As a user sees it: the real program runs with its own home, the screenshot hotkey goes in through XTEST
 // (xdotool, as a keyboard would), and the time runs until the new file is in the folder. Empty on failure.
 QList<double> timeHotkeyToFile(int rounds, QString *error)
@@ -184,28 +182,47 @@ QList<double> timeHotkeyToFile(int rounds, QString *error)
         *error = QStringLiteral("the program did not start");
         return times;
     }
+    // The folder is watched rather than polled: the file counts when its final name appears (it is written under a
+    // hidden name and renamed), and the bench takes no CPU from the program while it waits.
+    const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    if (watch < 0 || inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO) < 0) {
+        *error = QStringLiteral("cannot watch the capture folder");
+        return times;
+    }
+    const auto waitForCapture = [watch](qint64 deadlineMs, const QElapsedTimer &timer) {
+        alignas(inotify_event) char buffer[4096];
+        while (timer.elapsed() < deadlineMs) {
+            pollfd ready { watch, POLLIN, 0 };
+            if (::poll(&ready, 1, int(deadlineMs - timer.elapsed())) <= 0)
+                continue;
+            const ssize_t length = ::read(watch, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->len > 0 && event->name[0] != '.')
+                    return true;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return false;
+    };
     // One press that is not timed: the windows have drawn and the capture path is warm, as for a user who has
     // had the program running for a while.
     for (int i = 0; i <= rounds; ++i) {
-        const QStringList before = captures(folder);
         QElapsedTimer timer;
         timer.start();
         QProcess::startDetached(xdotool, { QStringLiteral("key"), QStringLiteral("ctrl+shift+s") });
-        bool done = false;
-        while (!done && timer.elapsed() < 20000) {
-            done = captures(folder).size() > before.size();
-            if (!done)
-                QThread::usleep(500);
-        }
-        if (!done) {
+        if (!waitForCapture(20000, timer)) {
             *error = QStringLiteral("no file within 20 s of the hotkey");
             times.clear();
             break;
         }
         if (i > 0)
             times << timer.nsecsElapsed() / 1e6;
-        QTest::qWait(300); // the status message and the windows shown again settle before the next press
+        // Each press meets the program at rest, as a presenter's does: the capture toast of the last screenshot
+        // (3.3 s with its fades) and the controls coming back have finished drawing.
+        QTest::qWait(3500);
     }
+    ::close(watch);
     quorvel.terminate();
     if (!quorvel.waitForFinished(10000))
         quorvel.kill();
@@ -287,14 +304,25 @@ int main(int argc, char *argv[])
                 devicePixels.height(), rounds);
     std::printf("%-6s %10s %10s %10s %8s  %s\n", "format", "quorvel", "scrot", "ratio", "size KB", "goal");
 
+    // The program's grab, readied during a wait as long as the screenshot's, beside Qt's grab of the same screen.
+    ScreenGrabber grabber;
     QList<double> grabTimes;
+    QList<double> qtGrabTimes;
     for (int i = 0; i < rounds; ++i) {
+        grabber.prepare(screen);
+        QTest::qWait(120);
         QElapsedTimer timer;
         timer.start();
-        const QImage grab = screen->grabWindow(0).toImage();
+        const QImage grab = grabber.grab(screen);
         grabTimes << timer.nsecsElapsed() / 1e6;
+        timer.restart();
+        const QImage qtGrab = screen->grabWindow(0).toImage();
+        qtGrabTimes << timer.nsecsElapsed() / 1e6;
     }
-    std::printf("%-6s %10.1f %10s %10s %8s  %s\n", "grab", median(grabTimes), "-", "-", "-", "(part of each format)");
+    std::printf("%-6s %10.1f %10s %10s %8s  %s\n", "grab", median(grabTimes), "-", "-", "-",
+                "(readied during the 120 ms wait; part of each format)");
+    std::printf("%-6s %10.1f %10s %10s %8s  %s\n", "Qt's", median(qtGrabTimes), "-", "-", "-",
+                "(QScreen::grabWindow, one after another: warm memory)");
 
     QStringList formats { QStringLiteral("PNG"), QStringLiteral("JPEG") };
     if (capture.webpSupported())
@@ -306,6 +334,9 @@ int main(int argc, char *argv[])
         qint64 size = 0;
         capture.captureScreen(screen); // first grab warms the grab path
         for (int i = 0; i < rounds; ++i) {
+            // As the program does: the grab is readied during the wait, which is not timed here.
+            capture.prepareGrab(screen);
+            QTest::qWait(120);
             QString path;
             QElapsedTimer timer;
             timer.start();

@@ -139,10 +139,8 @@ void AppController::captureFullScreen()
     const QImage annotations = annotationImageFor(screen);
 
     const bool toolbarWasVisible = m_toolbarVisible;
-    setToolbarVisible(false);
-    hideWindowsExcludedFromCapture();
-    setCaptureInProgress(true);
-
+    // The wait runs from the request: the windows' reaction to the hidden controls (10 to 30 ms of bindings on a
+    // busy machine) happens within it instead of before it.
     QTimer::singleShot(CaptureDelayMs, this, [this, screen, annotations, toolbarWasVisible] {
         QString savedPath;
         QString error;
@@ -157,6 +155,10 @@ void AppController::captureFullScreen()
         setCaptureInProgress(false);
         publishCaptureOutcome(ok, savedPath, error);
     });
+    setToolbarVisible(false);
+    hideWindowsExcludedFromCapture();
+    m_capture->prepareGrab(screen);
+    setCaptureInProgress(true);
 }
 
 void AppController::captureRegion()
@@ -205,10 +207,7 @@ void AppController::commitRegionCapture(qreal x, qreal y, qreal w, qreal h)
 
     const bool overlayWasOn = m_regionOverlayWasOn;
     const bool toolbarWasVisible = m_regionToolbarWasVisible;
-    setRegionSelecting(false);
-    hideWindowsExcludedFromCapture();
-    setCaptureInProgress(true);
-
+    // As for the whole display, the wait runs from the request.
     QTimer::singleShot(CaptureDelayMs, this, [=] {
         QString savedPath;
         QString error;
@@ -226,6 +225,10 @@ void AppController::commitRegionCapture(qreal x, qreal y, qreal w, qreal h)
         updateClickThrough();
         publishCaptureOutcome(ok, savedPath, error);
     });
+    setRegionSelecting(false);
+    hideWindowsExcludedFromCapture();
+    m_capture->prepareGrab(screen);
+    setCaptureInProgress(true);
 }
 
 void AppController::startRecording()

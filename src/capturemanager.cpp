@@ -4,6 +4,7 @@
 #include "capturepaths.h"
 #include "platform/displaysettle.h"
 #include "platform/heaptrim.h"
+#include "platform/screengrab.h"
 #include "platform/windowstylebackend.h"
 #include "settingsmanager.h"
 
@@ -36,8 +37,11 @@ CaptureManager::CaptureManager(SettingsManager *settings, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_webpSupported(QImageWriter::supportedImageFormats().contains("webp"))
+    , m_grabber(std::make_unique<ScreenGrabber>())
 {
 }
+
+CaptureManager::~CaptureManager() = default;
 
 bool CaptureManager::captureScreen(QScreen *screen, const QImage *annotations, QString *savedPath, QString *error)
 {
@@ -78,9 +82,14 @@ bool CaptureManager::captureScreenRegion(QScreen *screen, const QRect &regionDev
     return saveCapture(grab.copy(clipped), annotationPart, savedPath, error);
 }
 
+void CaptureManager::prepareGrab(QScreen *screen)
+{
+    m_grabber->prepare(screen);
+}
+
 QImage CaptureManager::grabScreen(QScreen *screen)
 {
-    return screen->grabWindow(0).toImage();
+    return m_grabber->grab(screen);
 }
 
 QDateTime CaptureManager::currentDateTime() const

@@ -6,7 +6,10 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
+
 class QScreen;
+class ScreenGrabber;
 class SettingsManager;
 
 // Screenshots of a screen or a region of it, with the caller's rendered annotations laid over them, saved under a
@@ -18,6 +21,11 @@ class CaptureManager : public QObject
 
 public:
     explicit CaptureManager(SettingsManager *settings, QObject *parent = nullptr);
+    ~CaptureManager() override;
+
+    // Gets the next grab of this screen ready while the caller waits for its windows to disappear; the capture
+    // that follows is then quicker. Optional: a capture without it works the same.
+    void prepareGrab(QScreen *screen);
 
     // The screen's whole area. Annotations may be null or a null image (nothing laid over the picture).
     bool captureScreen(QScreen *screen, const QImage *annotations = nullptr, QString *savedPath = nullptr,
@@ -48,4 +56,5 @@ private:
 
     SettingsManager *m_settings = nullptr;
     bool m_webpSupported = false;
+    std::unique_ptr<ScreenGrabber> m_grabber;
 };

@@ -5,6 +5,8 @@
 #include "settingsmanager.h"
 #include "testsupport.h"
 
+#include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -48,6 +50,15 @@ QScreen *screenNamed(const QString &name)
 QRgb shownAt(QScreen *screen, const QPoint &point)
 {
     return screen->grabWindow(0, point.x(), point.y(), 1, 1).toImage().pixel(0, 0) | 0xff000000u;
+}
+
+// How many grabs' memories this process holds (each is a mapping of its own).
+int grabMemories()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return -1;
+    return int(maps.readAll().count("quorvel-screenshot"));
 }
 
 bool showAndWait(QWindow *window, QScreen *screen, const QPoint &probe, QRgb color)
@@ -110,6 +121,47 @@ private slots:
         QCOMPARE(saved.size(), g.size() * screen->devicePixelRatio());
         QCOMPARE(saved.pixel(500, 350), qRgb(20, 160, 60));
         QVERIFY(saved.pixel(100, 100) != qRgb(20, 160, 60));
+    }
+
+    // The grab readied during the screenshot's wait shows the screen as it is at the grab, on the screen asked
+    // for, and its memory is gone once the picture is saved; one readied and never used goes with the manager.
+    void readiedGrabShowsTheScreenAtTheGrab_data()
+    {
+        QTest::addColumn<QString>("readiedFor");
+        QTest::newRow("the same screen") << "LEFT";
+        QTest::newRow("the other screen") << "RIGHT";
+        QTest::newRow("nothing readied") << "";
+    }
+
+    void readiedGrabShowsTheScreenAtTheGrab()
+    {
+        QFETCH(QString, readiedFor);
+        const QRect g = m_left->geometry();
+        SolidWindow first(QColor(10, 120, 220), QRect(g.topLeft() + QPoint(200, 200), QSize(300, 200)));
+        QVERIFY(showAndWait(&first, m_left, QPoint(350, 300), qRgb(10, 120, 220)));
+
+        QCOMPARE(grabMemories(), 0);
+        {
+            CaptureManager manager(m_settings.get());
+            if (!readiedFor.isEmpty())
+                manager.prepareGrab(screenNamed(readiedFor));
+            // What changes between the readying and the grab is in the picture.
+            SolidWindow second(QColor(220, 90, 20), QRect(g.topLeft() + QPoint(250, 220), QSize(100, 100)));
+            QVERIFY(showAndWait(&second, m_left, QPoint(300, 270), qRgb(220, 90, 20)));
+            QString path;
+            QString error;
+            QVERIFY2(manager.captureScreen(m_left, nullptr, &path, &error), qPrintable(error));
+            QCOMPARE(grabMemories(), 0);
+            const QImage saved(path);
+            QCOMPARE(saved.size(), g.size());
+            QCOMPARE(saved.pixel(300, 270), qRgb(220, 90, 20));
+            QCOMPARE(saved.pixel(450, 350), qRgb(10, 120, 220));
+
+            // On this desktop the server takes the grab into memory shared with us.
+            manager.prepareGrab(m_left);
+            QCOMPARE(grabMemories(), 1);
+        }
+        QCOMPARE(grabMemories(), 0);
     }
 
     void regionPartlyOffTheScreenIsClipped()
@@ -184,6 +236,29 @@ private slots:
         const QImage copied = QImage::fromData(xclip.readAllStandardOutput(), "PNG");
         QCOMPARE(copied.size(), QSize(40, 30));
         QCOMPARE(copied.pixel(10, 10) | 0xff000000u, qRgb(240, 200, 10));
+    }
+
+    // The clipboard keeps the last screenshot only: earlier ones are freed as the next one replaces them.
+    void clipboardHoldsOneScreenshotAtATime()
+    {
+        SolidWindow window(QColor(90, 200, 120), QRect(m_left->geometry().topLeft(), QSize(300, 300)));
+        QVERIFY(showAndWait(&window, m_left, QPoint(150, 150), qRgb(90, 200, 120)));
+        m_settings->setCaptureCopyToClipboard(true);
+        auto restore = qScopeGuard([&] { m_settings->setCaptureCopyToClipboard(false); });
+
+        CaptureManager manager(m_settings.get());
+        for (int shot = 0; shot < 3; ++shot) {
+            manager.prepareGrab(m_left);
+            QVERIFY(manager.captureScreen(m_left));
+            QVERIFY2(grabMemories() <= 1, qPrintable(QString::number(grabMemories())));
+        }
+        {
+            const QImage onClipboard = QGuiApplication::clipboard()->image();
+            QCOMPARE(onClipboard.size(), m_left->geometry().size());
+            QCOMPARE(onClipboard.pixel(150, 150) | 0xff000000u, qRgb(90, 200, 120));
+        }
+        QGuiApplication::clipboard()->clear();
+        QTRY_COMPARE_WITH_TIMEOUT(grabMemories(), 0, 10000);
     }
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+
+#include <memory>
+
+class QScreen;
+
+// Grabs of one screen's whole area as it is shown, in device pixels. A grab can be readied ahead (its memory, and
+// the display server's side of it), so that the grab itself is little more than the copy of the pixels: the
+// screenshot's wait for the windows to disappear does the rest.
+class ScreenGrabber
+{
+public:
+    ScreenGrabber();
+    ~ScreenGrabber();
+    ScreenGrabber(const ScreenGrabber &) = delete;
+    ScreenGrabber &operator=(const ScreenGrabber &) = delete;
+
+    // Readies the next grab of this screen, replacing what an earlier call readied.
+    void prepare(QScreen *screen);
+    // The screen as it is shown now; null when the grab failed. Takes what prepare() readied for the same area (the
+    // picture then owns that memory), else starts from nothing.
+    QImage grab(QScreen *screen);
+
+    struct Prepared;
+
+private:
+    std::unique_ptr<Prepared> m_prepared;
+};
