@@ -24,6 +24,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+#include <xcb/xtest.h>
+
+#include <X11/keysym.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <poll.h>
@@ -139,16 +145,53 @@ Spread spread(QList<double> values)
     return { values.first(), median, values.last() };
 }
 
-// As a user sees it: the real program runs with its own home, the screenshot hotkey goes in through XTEST
-// (xdotool, as a keyboard would), and the time runs until the new file is in the folder. Empty on failure.
+// Ctrl+Shift+S pressed and released through XTEST on a connection of the bench's own, as a keyboard would: the
+// time a user sees starts at the key, not at the start of a helper program that would press it.
+class HotkeyPresser
+{
+public:
+    HotkeyPresser()
+    {
+        m_c = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_c))
+            return;
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
+        xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(m_c);
+        const xcb_keysym_t keys[3] = { XK_Control_L, XK_Shift_L, XK_s };
+        for (int i = 0; i < 3; ++i) {
+            xcb_keycode_t *codes = xcb_key_symbols_get_keycode(symbols, keys[i]);
+            m_codes[i] = codes ? codes[0] : 0;
+            free(codes);
+        }
+        xcb_key_symbols_free(symbols);
+    }
+    ~HotkeyPresser() { xcb_disconnect(m_c); }
+    bool ok() const { return !xcb_connection_has_error(m_c) && m_codes[0] && m_codes[1] && m_codes[2]; }
+    void press()
+    {
+        for (const xcb_keycode_t code : m_codes)
+            xcb_test_fake_input(m_c, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, m_root, 0, 0, 0);
+        for (int i = 2; i >= 0; --i)
+            xcb_test_fake_input(m_c, XCB_KEY_RELEASE, m_codes[i], XCB_CURRENT_TIME, m_root, 0, 0, 0);
+        xcb_flush(m_c);
+    }
+
+private:
+    xcb_connection_t *m_c = nullptr;
+    xcb_window_t m_root = 0;
+    xcb_keycode_t m_codes[3] = {};
+};
+
+// As a user sees it: the real program runs with its own home, the screenshot hotkey goes in through XTEST (as a
+// keyboard would), and the time runs from the key press until the new file is in the folder. Empty on failure.
 QList<double> timeHotkeyToFile(int rounds, QString *error)
 {
     QList<double> times;
     const QString program = qEnvironmentVariable(
         "QUORVEL_BIN", QCoreApplication::applicationDirPath() + QStringLiteral("/../quorvel"));
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (!QFileInfo(program).isExecutable() || xdotool.isEmpty()) {
-        *error = QStringLiteral("needs %1 and xdotool").arg(program);
+    HotkeyPresser keyboard;
+    if (!QFileInfo(program).isExecutable() || !keyboard.ok()) {
+        *error = QStringLiteral("needs %1 and XTEST").arg(program);
         return times;
     }
     QTemporaryDir home;
@@ -210,7 +253,7 @@ QList<double> timeHotkeyToFile(int rounds, QString *error)
     for (int i = 0; i <= rounds; ++i) {
         QElapsedTimer timer;
         timer.start();
-        QProcess::startDetached(xdotool, { QStringLiteral("key"), QStringLiteral("ctrl+shift+s") });
+        keyboard.press();
         if (!waitForCapture(20000, timer)) {
             *error = QStringLiteral("no file within 20 s of the hotkey");
             times.clear();
@@ -284,7 +327,7 @@ int main(int argc, char *argv[])
         const Spread a = spread(hotkey);
         const Spread b = spreadOrNone(scrotRuns);
         hotkeyMet = !scrotRuns.isEmpty() && a.median <= b.median + 120.0;
-        std::printf("%-34s %8.1f / %8.1f / %8.1f  (the 120 ms wait and xdotool's start included; goal: at most scrot + "
+        std::printf("%-34s %8.1f / %8.1f / %8.1f  (from the key press, the 120 ms wait included; goal: at most scrot + "
                     "120 = %.1f ms: "
                     "%s)\n",
                     "Quorvel (running, Ctrl+Shift+S)", a.min, a.median, a.max, b.median + 120.0,
