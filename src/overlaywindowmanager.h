@@ -52,9 +52,10 @@ private:
     void placeMainWindow();
     void syncSecondaryWindows();
     // Loads a window document with the engine's root context, gives it to this manager and shows it over the screen.
-    // A transient parent given is set before the first show.
+    // A transient parent given is set before the first show; `prepare`, when given, runs before it too.
     QQuickWindow *createOverlayWindow(const QUrl &url, const char *typeName, const QVariantMap &initialProperties,
-                                      QScreen *screen, QWindow *transientParent = nullptr);
+                                      QScreen *screen, QWindow *transientParent = nullptr,
+                                      void (*prepare)(QQuickWindow *) = nullptr);
     void showWindow(QWindow *window);
     void keepHudAboveControlWindow();
     void onRegionCaptureRequested();

@@ -660,6 +660,41 @@ TestCase {
         compare(scene.tb.toastRect, Qt.rect(0, 0, 0, 0))
     }
 
+    // Each change of the toast is a frame of the whole heads-up window: it fades in a few steps, the first one at
+    // once, and out the same way, from wherever it is.
+    function test_toastFadesInFewSteps() {
+        const scene = makeScene()
+        const toast = scene.toast
+        const values = []
+        const note = () => values.push(toast.opacity)
+        toast.opacityChanged.connect(note)
+        appController.recordingSaved("/videos/a.mp4")
+        verify(toast.opacity > 0 && toast.opacity < 1, "first step at once: " + toast.opacity)
+        verify(toast.visible)
+        tryCompare(toast, "opacity", 1, 5000)
+        verify(values.length <= 3, "in " + values.length + " changes: " + values)
+        values.length = 0
+        child(toast, "hideTimer").triggered()
+        verify(toast.opacity > 0 && toast.opacity < 1, "first step out at once: " + toast.opacity)
+        // Shown again halfway out: it turns back from where it was, without dropping first.
+        const halfway = toast.opacity
+        appController.recordingSaved("/videos/b.mp4")
+        verify(toast.opacity > halfway)
+        tryCompare(toast, "opacity", 1, 5000)
+        values.length = 0
+        child(toast, "hideTimer").triggered()
+        tryCompare(toast, "opacity", 0, 5000)
+        verify(values.length <= 3, "out in " + values.length + " changes: " + values)
+        verify(!toast.visible)
+        // Gone already: the timer firing again starts no fade.
+        const fadeOut = child(toast, "fadeOut")
+        tryCompare(fadeOut, "running", false, 5000)
+        child(toast, "hideTimer").triggered()
+        verify(!fadeOut.running)
+        compare(toast.opacity, 0)
+        toast.opacityChanged.disconnect(note)
+    }
+
     function test_showInFolder() {
         const scene = makeScene()
         const toast = scene.toast

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickGraphicsConfiguration>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -115,6 +116,16 @@ private slots:
         QCOMPARE(rig.overlay.window(RightId), secondary);
         QVERIFY(secondary->flags() & Qt::WindowStaysOnTopHint);
         QVERIFY(secondary->flags() & Qt::FramelessWindowHint);
+
+        // The heads-up window draws back to front with no depth or stencil buffer to clear at every frame; the
+        // windows that carry the spotlight keep theirs, which its unblended mask relies on.
+        QCOMPARE(hud->requestedFormat().depthBufferSize(), 0);
+        QCOMPARE(hud->requestedFormat().stencilBufferSize(), 0);
+        QVERIFY(!hud->graphicsConfiguration().isDepthBufferEnabledFor2D());
+        for (QQuickWindow *window : { rig.mainWindow, secondary }) {
+            QVERIFY(window->requestedFormat().depthBufferSize() != 0);
+            QVERIFY(window->graphicsConfiguration().isDepthBufferEnabledFor2D());
+        }
     }
 
     // The new control display's secondary window goes before the control window moves there, and the former

@@ -12,8 +12,16 @@ Rectangle {
 
     function show(path) {
         savedPath = path
-        opacity = 1
+        fadeOut.stop()
+        fadeIn.start()
         hideTimer.restart()
+    }
+
+    // Fades out from wherever it is; a toast already gone stays as it is.
+    function hide() {
+        fadeIn.stop()
+        if (opacity > 0)
+            fadeOut.start()
     }
 
     // Without recording the toast never shows, and its link takes no input.
@@ -30,8 +38,26 @@ Rectangle {
     z: 300
     opacity: 0
     visible: opacity > 0
-    Behavior on opacity {
-        NumberAnimation { duration: 180; easing.type: Easing.Linear }
+
+    // Faded in a few steps rather than at every refresh: each change is a frame of the display-sized heads-up
+    // window. The first step shows at once; each fade starts from the current opacity.
+    SteppedAnimation {
+        id: fadeIn
+        objectName: "fadeIn"
+        target: recSavedToast
+        property: "opacity"
+        to: 1
+        duration: 180
+        easingType: Easing.Linear
+    }
+    SteppedAnimation {
+        id: fadeOut
+        objectName: "fadeOut"
+        target: recSavedToast
+        property: "opacity"
+        to: 0
+        duration: 180
+        easingType: Easing.Linear
     }
 
     Timer {
@@ -39,7 +65,7 @@ Rectangle {
         objectName: "hideTimer"
         interval: 4000
         repeat: false
-        onTriggered: recSavedToast.opacity = 0
+        onTriggered: recSavedToast.hide()
     }
 
     Connections {
@@ -94,7 +120,7 @@ Rectangle {
                 onClicked: {
                     appController.setOverlayEnabled(false)
                     appController.revealInFolder(recSavedToast.savedPath)
-                    recSavedToast.opacity = 0
+                    recSavedToast.hide()
                 }
             }
         }
