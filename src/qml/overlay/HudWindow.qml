@@ -94,6 +94,9 @@ Window {
         controlsHideTimer.restart()
     }
 
+    // The settings panel is built at its first opening and kept from then on; before that there is none (null).
+    property bool settingsPanelWanted: false
+
     function activeSettingsPanel() {
         if (AppTheme.isLinux)
             return linuxSettingsLoader.item
@@ -132,7 +135,7 @@ Window {
         toolbar.y = defaultToolbarY()
         clampToolbar()
         const panel = activeSettingsPanel()
-        if (panel.visible)
+        if (panel && panel.visible)
             centreInWindow(panel)
         Qt.callLater(syncInteractiveRects)
     }
@@ -164,7 +167,11 @@ Window {
     onUiVisibleChanged: Qt.callLater(syncInteractiveRects)
     onControlsChromeVisibleChanged: Qt.callLater(syncInteractiveRects)
     onWorkAreaChanged: Qt.callLater(syncInteractiveRects)
-    Component.onCompleted: Qt.callLater(syncInteractiveRects)
+    Component.onCompleted: {
+        if (appController.settingsVisible)
+            settingsPanelWanted = true
+        Qt.callLater(syncInteractiveRects)
+    }
 
     // Hover-revealed chrome stays while the cursor is over the strip or any control, and goes at the first
     // timeout after it has left them all.
@@ -399,7 +406,7 @@ Window {
         // outside the panel.
         onClicked: (mouse) => {
             const panel = root.activeSettingsPanel()
-            if (panel.visible && mouse.x >= panel.x && mouse.x < panel.x + panel.width && mouse.y >= panel.y
+            if (panel && panel.visible && mouse.x >= panel.x && mouse.x < panel.x + panel.width && mouse.y >= panel.y
                     && mouse.y < panel.y + panel.height)
                 return
             appController.hideSettings()
@@ -411,12 +418,21 @@ Window {
         }
     }
 
-    // Only the panel of the platform in use is built: the other two would cost start-up time and memory and are
-    // never shown. Each stays built once made, so an opening finds it ready.
+    // Only the panel of the platform in use is built, and only at the first opening of the settings: most runs
+    // never open them, and the panel's thousands of objects would hold several MiB from the start. Once built it
+    // stays, so later openings find it ready and its state survives hiding.
+    Connections {
+        target: appController
+        function onSettingsVisibleChanged() {
+            if (appController.settingsVisible)
+                root.settingsPanelWanted = true
+        }
+    }
+
     Loader {
         id: winSettingsLoader
         z: 100
-        active: !AppTheme.isLinux && !AppTheme.isMacOS
+        active: !AppTheme.isLinux && !AppTheme.isMacOS && root.settingsPanelWanted
         sourceComponent: Component {
             SettingsWindow {
                 id: winSettings
@@ -432,7 +448,7 @@ Window {
     Loader {
         id: macSettingsLoader
         z: 100
-        active: AppTheme.isMacOS
+        active: AppTheme.isMacOS && root.settingsPanelWanted
         sourceComponent: Component {
             SettingsWindowMac {
                 id: macSettings
@@ -447,7 +463,7 @@ Window {
     Loader {
         id: linuxSettingsLoader
         z: 100
-        active: AppTheme.isLinux
+        active: AppTheme.isLinux && root.settingsPanelWanted
         sourceComponent: Component {
             SettingsWindowLinux {
                 id: linuxSettings
