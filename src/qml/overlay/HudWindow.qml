@@ -395,6 +395,19 @@ Window {
         }
     }
 
+    // A panel just built: shown while the settings are, centred now and each time it is shown again.
+    function settlePanel(panel, name, hostsDrag) {
+        panel.objectName = name
+        if (hostsDrag)
+            panel.dragArea = root.contentItem
+        panel.visible = Qt.binding(() => appController.settingsVisible)
+        panel.visibleChanged.connect(() => {
+            if (panel.visible)
+                root.centreInWindow(panel)
+        })
+        root.centreInWindow(panel)
+    }
+
     // Dims the window behind the settings panel; a click outside the panel closes the settings.
     MouseArea {
         id: settingsBackdrop
@@ -420,7 +433,9 @@ Window {
 
     // Only the panel of the platform in use is built, and only at the first opening of the settings: most runs
     // never open them, and the panel's thousands of objects would hold several MiB from the start. Once built it
-    // stays, so later openings find it ready and its state survives hiding.
+    // stays, so later openings find it ready and its state survives hiding. The loaders name their documents by
+    // address rather than by type, so no panel's document is even read before then, and the other platforms'
+    // never are.
     Connections {
         target: appController
         function onSettingsVisibleChanged() {
@@ -433,47 +448,24 @@ Window {
         id: winSettingsLoader
         z: 100
         active: !AppTheme.isLinux && !AppTheme.isMacOS && root.settingsPanelWanted
-        sourceComponent: Component {
-            SettingsWindow {
-                id: winSettings
-                objectName: "winSettings"
-                dragArea: root.contentItem
-                visible: appController.settingsVisible
-                onVisibleChanged: if (visible) root.centreInWindow(winSettings)
-                Component.onCompleted: root.centreInWindow(winSettings)
-            }
-        }
+        source: "../settings/SettingsWindow.qml"
+        onLoaded: root.settlePanel(item, "winSettings", true)
     }
 
     Loader {
         id: macSettingsLoader
         z: 100
         active: AppTheme.isMacOS && root.settingsPanelWanted
-        sourceComponent: Component {
-            SettingsWindowMac {
-                id: macSettings
-                objectName: "macSettings"
-                visible: appController.settingsVisible
-                onVisibleChanged: if (visible) root.centreInWindow(macSettings)
-                Component.onCompleted: root.centreInWindow(macSettings)
-            }
-        }
+        source: "../settings/SettingsWindowMac.qml"
+        onLoaded: root.settlePanel(item, "macSettings", false)
     }
 
     Loader {
         id: linuxSettingsLoader
         z: 100
         active: AppTheme.isLinux && root.settingsPanelWanted
-        sourceComponent: Component {
-            SettingsWindowLinux {
-                id: linuxSettings
-                objectName: "linuxSettings"
-                dragArea: root.contentItem
-                visible: appController.settingsVisible
-                onVisibleChanged: if (visible) root.centreInWindow(linuxSettings)
-                Component.onCompleted: root.centreInWindow(linuxSettings)
-            }
-        }
+        source: "../settings/SettingsWindowLinux.qml"
+        onLoaded: root.settlePanel(item, "linuxSettings", true)
     }
 
     // Built at the first region request and kept. The loader is a focus scope: it takes the focus with the layer,
