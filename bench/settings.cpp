@@ -1,6 +1,6 @@
 // Time from the settings hotkey to the first painted frame that shows the Linux settings panel, for the first
-// opening after start and for later ones, beside the same figures for a bare rectangle of the panel's size shown in
-// the same heads-up window (the floor of showing anything there). Goal: at most 150 ms.
+// opening after start (which builds the panel) and for later ones, beside the same figures for a bare rectangle of the
+// panel's size shown in the same heads-up window (the floor of showing anything there). Goal: at most 150 ms.
 //
 // The rectangle is shown in processes of its own, so its first showing is as cold as the panel's: the first change
 // the heads-up window draws after start-up pays for buffers the GL driver sets up then, whatever the change is, and
@@ -159,10 +159,21 @@ int runChild(int argc, char **argv, const QByteArray &mode)
         std::fprintf(stderr, "settings: no heads-up window (is a compositing manager running?)\n");
         return 1;
     }
-    QQuickItem *panel = findLinuxPanel(hud->contentItem());
-    if (!panel) {
-        std::fprintf(stderr, "settings: the heads-up window does not host the Linux settings panel yet\n");
-        return 2;
+    // The panel is built at the first opening. The floor's process takes its size from one built apart, with no
+    // window (never drawn, so it warms nothing the rectangle's first showing pays for); the panel's processes do not,
+    // so their first opening loads and builds the panel as the program's does.
+    QSizeF panelSize;
+    if (mode == "floor") {
+        QQmlComponent panelComponent(
+            &engine, QUrl(QStringLiteral("qrc:/qt/qml/QuorvelApp/src/qml/settings/SettingsWindowLinux.qml")));
+        std::unique_ptr<QObject> apart(panelComponent.create());
+        auto *apartItem = qobject_cast<QQuickItem *>(apart.get());
+        if (!apartItem) {
+            std::fprintf(stderr, "settings: the Linux settings panel did not build: %s\n",
+                         qPrintable(panelComponent.errorString()));
+            return 2;
+        }
+        panelSize = apartItem->size();
     }
 
     // The floor: a bare rectangle of the panel's size at the panel's place in the same window.
@@ -175,8 +186,9 @@ int runChild(int argc, char **argv, const QByteArray &mode)
         return 1;
     }
     floorItem->setParentItem(hud->contentItem());
-    floorItem->setSize(panel->size());
-    floorItem->setPosition(panel->position());
+    floorItem->setSize(panelSize);
+    floorItem->setPosition(
+        QPointF(qRound((hud->width() - panelSize.width()) / 2), qRound((hud->height() - panelSize.height()) / 2)));
     floorItem->setZ(100);
 
     // Let start-up finish painting before the first opening.
@@ -195,7 +207,8 @@ int runChild(int argc, char **argv, const QByteArray &mode)
     for (int i = 0; i < OpeningsPerRun; ++i) {
         if (mode != "floor") {
             opened.push_back(watch.measure([&] { keyboard->press(OpenSettingsHotkeyId); }));
-            if (!panel->isVisible()) {
+            const QQuickItem *panel = findLinuxPanel(hud->contentItem());
+            if (!panel || !panel->isVisible()) {
                 std::fprintf(stderr, "settings: the hotkey did not show the panel\n");
                 return 1;
             }

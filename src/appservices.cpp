@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QResource>
 
 namespace {
 
@@ -19,8 +20,17 @@ std::unique_ptr<GlobalKeyboard> keyboardOrPlatform(std::unique_ptr<GlobalKeyboar
 void registerFonts()
 {
     for (const char *font : { ":/fonts/Geist-Regular.ttf", ":/fonts/Geist-Medium.ttf", ":/fonts/Geist-SemiBold.ttf",
-                              ":/fonts/Geist-Bold.ttf", ":/fonts/JetBrainsMono-Regular.ttf" })
-        QFontDatabase::addApplicationFont(QLatin1String(font));
+                              ":/fonts/Geist-Bold.ttf", ":/fonts/JetBrainsMono-Regular.ttf" }) {
+        // The fonts are stored uncompressed in the program: the font database then reads them where they lie
+        // instead of keeping a copy of each on the heap (about 700 KiB for the five) for as long as the program runs.
+        const QString path = QLatin1String(font);
+        const QResource resource(path);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+            QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size()));
+        else
+            QFontDatabase::addApplicationFont(path);
+    }
 }
 
 }
@@ -91,10 +101,17 @@ void AppServices::chooseRenderLoop()
     if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
         qputenv("QSG_RENDER_LOOP", "basic");
     // Qt sizes its texture atlas after the window, 2048 x 2048 (16 MiB) for a full-HD overlay, yet only the
-    // controls' icons go there; a quarter of the side holds them all, and an image that no longer fits gets a
-    // texture of its own.
+    // controls' icons go there: the two dozen of them, at most a few dozen pixels square each, fill little of
+    // 256 x 256 (256 KiB), and an image that no longer fits gets a texture of its own.
     if (qEnvironmentVariableIsEmpty("QSG_ATLAS_WIDTH") && qEnvironmentVariableIsEmpty("QSG_ATLAS_HEIGHT")) {
-        qputenv("QSG_ATLAS_WIDTH", "512");
-        qputenv("QSG_ATLAS_HEIGHT", "512");
+        qputenv("QSG_ATLAS_WIDTH", "256");
+        qputenv("QSG_ATLAS_HEIGHT", "256");
     }
+    // Nothing in the overlay windows needs a depth or stencil buffer: every item is drawn back to front, and every
+    // clip is a rectangle the scissor cuts. With software OpenGL each would be a display-sized buffer of 8 MiB per
+    // window that draws, cleared at every frame.
+    if (!qEnvironmentVariableIsSet("QSG_NO_DEPTH_BUFFER"))
+        qputenv("QSG_NO_DEPTH_BUFFER", "1");
+    if (!qEnvironmentVariableIsSet("QSG_NO_STENCIL_BUFFER"))
+        qputenv("QSG_NO_STENCIL_BUFFER", "1");
 }

@@ -104,10 +104,14 @@ int main(int argc, char *argv[])
 
     // Compiling the documents and drawing the first frames leave much of the heap free but still held; once the
     // windows' fade-in frames are done too, it goes back to the system.
-    whenStartupWindowsHaveDrawn(&app, [&app] {
+    // The script objects that building the documents left behind are collected first, so their memory goes too.
+    whenStartupWindowsHaveDrawn(&app, [&app, &engine] {
         FrameStats::noteEveryWindowDrawn();
         constexpr int SettleMs = 2000;
-        QTimer::singleShot(SettleMs, &app, [] { HeapTrim::releaseFreePages(); });
+        QTimer::singleShot(SettleMs, &app, [&engine] {
+            engine.collectGarbage();
+            HeapTrim::releaseFreePages();
+        });
     });
 
     qDebug("Quorvel started.");

@@ -441,8 +441,8 @@ TestCase {
         const hud = createHud()
         const toolbar = child(hud, "toolbar")
         toolbar.dragMoveTo(40, 300, 100, 300)
-        const panel = hud.activeSettingsPanel()
         appController.settingsVisible = true
+        const panel = hud.activeSettingsPanel()
         panel.x = 3
         panel.y = 4
         const resets = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"triggered\" }", testCase)
@@ -469,14 +469,19 @@ TestCase {
     function test_settingsPanelAndBackdrop() {
         const hud = createHud()
         const backdrop = child(hud, "settingsBackdrop")
-        const active = hud.activeSettingsPanel()
-        // Only the panel of the platform in use is built.
-        const panels = ["winSettings", "macSettings", "linuxSettings"].map(name => findChild(hud.contentItem, name))
-        compare(panels.filter(p => p !== null), [active])
+        const panelNames = ["winSettings", "macSettings", "linuxSettings"]
+        // No panel is built before the settings are first opened; a display change meanwhile finds none to centre.
+        compare(hud.activeSettingsPanel(), null)
+        compare(panelNames.map(name => findChild(hud.contentItem, name)).filter(p => p !== null), [])
+        hud.resetControlLayout()
         compare(backdrop.visible, false)
-        verify(!active.visible)
 
+        // The first opening builds the panel of the platform in use, and only that one.
         appController.settingsVisible = true
+        const active = hud.activeSettingsPanel()
+        verify(active !== null)
+        const panels = panelNames.map(name => findChild(hud.contentItem, name))
+        compare(panels.filter(p => p !== null), [active])
         compare(backdrop.visible, true)
         compare(panels.filter(p => p !== null && p.visible), [active])
         compare(active.x, Math.round((1280 - active.width) / 2))
@@ -497,6 +502,8 @@ TestCase {
         active.x = 0
         active.y = 0
         appController.settingsVisible = true
+        // The same panel: built once and kept, so what it showed survives the hiding.
+        compare(hud.activeSettingsPanel(), active)
         compare(active.x, Math.round((1280 - active.width) / 2))
         compare(active.y, Math.round((800 - active.height) / 2))
     }

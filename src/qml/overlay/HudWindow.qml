@@ -94,6 +94,9 @@ Window {
         controlsHideTimer.restart()
     }
 
+    // The settings panel is built at its first opening and kept from then on; before that there is none (null).
+    property bool settingsPanelWanted: false
+
     function activeSettingsPanel() {
         if (AppTheme.isLinux)
             return linuxSettingsLoader.item
@@ -132,7 +135,7 @@ Window {
         toolbar.y = defaultToolbarY()
         clampToolbar()
         const panel = activeSettingsPanel()
-        if (panel.visible)
+        if (panel && panel.visible)
             centreInWindow(panel)
         Qt.callLater(syncInteractiveRects)
     }
@@ -164,7 +167,11 @@ Window {
     onUiVisibleChanged: Qt.callLater(syncInteractiveRects)
     onControlsChromeVisibleChanged: Qt.callLater(syncInteractiveRects)
     onWorkAreaChanged: Qt.callLater(syncInteractiveRects)
-    Component.onCompleted: Qt.callLater(syncInteractiveRects)
+    Component.onCompleted: {
+        if (appController.settingsVisible)
+            settingsPanelWanted = true
+        Qt.callLater(syncInteractiveRects)
+    }
 
     // Hover-revealed chrome stays while the cursor is over the strip or any control, and goes at the first
     // timeout after it has left them all.
@@ -388,6 +395,19 @@ Window {
         }
     }
 
+    // A panel just built: shown while the settings are, centred now and each time it is shown again.
+    function settlePanel(panel, name, hostsDrag) {
+        panel.objectName = name
+        if (hostsDrag)
+            panel.dragArea = root.contentItem
+        panel.visible = Qt.binding(() => appController.settingsVisible)
+        panel.visibleChanged.connect(() => {
+            if (panel.visible)
+                root.centreInWindow(panel)
+        })
+        root.centreInWindow(panel)
+    }
+
     // Dims the window behind the settings panel; a click outside the panel closes the settings.
     MouseArea {
         id: settingsBackdrop
@@ -399,7 +419,7 @@ Window {
         // outside the panel.
         onClicked: (mouse) => {
             const panel = root.activeSettingsPanel()
-            if (panel.visible && mouse.x >= panel.x && mouse.x < panel.x + panel.width && mouse.y >= panel.y
+            if (panel && panel.visible && mouse.x >= panel.x && mouse.x < panel.x + panel.width && mouse.y >= panel.y
                     && mouse.y < panel.y + panel.height)
                 return
             appController.hideSettings()
@@ -411,53 +431,41 @@ Window {
         }
     }
 
-    // Only the panel of the platform in use is built: the other two would cost start-up time and memory and are
-    // never shown. Each stays built once made, so an opening finds it ready.
+    // Only the panel of the platform in use is built, and only at the first opening of the settings: most runs
+    // never open them, and the panel's thousands of objects would hold several MiB from the start. Once built it
+    // stays, so later openings find it ready and its state survives hiding. The loaders name their documents by
+    // address rather than by type, so no panel's document is even read before then, and the other platforms'
+    // never are.
+    Connections {
+        target: appController
+        function onSettingsVisibleChanged() {
+            if (appController.settingsVisible)
+                root.settingsPanelWanted = true
+        }
+    }
+
     Loader {
         id: winSettingsLoader
         z: 100
-        active: !AppTheme.isLinux && !AppTheme.isMacOS
-        sourceComponent: Component {
-            SettingsWindow {
-                id: winSettings
-                objectName: "winSettings"
-                dragArea: root.contentItem
-                visible: appController.settingsVisible
-                onVisibleChanged: if (visible) root.centreInWindow(winSettings)
-                Component.onCompleted: root.centreInWindow(winSettings)
-            }
-        }
+        active: !AppTheme.isLinux && !AppTheme.isMacOS && root.settingsPanelWanted
+        source: "../settings/SettingsWindow.qml"
+        onLoaded: root.settlePanel(item, "winSettings", true)
     }
 
     Loader {
         id: macSettingsLoader
         z: 100
-        active: AppTheme.isMacOS
-        sourceComponent: Component {
-            SettingsWindowMac {
-                id: macSettings
-                objectName: "macSettings"
-                visible: appController.settingsVisible
-                onVisibleChanged: if (visible) root.centreInWindow(macSettings)
-                Component.onCompleted: root.centreInWindow(macSettings)
-            }
-        }
+        active: AppTheme.isMacOS && root.settingsPanelWanted
+        source: "../settings/SettingsWindowMac.qml"
+        onLoaded: root.settlePanel(item, "macSettings", false)
     }
 
     Loader {
         id: linuxSettingsLoader
         z: 100
-        active: AppTheme.isLinux
-        sourceComponent: Component {
-            SettingsWindowLinux {
-                id: linuxSettings
-                objectName: "linuxSettings"
-                dragArea: root.contentItem
-                visible: appController.settingsVisible
-                onVisibleChanged: if (visible) root.centreInWindow(linuxSettings)
-                Component.onCompleted: root.centreInWindow(linuxSettings)
-            }
-        }
+        active: AppTheme.isLinux && root.settingsPanelWanted
+        source: "../settings/SettingsWindowLinux.qml"
+        onLoaded: root.settlePanel(item, "linuxSettings", true)
     }
 
     // Built at the first region request and kept. The loader is a focus scope: it takes the focus with the layer,
