@@ -107,11 +107,4 @@ void AppServices::chooseRenderLoop()
         qputenv("QSG_ATLAS_WIDTH", "256");
         qputenv("QSG_ATLAS_HEIGHT", "256");
     }
-    // Nothing in the overlay windows needs a depth or stencil buffer: every item is drawn back to front, and every
-    // clip is a rectangle the scissor cuts. With software OpenGL each would be a display-sized buffer of 8 MiB per
-    // window that draws, cleared at every frame.
-    if (!qEnvironmentVariableIsSet("QSG_NO_DEPTH_BUFFER"))
-        qputenv("QSG_NO_DEPTH_BUFFER", "1");
-    if (!qEnvironmentVariableIsSet("QSG_NO_STENCIL_BUFFER"))
-        qputenv("QSG_NO_STENCIL_BUFFER", "1");
 }
