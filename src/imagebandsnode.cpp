@@ -37,6 +37,7 @@ void ImageBandsNode::dropBand(Band &band)
     band.imageNode = nullptr;
     band.texture.reset();
     band.drawn.clear();
+    band.pixels = 0;
 }
 
 int ImageBandsNode::texturedBands() const
@@ -90,9 +91,15 @@ QList<QRect> ImageBandsNode::inkRects(int band, const QRect &shown) const
                 ++column;
                 continue;
             }
+            // A short gap costs less to blend than the quads that would leave it out.
             const int start = column;
-            while (column < m_columns && ink[column])
+            int end = column;
+            while (column < m_columns && column - end <= BridgedGap) {
+                if (ink[column])
+                    end = column + 1;
                 ++column;
+            }
+            column = end;
             runs << QRect(start * TileSize, row * TileSize, (column - start) * TileSize, TileSize);
         }
         QList<QRect> next;
@@ -114,11 +121,19 @@ QList<QRect> ImageBandsNode::inkRects(int band, const QRect &shown) const
     }
     rects << open;
     QList<QRect> drawn;
+    qint64 area = 0;
     for (const QRect &rect : std::as_const(rects)) {
         const QRect part = rect & shown;
-        if (!part.isEmpty())
+        if (!part.isEmpty()) {
             drawn << part;
+            area += qint64(part.width()) * part.height();
+        }
     }
+    // Ink over most of the band: its shown part whole is as cheap to blend, and one quad.
+    const QRect whole = QRect(0, firstRow * TileSize, m_columns * TileSize, (lastRow - firstRow + 1) * TileSize)
+        & shown;
+    if (!drawn.isEmpty() && 2 * area > qint64(whole.width()) * whole.height())
+        return { whole };
     return drawn;
 }
 
@@ -135,6 +150,7 @@ void ImageBandsNode::update(QQuickWindow *window, const QImage &image, qreal rat
         m_columns = (image.width() + TileSize - 1) / TileSize;
         m_rows = (image.height() + TileSize - 1) / TileSize;
         m_ink.assign(size_t(m_columns) * m_rows, 0);
+        m_shown = QRect();
         inkChanged = image.rect();
     }
     // The software renderer repaints only what changed and draws no custom geometry: each band shows its part
@@ -153,7 +169,9 @@ void ImageBandsNode::update(QQuickWindow *window, const QImage &image, qreal rat
             updateImageBand(window, band, image, rect, changed, part, ratio);
             continue;
         }
-        const QList<QRect> drawn = part.isEmpty() ? QList<QRect>() : inkRects(int(i), drawnPart);
+        // Only a band whose pixels or whose shown part changed can draw other tiles than it did.
+        const bool same = band.node && drawnPart == m_shown && !rect.intersects(inkChanged);
+        const QList<QRect> drawn = part.isEmpty() ? QList<QRect>() : (same ? band.drawn : inkRects(int(i), drawnPart));
         if (drawn.isEmpty()) {
             dropBand(band);
             continue;
@@ -189,18 +207,23 @@ void ImageBandsNode::update(QQuickWindow *window, const QImage &image, qreal rat
             band.texture = std::move(texture);
             retextured = true;
         }
-        for (const QRect &r : drawn)
-            m_drawnPixels += qint64(r.width()) * r.height();
-        if (drawn == band.drawn && !added && !retextured)
+        if (!same && drawn != band.drawn) {
+            band.drawn = drawn;
+            band.pixels = 0;
+            for (const QRect &r : drawn)
+                band.pixels += qint64(r.width()) * r.height();
+        } else if (!added && !retextured) {
+            m_drawnPixels += band.pixels;
             continue;
-        band.drawn = drawn;
+        }
+        m_drawnPixels += band.pixels;
         // Texel for pixel: each drawn rectangle (device pixels of the image) at its place in the item.
         const QRectF sub = band.texture->normalizedTextureSubRect();
         const QSizeF texels(band.texture->textureSize());
-        auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), int(drawn.size()) * 6);
+        auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), int(band.drawn.size()) * 6);
         geometry->setDrawingMode(QSGGeometry::DrawTriangles);
         QSGGeometry::TexturedPoint2D *v = geometry->vertexDataAsTexturedPoint2D();
-        for (const QRect &r : drawn) {
+        for (const QRect &r : std::as_const(band.drawn)) {
             const QRectF to(QPointF(r.topLeft()) / ratio, QSizeF(r.size()) / ratio);
             const qreal u0 = sub.x() + sub.width() * r.x() / texels.width();
             const qreal u1 = sub.x() + sub.width() * (r.x() + r.width()) / texels.width();
@@ -221,6 +244,7 @@ void ImageBandsNode::update(QQuickWindow *window, const QImage &image, qreal rat
         if (added)
             appendChildNode(band.node);
     }
+    m_shown = drawnPart;
 }
 
 void ImageBandsNode::updateImageBand(QQuickWindow *window, Band &band, const QImage &image, const QRect &rect,

@@ -23,6 +23,7 @@ class ImageBandsNode : public QSGNode
 public:
     static constexpr int BandHeight = 128; // device pixels
     static constexpr int TileSize = 8; // device pixels; divides BandHeight
+    static constexpr int BridgedGap = 3; // tiles without ink drawn along rather than cut out of a run
 
     ImageBandsNode();
     ~ImageBandsNode() override;
@@ -45,6 +46,7 @@ private:
         QSGImageNode *imageNode = nullptr; // the band's part of what is shown, for the software renderer
         std::unique_ptr<QSGTexture> texture;
         QList<QRect> drawn; // what the node's geometry draws, device pixels
+        qint64 pixels = 0; // in `drawn`
     };
     void dropBand(Band &band);
     void updateImageBand(QQuickWindow *window, Band &band, const QImage &image, const QRect &rect, const QRect &changed,
@@ -61,4 +63,5 @@ private:
     int m_rows = 0;
     int m_texturesMade = 0;
     qint64 m_drawnPixels = 0;
+    QRect m_shown; // the `shown` of the last update, within the image
 };
