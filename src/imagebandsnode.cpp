@@ -150,7 +150,6 @@ void ImageBandsNode::update(QQuickWindow *window, const QImage &image, qreal rat
         m_columns = (image.width() + TileSize - 1) / TileSize;
         m_rows = (image.height() + TileSize - 1) / TileSize;
         m_ink.assign(size_t(m_columns) * m_rows, 0);
-        m_shown = QRect();
         inkChanged = image.rect();
     }
     // The software renderer repaints only what changed and draws no custom geometry: each band shows its part
@@ -169,9 +168,10 @@ void ImageBandsNode::update(QQuickWindow *window, const QImage &image, qreal rat
             updateImageBand(window, band, image, rect, changed, part, ratio);
             continue;
         }
-        // Only a band whose pixels or whose shown part changed can draw other tiles than it did.
-        const bool same = band.node && drawnPart == m_shown && !rect.intersects(inkChanged);
-        const QList<QRect> drawn = part.isEmpty() ? QList<QRect>() : (same ? band.drawn : inkRects(int(i), drawnPart));
+        // The tiles hold exactly the ink, so `shown` need not clip them: only a band whose pixels changed can draw
+        // other tiles than it did.
+        const bool same = band.node && !rect.intersects(inkChanged);
+        const QList<QRect> drawn = same ? band.drawn : inkRects(int(i), image.rect());
         if (drawn.isEmpty()) {
             dropBand(band);
             continue;
@@ -244,7 +244,6 @@ void ImageBandsNode::update(QQuickWindow *window, const QImage &image, qreal rat
         if (added)
             appendChildNode(band.node);
     }
-    m_shown = drawnPart;
 }
 
 void ImageBandsNode::updateImageBand(QQuickWindow *window, Band &band, const QImage &image, const QRect &rect,

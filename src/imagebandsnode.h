@@ -29,8 +29,9 @@ public:
     ~ImageBandsNode() override;
 
     // `changed`: the pixels that differ from what the node last took from the image (all of it the first time
-    // and after a change of size); `shown`: the only part of the image drawn. Both in device pixels; `ratio` maps
-    // them to the item's coordinates.
+    // and after a change of size); `shown`: the part of the image that can hold ink, drawn whole by the software
+    // renderer (the tiles with ink lie within it). Both in device pixels; `ratio` maps them to the item's
+    // coordinates.
     void update(QQuickWindow *window, const QImage &image, qreal ratio, const QRect &changed, const QRect &shown);
 
     // How many bands hold a texture, how many textures were made since the node was, and how many device pixels
@@ -63,5 +64,4 @@ private:
     int m_rows = 0;
     int m_texturesMade = 0;
     qint64 m_drawnPixels = 0;
-    QRect m_shown; // the `shown` of the last update, within the image
 };
