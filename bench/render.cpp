@@ -3,13 +3,19 @@
 // more stroke, 100 consecutive undos from 1,000 strokes, and the capture painter; then real frames of a window
 // (from the change to the frame's swap, as the scene graph renders it): a commit and the undos in a window
 // showing the 1,000 strokes, and the moves of a 2,000-point live stroke on the drawing input layer.
+// Last, what a live stroke costs as it grows: CPU per frame (program and X server) over the first and the last
+// tenth of a 2,000-point stroke, with and without 1,000 committed strokes under it, beside a frame with nothing
+// changed. The windows use the program's (basic) render loop.
 // It needs a display; run it on two cores of the virtual desktop for the goals:
-//   taskset -c 0,1 scripts/virtual-desktop.sh build/bench/render
+//   taskset -c 0,1 scripts/virtual-desktop.sh build/bench/render [live]
 #include "drawingmodel.h"
 #include "drawingrendereritem.h"
 #include "settingsmanager.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QQmlComponent>
@@ -21,12 +27,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <functional>
+#include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(QuorvelAppPlugin)
 
@@ -81,6 +90,90 @@ void printSpread(const char *label, QList<double> values, const char *goal, doub
         std::printf("; %lld over", static_cast<long long>(over));
     std::printf(")\n");
 }
+
+double processCpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// utime + stime of a process, in milliseconds.
+double processCpuMs(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return (fields.at(11).toLongLong() + fields.at(12).toLongLong()) * 1000.0 / sysconf(_SC_CLK_TCK);
+}
+
+// The Xvfb serving this display, -1 when there is none.
+qint64 findXServer()
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool ok = false;
+        const qint64 pid = entry.toLongLong(&ok);
+        if (!ok)
+            continue;
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "Xvfb")
+            continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(display))
+            return pid;
+    }
+    return -1;
+}
+
+// CPU per frame over a span of changes, each waited for in the event loop (no polling) until its frame is swapped.
+class CpuPerFrame
+{
+public:
+    CpuPerFrame(QQuickWindow *window, qint64 xServer)
+        : m_window(window)
+        , m_xServer(xServer)
+    {
+    }
+
+    void begin()
+    {
+        m_frames = 0;
+        m_cpu = processCpuMs();
+        m_xCpu = processCpuMs(m_xServer);
+    }
+
+    // Makes the change and returns once a frame was swapped after it.
+    void frame(const std::function<void()> &change)
+    {
+        QEventLoop loop;
+        bool swapped = false;
+        QObject::connect(m_window, &QQuickWindow::frameSwapped, &loop, [&] {
+            swapped = true;
+            loop.quit();
+        });
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        change();
+        if (!swapped)
+            loop.exec();
+        m_frames += swapped ? 1 : 0;
+    }
+
+    // Program and X server milliseconds per frame since begin().
+    double programMs() const { return m_frames ? (processCpuMs() - m_cpu) / m_frames : -1; }
+    double xServerMs() const { return m_frames ? (processCpuMs(m_xServer) - m_xCpu) / m_frames : -1; }
+
+private:
+    QQuickWindow *m_window;
+    qint64 m_xServer;
+    int m_frames = 0;
+    double m_cpu = 0;
+    double m_xCpu = 0;
+};
 
 // Times real frames: from a change made on the GUI thread to the swap of the frame that shows it.
 class FrameTimer
@@ -234,6 +327,59 @@ void frameFigures()
     window.hide();
 }
 
+// Presses and moves through 2,000 points, a frame for each move of the first and the last tenth, and prints the
+// CPU per frame of both tenths beside the frames of a window.update() with the stroke still held.
+void liveStrokeCpu(QQuickWindow &window, const char *label)
+{
+    CpuPerFrame cpu(&window, findXServer());
+    QList<double> first, last, idle, xFirst, xLast, xIdle, ratio;
+    for (int run = 0; run < kRuns; ++run) {
+        auto moveTo = [&](int i) {
+            const QPoint point(100 + int(i * 0.8), 300 + int(200 * std::sin(i / 40.0)) + run * 100);
+            QMouseEvent event(QEvent::MouseMove, point, window.mapToGlobal(point), Qt::NoButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(&window, &event);
+        };
+        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(100, 300 + run * 100));
+        cpu.begin();
+        for (int i = 1; i < 200; ++i)
+            cpu.frame([&] { moveTo(i); });
+        first << cpu.programMs();
+        xFirst << cpu.xServerMs();
+        // The middle of the stroke at a few moves per frame, as a fast hand gives them.
+        for (int i = 200; i < 1800; ++i) {
+            if (i % 4 == 0)
+                cpu.frame([&] { moveTo(i); });
+            else
+                moveTo(i);
+        }
+        cpu.begin();
+        for (int i = 1800; i < 2000; ++i)
+            cpu.frame([&] { moveTo(i); });
+        last << cpu.programMs();
+        xLast << cpu.xServerMs();
+        ratio << last.last() / first.last();
+        cpu.begin();
+        for (int i = 0; i < 200; ++i)
+            cpu.frame([&] { window.update(); });
+        idle << cpu.programMs();
+        xIdle << cpu.xServerMs();
+        QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(1700, 300));
+        cpu.frame([] {});
+    }
+    std::printf("CPU per frame of a 2,000-point live stroke, %s (min / median / max of %d strokes)\n", label, kRuns);
+    printSpread("program, a frame of a move in the first tenth:", first, "peer");
+    printSpread("program, a frame of a move in the last tenth:", last, "goal 1.2 x first tenth");
+    printSpread("program, a frame with nothing changed:", idle, "peer");
+    printSpread("X server, a frame in the first tenth:", xFirst, "peer");
+    printSpread("X server, a frame in the last tenth:", xLast, "peer");
+    printSpread("X server, a frame with nothing changed:", xIdle, "peer");
+    std::sort(ratio.begin(), ratio.end());
+    std::printf("%-52s %8.2f /%8.2f /%8.2f    (goal at most 1.20; %s)\n",
+                "program, last tenth / first tenth:", ratio.first(), ratio.at(ratio.size() / 2), ratio.last(),
+                ratio.last() <= 1.2 ? "met" : "NOT met");
+}
+
 void livePreview()
 {
     // The drawing input layer needs the controller, the display model and the theme; stand-ins serve the first
@@ -321,6 +467,18 @@ void livePreview()
     printSpread("frame of a move at 10-20 points (the peer):", earlyFrames, "peer");
     printSpread("frame of a move at 2,000 points:", lateFrames, "goal 16", 16);
     printSpread("a frame with nothing changed:", idleFrames, "peer");
+
+    // CPU per frame as the stroke grows: alone, then over 1,000 committed strokes shown by the committed layer's
+    // renderer, as the overlay window stacks them.
+    model.clear();
+    liveStrokeCpu(window, "no committed ink");
+    fill(model, 1000);
+    DrawingRendererItem committed(window.contentItem());
+    committed.setSize(QSizeF(kSize));
+    committed.setZ(-1);
+    committed.setDrawingModel(&model);
+    frames.time([&] { window.update(); });
+    liveStrokeCpu(window, "over 1,000 committed strokes");
     delete layer;
 }
 
@@ -328,9 +486,15 @@ void livePreview()
 
 int main(int argc, char **argv)
 {
+    // The program's render loop: it draws each overlay window on the GUI thread.
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication app(argc, argv);
-    paintFigures();
-    frameFigures();
+    // "live" runs the live stroke's figures alone.
+    if (!app.arguments().contains(QStringLiteral("live"))) {
+        paintFigures();
+        frameFigures();
+    }
     livePreview();
     return 0;
 }
