@@ -1,8 +1,9 @@
 // CPU use and frames of the whole program on the virtual desktop, the X server's and the compositor's CPU time
 // included (every frame the program draws costs both of them too), in five
-// phases: pointer still and pointer moving (driven through XTEST, 60 moves a second over the first display), each
-// with the cursor tool (as it starts, the toolbar shown) and with the spotlight (chosen by its hotkeys through
-// xdotool), and the pointer resting on the toolbar. Frames come from the program's own count
+// phases: pointer still and pointer moving (driven through XTEST as a mouse drives it, 60 moves a second over the
+// first display; a still pointer was last moved there through XTEST too), each with the cursor tool (as it starts,
+// the toolbar shown) and with the spotlight (chosen by its hotkeys through xdotool), and the pointer resting on the
+// toolbar. Frames come from the program's own count
 // (QUORVEL_FRAME_STATS=1); wake-ups (context switches of all its threads) show whether a timer or an animation
 // keeps running while nothing changes; the X server's wake-ups show whether the program keeps asking it things.
 // Each phase runs at least three times; min/median/max are printed beside the goal. The peer: the X server's and
@@ -30,6 +31,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 #include <vector>
 
@@ -49,20 +51,33 @@ qint64 cpuTicks(qint64 pid)
     return fields.at(11).toLongLong() + fields.at(12).toLongLong();
 }
 
-// Context switches of every thread of a process: each wake-up of a timer, animation or render thread adds one.
-qint64 wakeups(qint64 pid)
+// Context switches of each thread of a process, by thread id: each wake-up of a timer, animation or render thread
+// adds one.
+QMap<qint64, qint64> threadSwitches(qint64 pid)
 {
-    qint64 total = 0;
+    QMap<qint64, qint64> switches;
     const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
     for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile status(tasks + QLatin1Char('/') + task + QStringLiteral("/status"));
         if (!status.open(QIODevice::ReadOnly))
             continue;
+        qint64 total = 0;
         for (const QByteArray &line : status.readAll().split('\n')) {
             if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
                 total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
         }
+        switches.insert(task.toLongLong(), total);
     }
+    return switches;
+}
+
+// The wake-ups between two counts: a thread that ended meanwhile takes its switches with it (they are lost, not
+// subtracted), and one that started counts from zero.
+qint64 wakeupsBetween(const QMap<qint64, qint64> &before, const QMap<qint64, qint64> &after)
+{
+    qint64 total = 0;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        total += it.value() - before.value(it.key(), 0);
     return total;
 }
 
@@ -116,6 +131,22 @@ FrameTotals frameTotals(const QString &path)
         result.totals.insert(match.captured(1).trimmed(), match.captured(2).toLongLong());
     }
     return result;
+}
+
+// Puts the pointer at x, y through XTEST, as a hand would (a warp, as xdotool mousemove does, sends none of the raw
+// events that wake the program's watch of a resting pointer); returns once the X server has moved it.
+bool movePointer(int x, int y)
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, int16_t(x), int16_t(y), 0);
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    xcb_disconnect(c);
+    return true;
 }
 
 // Moves the pointer through XTEST, like a hand, over the first display until stopped.
@@ -207,7 +238,7 @@ int main(int argc, char **argv)
     env.insert(QStringLiteral("QUORVEL_FRAME_STATS"), QStringLiteral("1"));
     const QString log = home.filePath(QStringLiteral("data/OndrelStudio/Quorvel/quorvel.log"));
 
-    run(QStringLiteral("xdotool"), { QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("540") });
+    movePointer(960, 540);
     std::vector<double> xserverAlone, stillAlone, xWakeupsAloneStill;
     if (xserver > 0) {
         for (int r = 0; r < runs; ++r) {
@@ -217,25 +248,25 @@ int main(int argc, char **argv)
                     mover.start();
                 QThread::msleep(500);
                 const qint64 x0 = cpuTicks(xserver), c0 = compositor > 0 ? cpuTicks(compositor) : 0;
-                const qint64 w0 = wakeups(xserver);
+                const auto w0 = threadSwitches(xserver);
                 QElapsedTimer timer;
                 timer.start();
                 QThread::sleep(seconds);
                 const qint64 x1 = cpuTicks(xserver), c1 = compositor > 0 ? cpuTicks(compositor) : 0;
-                const qint64 w1 = wakeups(xserver);
+                const auto w1 = threadSwitches(xserver);
                 const double elapsed = timer.nsecsElapsed() / 1e9;
                 const double share = 100.0 * (x1 - x0 + c1 - c0) / tick / elapsed;
                 if (moving) {
                     xserverAlone.push_back(share);
                 } else {
                     stillAlone.push_back(share);
-                    xWakeupsAloneStill.push_back((w1 - w0) / elapsed);
+                    xWakeupsAloneStill.push_back(wakeupsBetween(w0, w1) / elapsed);
                 }
                 mover.stopRequested = true;
                 mover.wait();
             }
         }
-        run(QStringLiteral("xdotool"), { QStringLiteral("mousemove"), QStringLiteral("960"), QStringLiteral("540") });
+        movePointer(960, 540);
     }
     QProcess quorvel;
     quorvel.setProcessEnvironment(env);
@@ -280,8 +311,7 @@ int main(int argc, char **argv)
         for (const Phase &phase : phases) {
             run(QStringLiteral("xdotool"), { QStringLiteral("key"), QString::fromLatin1(phase.tool) });
             if (!phase.moving)
-                run(QStringLiteral("xdotool"), { QStringLiteral("mousemove"), QString::number(phase.restX),
-                                                 QString::number(phase.restY) });
+                movePointer(phase.restX, phase.restY);
             PointerMover mover;
             if (phase.moving)
                 mover.start();
@@ -291,13 +321,13 @@ int main(int argc, char **argv)
             const FrameTotals framesBefore = frameTotals(log);
             const qint64 p0 = cpuTicks(pid), x0 = xserver > 0 ? cpuTicks(xserver) : 0,
                          c0 = compositor > 0 ? cpuTicks(compositor) : 0;
-            const qint64 w0 = wakeups(pid), xw0 = xserver > 0 ? wakeups(xserver) : 0;
+            const auto w0 = threadSwitches(pid), xw0 = threadSwitches(xserver);
             QElapsedTimer timer;
             timer.start();
             QThread::sleep(seconds);
             const qint64 p1 = cpuTicks(pid), x1 = xserver > 0 ? cpuTicks(xserver) : 0,
                          c1 = compositor > 0 ? cpuTicks(compositor) : 0;
-            const qint64 w1 = wakeups(pid), xw1 = xserver > 0 ? wakeups(xserver) : 0;
+            const auto w1 = threadSwitches(pid), xw1 = threadSwitches(xserver);
             const double elapsed = timer.nsecsElapsed() / 1e9;
             // Frames: from the stats line before the phase to the one written within the next second.
             QThread::msleep(1100);
@@ -314,8 +344,8 @@ int main(int argc, char **argv)
             result.compositor.push_back(100.0 * (c1 - c0) / tick / elapsed);
 
             const double compositorShare = 100.0 * (c1 - c0) / tick / elapsed;
-            result.wakeupsPerSecond.push_back((w1 - w0) / elapsed);
-            result.xWakeupsPerSecond.push_back((xw1 - xw0) / elapsed);
+            result.wakeupsPerSecond.push_back(wakeupsBetween(w0, w1) / elapsed);
+            result.xWakeupsPerSecond.push_back(wakeupsBetween(xw0, xw1) / elapsed);
             result.total.push_back(programShare + xShare + compositorShare);
             // The frames counted lie between the two lines' time stamps; a line is written only when a count
             // changed, so with no frame there may be no second line (and nothing to divide).

@@ -64,6 +64,9 @@ AppController::AppController(SettingsManager *settings, OverlayManager *overlay,
     }
 
     if (m_displays) {
+        // A new display layout may put the pointer elsewhere without any device moving it: the sleeping poll looks
+        // again, before the decisions below read where it is.
+        connect(m_displays, &DisplayManager::displaysChanged, this, &AppController::onPointerActivity);
         connect(m_displays, &DisplayManager::controlDisplayIdChanged, this, &AppController::updateControlWorkArea);
         connect(m_displays, &DisplayManager::displaysChanged, this, &AppController::updateControlWorkArea);
         connect(m_displays, &DisplayManager::controlDisplayIdChanged, this, &AppController::updateClickThrough);

@@ -91,11 +91,10 @@ public:
 
     static constexpr int PollIntervalMs = 16;
     // With a pointer backend that reports activity, the poll sleeps after this many ticks in which nothing moved;
-    // the backend's next report of a move or a button wakes it. Asleep it still looks twice a second: a pointer
-    // warped by a program over another client's window sends no report at all, and a control it lands on must
-    // take the next click.
+    // the backend's next report of a move or a button wakes it, and until then it does not look at all. A pointer
+    // warped by a program over another client's window goes unseen until it next moves or presses; clicks on the
+    // controls do not wait for the poll (they are routed by the window's input region, and a press wakes it).
     static constexpr int StillTicksBeforeSleep = 30;
-    static constexpr int SleepingPollIntervalMs = 500;
     static constexpr int CaptureDelayMs = 120;
     static constexpr qreal ToolbarMarginPx = 8.0;
 
@@ -209,7 +208,7 @@ public:
     void pollCursor();
     // True while the poll sleeps, waiting for the pointer backend to report activity.
     bool cursorPollSleeping() const { return m_pollSleeping; }
-    // How often the poll looks now, in ms: every refresh while awake, twice a second asleep.
+    // How often the poll looks now, in ms: every refresh while awake, 0 (not at all) asleep.
     int cursorPollIntervalMs() const;
     // The screen of the control display, and the image of the annotations to add to a capture of it.
     QScreen *controlScreen() const;

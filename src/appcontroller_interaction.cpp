@@ -262,7 +262,6 @@ void AppController::watchScreen(QScreen *screen)
 
 void AppController::pollCursor()
 {
-    // Asked afresh even while asleep: the slow look then catches a pointer that moved without telling anyone.
     // The buttons come with the same question: the spotlight reports clicks, and a press on the controls holds them.
     const bool spotlight = m_currentTool == QLatin1String("spotlight");
     QPointF cursor;
@@ -337,12 +336,12 @@ void AppController::sleepCursorPoll()
         return;
     }
     m_pollSleeping = true;
-    m_pollTimer->setInterval(SleepingPollIntervalMs);
+    m_pollTimer->stop();
 }
 
 int AppController::cursorPollIntervalMs() const
 {
-    return m_pollTimer ? m_pollTimer->interval() : 0;
+    return m_pollTimer && m_pollTimer->isActive() ? m_pollTimer->interval() : 0;
 }
 
 void AppController::wakeCursorPoll()

@@ -10,9 +10,13 @@
 FrameStats::FrameStats(QObject *parent)
     : QObject(parent)
 {
+    // Armed by a swapped frame rather than running for ever: a still picture costs no wake-up at all.
     m_timer.setInterval(1000);
-    connect(&m_timer, &QTimer::timeout, this, &FrameStats::logIfChanged);
-    m_timer.start();
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        m_logPending->store(false);
+        logIfChanged();
+    });
     connect(qApp, &QCoreApplication::aboutToQuit, this, &FrameStats::logIfChanged);
     // Windows are followed from their first exposure, so their first frame counts too.
     QuickWindowWatch::forEachWindow(this, [this](QQuickWindow *window) { follow(window); });
@@ -56,12 +60,16 @@ void FrameStats::follow(QQuickWindow *quickWindow)
     // Swapped on the render thread with the threaded loop: count without crossing threads.
     auto frames = counter.frames;
     auto firstSeen = m_firstFrameSeen;
+    auto logPending = m_logPending;
     connect(
         quickWindow, &QQuickWindow::frameSwapped, this,
-        [this, frames, firstSeen] {
+        [this, frames, firstSeen, logPending] {
             ++*frames;
             if (!firstSeen->exchange(true))
                 QMetaObject::invokeMethod(this, &FrameStats::onFirstFrame, Qt::QueuedConnection);
+            // The first frame after a quiet spell arms the timer; those following it are logged with it.
+            if (!logPending->exchange(true))
+                QMetaObject::invokeMethod(this, &FrameStats::armLog, Qt::QueuedConnection);
         },
         Qt::DirectConnection);
     m_counters.append(counter);
@@ -78,6 +86,12 @@ QString FrameStats::summary() const
     }
     parts.prepend(QStringLiteral("total %1").arg(total));
     return parts.join(QStringLiteral("; "));
+}
+
+void FrameStats::armLog()
+{
+    if (!m_timer.isActive())
+        m_timer.start();
 }
 
 void FrameStats::logIfChanged()

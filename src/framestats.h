@@ -10,11 +10,11 @@
 
 class QQuickWindow;
 
-// Counts the frames each Qt Quick window swaps and logs the running totals once a second when they changed, and
-// at exit; the first frame of all is logged as it is swapped ("FrameStats: first frame swapped"), and so is the
-// moment every window shown at start has swapped one ("FrameStats: every shown window drawn"). Off unless
-// QUORVEL_FRAME_STATS=1: the benchmarks read it to tell how often a still picture was redrawn, and when the
-// program first showed something.
+// Counts the frames each Qt Quick window swaps and logs the running totals at most once a second while frames are
+// swapped (the line comes within a second of a frame; with none swapped nothing wakes), and at exit. The first frame
+// of all is logged as it is swapped ("FrameStats: first frame swapped"), and so is the moment every window shown at
+// start has swapped one ("FrameStats: every shown window drawn"). Off unless QUORVEL_FRAME_STATS=1: the benchmarks
+// read it to tell how often a still picture was redrawn, and when the program first showed something.
 class FrameStats : public QObject
 {
     Q_OBJECT
@@ -32,6 +32,7 @@ public:
     QString summary() const;
 private:
     void follow(QQuickWindow *window);
+    void armLog();
     void logIfChanged();
     void onFirstFrame();
 
@@ -44,4 +45,6 @@ private:
     QTimer m_timer;
     QString m_lastLogged;
     std::shared_ptr<std::atomic<bool>> m_firstFrameSeen = std::make_shared<std::atomic<bool>>(false);
+    // Set from the first frame swapped after the last log until that log: later frames need not arm the timer.
+    std::shared_ptr<std::atomic<bool>> m_logPending = std::make_shared<std::atomic<bool>>(false);
 };

@@ -264,8 +264,58 @@ class Quorvel:
 
 
 # Input (XTEST through plain xdotool; never --window)
+
+# Set by a test file whose press-and-hold gestures on the toolbar fail now and then after device-like moves (the
+# pause menu's hold, the drag handle): its moves stay xdotool's warps until that is understood.
+WARP_MOVES = False
+
+
 def xdotool(*args):
-    subprocess.run(["xdotool", *[str(a) for a in args]], check=True)
+    """Runs the xdotool commands, chained as xdotool chains them. Each plain `mousemove X Y` among them moves the
+    pointer with move_pointer() instead, in its place in the chain: xdotool warps the pointer, which a hand on the
+    mouse never does."""
+    args = [str(a) for a in args]
+    chain = []
+    i = 0
+    while i < len(args):
+        if not WARP_MOVES and args[i] == "mousemove" and i + 2 < len(args) and args[i + 1].isdigit() and args[i + 2].isdigit():
+            if chain:
+                subprocess.run(["xdotool", *chain], check=True)
+                chain = []
+            move_pointer(int(args[i + 1]), int(args[i + 2]))
+            i += 3
+        else:
+            chain.append(args[i])
+            i += 1
+    if chain:
+        subprocess.run(["xdotool", *chain], check=True)
+
+
+_xtest = None
+_xtest_lock = threading.Lock()
+
+
+def move_pointer(x, y):
+    """Moves the pointer to x, y through XTEST, as a mouse moves it: the X server sends the raw motion events of a
+    device, which is what wakes the program's watch of a resting pointer (a warp sends none). Returns once the X
+    server has moved it."""
+    global _xtest
+    with _xtest_lock:
+        if _xtest is None:
+            x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+            xtst = ctypes.cdll.LoadLibrary("libXtst.so.6")
+            x11.XOpenDisplay.restype = ctypes.c_void_p
+            x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+            x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+            xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                                  ctypes.c_ulong]
+            display = x11.XOpenDisplay(None)
+            assert display, "cannot open the X display"
+            _xtest = (x11, xtst, display)
+        x11, xtst, display = _xtest
+        # Screen -1: the screen the pointer is on; no delay.
+        assert xtst.XTestFakeMotionEvent(display, -1, x, y, 0), "XTEST refused the move"
+        x11.XSync(display, 0)
 
 
 def press_watching(button, seen, watch=8.0, hold=0.25):

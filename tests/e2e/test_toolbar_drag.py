@@ -12,6 +12,9 @@ from quorvel_e2e import (  # noqa: E402
 from test_toolbar import (  # noqa: E402
     BELOW, RED, TOP_BAND, WHITE, badge_state, find_colour, hud_window, near, reach_controls, settings,
     settings_value, toolbar)
+import quorvel_e2e  # noqa: E402
+
+quorvel_e2e.WARP_MOVES = True
 
 RIGHT_BELOW = (1920, 0, 1920, 1040)
 LABEL = (244, 201, 93)

@@ -144,7 +144,7 @@ private slots:
     void pollSleepsWhileThePointerIsStill();
     void pollNeverSleepsWithoutActivityReports();
     void moveAsTheReportsStartKeepsThePollAwake();
-    void sleepingPollLooksRarelyAndWakesOnReports();
+    void sleepingPollWaitsForReports();
     void toolbarMoveKeepsThePollAwake();
     void clicksBetweenTicks_data();
     void clicksBetweenTicks();
@@ -994,7 +994,7 @@ void TestAppController::moveAsTheReportsStartKeepsThePollAwake()
     QCOMPARE(c.mousePosition(), QPointF(1500, 600));
 }
 
-void TestAppController::sleepingPollLooksRarelyAndWakesOnReports()
+void TestAppController::sleepingPollWaitsForReports()
 {
     Rig rig(true, true);
     AppController &c = *rig.controller;
@@ -1002,8 +1002,8 @@ void TestAppController::sleepingPollLooksRarelyAndWakesOnReports()
     QCOMPARE(c.cursorPollIntervalMs(), AppController::PollIntervalMs);
     pollUntilAsleep(c);
     QVERIFY(c.cursorPollSleeping());
-    // Asleep, the poll looks at most twice a second.
-    QVERIFY(c.cursorPollIntervalMs() >= 500);
+    // Asleep, the poll does not look at all: nothing asks the server until a report comes.
+    QCOMPARE(c.cursorPollIntervalMs(), 0);
     const int queries = rig.pointer.positionQueries();
     QCOMPARE(c.cursorPos(), QPointF(1000, 800));
     QCOMPARE(rig.pointer.positionQueries(), queries);
@@ -1019,14 +1019,17 @@ void TestAppController::sleepingPollLooksRarelyAndWakesOnReports()
     QVERIFY(rig.pointer.positionQueries() > queries);
     QCOMPARE(clicks.count(), 1);
 
-    // A pointer warped without any report is found by the slow look.
+    // A new display layout may have put the pointer elsewhere with no report: the poll wakes and finds it.
     pollUntilAsleep(c);
+    QVERIFY(c.cursorPollSleeping());
     QSignalSpy moved(&c, &AppController::mousePositionChanged);
     rig.pointer.moveTo(QPointF(2500, 300));
-    c.pollCursor();
-    QCOMPARE(moved.count(), 1);
-    QCOMPARE(c.activeDisplayId(), RightId);
+    emit rig.displays.displaysChanged();
     QVERIFY(!c.cursorPollSleeping());
+    QCOMPARE(c.cursorPollIntervalMs(), AppController::PollIntervalMs);
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(c.mousePosition(), QPointF(2500, 300));
+    QCOMPARE(c.activeDisplayId(), RightId);
 }
 
 void TestAppController::toolbarMoveKeepsThePollAwake()

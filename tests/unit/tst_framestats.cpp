@@ -36,6 +36,28 @@ private slots:
                                  10000);
         QCOMPARE(log.count(QStringLiteral("FrameStats: first frame swapped")), 1);
     }
+
+    // The totals line follows every spell of frames, however long the window was still before it.
+    void totalsLoggedAfterEachSpellOfFrames()
+    {
+        LogCapture log;
+        FrameStats stats;
+        QQuickWindow window;
+        window.setObjectName(QStringLiteral("spells"));
+        window.resize(120, 80);
+        window.show();
+        const QString totals = QStringLiteral("FrameStats: frames swapped: ");
+        QTRY_VERIFY_WITH_TIMEOUT(log.count(totals) > 0, 10000);
+        for (int spell = 0; spell < 3; ++spell) {
+            // Once the window is still, the last line holds every frame swapped so far.
+            QTRY_VERIFY_WITH_TIMEOUT(log.matching(totals).constLast().endsWith(stats.summary()), 10000);
+            const QString before = stats.summary();
+            log.clear();
+            window.update();
+            QTRY_VERIFY_WITH_TIMEOUT(stats.summary() != before, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(log.count(totals) > 0, 10000);
+        }
+    }
 };
 
 QTEST_MAIN(TestFrameStats)
