@@ -294,7 +294,8 @@ protected:
 
 // The program itself, recording from its toolbar's record menu with the spotlight on (bench/record_toolbar.py).
 // The pointer mover pauses while the driver clicks the toolbar.
-Run recordWithProgram(const QString &folder, int seconds, const std::function<void(bool)> &movePointer)
+Run recordWithProgram(const QString &folder, int seconds, bool pointerMoves,
+                      const std::function<void(bool)> &movePointer)
 {
     Run run;
     run.name = QStringLiteral("Quorvel program, toolbar");
@@ -310,7 +311,8 @@ Run recordWithProgram(const QString &folder, int seconds, const std::function<vo
     driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     movePointer(false);
     driver.start(QStringLiteral("python3"),
-                 { QStringLiteral(QUORVEL_SOURCE_DIR "/bench/record_toolbar.py"), QString::number(seconds), folder });
+                 { QStringLiteral(QUORVEL_SOURCE_DIR "/bench/record_toolbar.py"), QString::number(seconds), folder,
+                   pointerMoves ? QStringLiteral("moving") : QStringLiteral("still") });
     double serverStart = 0;
     QString path;
     QString log;
@@ -597,7 +599,7 @@ int main(int argc, char *argv[])
                 theirs.append(recordWithFfmpeg(folder + QStringLiteral("/ffmpeg"), seconds, busyMode));
                 printRun(round, theirs.last());
             } else {
-                program.append(recordWithProgram(folder + QStringLiteral("/program"), seconds, movePointer));
+                program.append(recordWithProgram(folder + QStringLiteral("/program"), seconds, busyMode, movePointer));
                 printRun(round, program.last());
             }
             std::fflush(stdout);

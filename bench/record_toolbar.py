@@ -13,8 +13,12 @@ With "start PID FOLDER" or "stop PID FOLDER" in place of the seconds it only sta
 that runs already (bench/presenter), over a white window of its own, and prints "STARTED" or "SAVED".
 
 Needs QUORVEL_BIN, QUORVEL_SOURCE_DIR and QUORVEL_BUILD_DIR (the e2e helpers read them); runs on the virtual desktop.
-    python3 bench/record_toolbar.py SECONDS HOME
+    python3 bench/record_toolbar.py SECONDS HOME [moving]
+
+"moving" says the caller moves the pointer during the recording: the spotlight then follows a moving pointer for a
+few seconds before the memory before the recording is taken.
 """
+import math
 import os
 import subprocess
 import sys
@@ -22,7 +26,7 @@ import time
 import types
 
 sys.path.insert(0, os.path.join(os.environ.get("QUORVEL_SOURCE_DIR", ""), "tests", "e2e"))
-from quorvel_e2e import Probe, Quorvel, click_at, grab_region, key, wait_until, xdotool  # noqa: E402
+from quorvel_e2e import Probe, Quorvel, click_at, grab_region, key, move_pointer, wait_until, xdotool  # noqa: E402
 from test_toolbar import BELOW, WHITE, Toolbar, click_control, settings  # noqa: E402
 from test_toolbar_record import Slot  # noqa: E402
 
@@ -125,6 +129,7 @@ def main():
         return
     seconds = float(sys.argv[1]) if len(sys.argv) > 1 else 30
     home = sys.argv[2] if len(sys.argv) > 2 else None
+    moving = len(sys.argv) > 3 and sys.argv[3] == "moving"
     if home:
         os.makedirs(home, exist_ok=True)
     q = Quorvel(home=home, env={"QUORVEL_ENABLE_RECORDING": "1"})
@@ -141,6 +146,16 @@ def main():
             # Seen in the white band above the caller's moving content (which stays on top of the white window).
             wait_until(lambda: max(grab_region(1800, 130, 1, 1)[2]) < 200, timeout=30,
                        message="the spotlight's shade")
+            if moving:
+                # The spotlight follows a moving pointer for a few seconds first, as it will while the caller moves the
+                # pointer during the recording: the memory before the recording is then the program's in the same
+                # conditions, its overlay's frames drawn, and what the recording adds is the recording's own.
+                started = time.monotonic()
+                while time.monotonic() - started < 3:
+                    t = time.monotonic() - started
+                    move_pointer(int(960 + 500 * math.cos(t * 1.3)), int(600 + 300 * math.sin(t * 1.7)))
+                    time.sleep(1 / 60)
+                xdotool("mousemove", 900, 700)
             controls = click_control(q, s.idle_centre())
             wait_until(s.menu_shown, timeout=20, message="the record menu opened")
             before_kb = status_kb(q.proc.pid, "VmRSS")
