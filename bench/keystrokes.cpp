@@ -10,6 +10,8 @@
 //    through the same compositor: a window in the band that turns white on each raw key press.
 // Run inside scripts/virtual-desktop.sh, pinned for the goals:
 //   taskset -c 0,1 scripts/virtual-desktop.sh build/bench/keystrokes [presses=20] [runs=3]
+#include "benchprocess.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -66,24 +68,6 @@ qint64 cpuTicks(qint64 pid)
     if (fields.size() < 13)
         return 0;
     return fields.at(11).toLongLong() + fields.at(12).toLongLong();
-}
-
-// The Xvfb serving this display.
-qint64 findXServer(const QByteArray &display)
-{
-    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool ok = false;
-        const qint64 pid = entry.toLongLong(&ok);
-        if (!ok)
-            continue;
-        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "Xvfb")
-            continue;
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(display))
-            return pid;
-    }
-    return -1;
 }
 
 class Desktop
@@ -371,7 +355,7 @@ int main(int argc, char **argv)
     }
     const QString program = qEnvironmentVariable(
         "QUORVEL_BIN", QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../quorvel")));
-    const qint64 xserver = findXServer(qgetenv("DISPLAY"));
+    const qint64 xserver = findProcess("Xvfb", qgetenv("DISPLAY"));
     const double tickMs = 1000.0 / sysconf(_SC_CLK_TCK);
     const xcb_keycode_t keys[2] = { desktop.keycode(XK_m), desktop.keycode(XK_i) };
 

@@ -8,6 +8,7 @@
 // changed. The windows use the program's (basic) render loop.
 // It needs a display; run it on two cores of the virtual desktop for the goals:
 //   taskset -c 0,1 scripts/virtual-desktop.sh build/bench/render [live]
+#include "benchprocess.h"
 #include "drawingmodel.h"
 #include "drawingrendereritem.h"
 #include "settingsmanager.h"
@@ -109,25 +110,6 @@ double processCpuMs(qint64 pid)
     if (fields.size() < 13)
         return 0;
     return (fields.at(11).toLongLong() + fields.at(12).toLongLong()) * 1000.0 / sysconf(_SC_CLK_TCK);
-}
-
-// The Xvfb serving this display, -1 when there is none.
-qint64 findXServer()
-{
-    const QByteArray display = qgetenv("DISPLAY");
-    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool ok = false;
-        const qint64 pid = entry.toLongLong(&ok);
-        if (!ok)
-            continue;
-        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "Xvfb")
-            continue;
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(display))
-            return pid;
-    }
-    return -1;
 }
 
 // CPU per frame over a span of changes, each waited for in the event loop (no polling) until its frame is swapped.
@@ -331,7 +313,7 @@ void frameFigures()
 // CPU per frame of both tenths beside the frames of a window.update() with the stroke still held.
 void liveStrokeCpu(QQuickWindow &window, const char *label)
 {
-    CpuPerFrame cpu(&window, findXServer());
+    CpuPerFrame cpu(&window, findProcess("Xvfb", qgetenv("DISPLAY")));
     QList<double> first, last, idle, xFirst, xLast, xIdle, ratio;
     for (int run = 0; run < kRuns; ++run) {
         auto moveTo = [&](int i) {

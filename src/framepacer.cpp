@@ -13,6 +13,12 @@
 
 namespace {
 std::atomic<double> frameRateCapHz { 0.0 };
+
+// An unknown or implausible refresh rate counts as 60 Hz.
+qreal plausibleRefreshHz(qreal hz)
+{
+    return hz >= 20.0 && hz <= 500.0 ? hz : 60.0;
+}
 }
 
 FramePacer::FramePacer(QObject *parent)
@@ -34,9 +40,7 @@ void FramePacer::install()
 
 qint64 FramePacer::waitAfterSwapNs(qint64 sinceLastSwapNs, qreal refreshHz)
 {
-    if (!(refreshHz >= 20.0 && refreshHz <= 500.0))
-        refreshHz = 60.0;
-    const auto intervalNs = qint64(1e9 / refreshHz);
+    const auto intervalNs = qint64(1e9 / plausibleRefreshHz(refreshHz));
     // A frame after a pause is not held back; a wait is never longer than one interval.
     if (sinceLastSwapNs < 0 || sinceLastSwapNs >= intervalNs)
         return 0;
@@ -55,8 +59,7 @@ qreal FramePacer::frameRateCap()
 
 qreal FramePacer::pacedRate(qreal refreshHz, qreal capHz)
 {
-    if (!(refreshHz >= 20.0 && refreshHz <= 500.0))
-        refreshHz = 60.0;
+    refreshHz = plausibleRefreshHz(refreshHz);
     return capHz > 0 && capHz < refreshHz ? capHz : refreshHz;
 }
 

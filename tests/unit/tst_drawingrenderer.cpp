@@ -2,6 +2,7 @@
 #include "drawingrendereritem.h"
 #include "strokepainting.h"
 #include "strokepreviewitem.h"
+#include "whitewindow.h"
 
 #include <QPainter>
 #include <QQuickWindow>
@@ -55,25 +56,6 @@ int bandHeight(const QImage &image, int x)
     return count;
 }
 
-// Shows the item filling a white window the size of the test surface; false when the window is not shown.
-bool showInWhiteWindow(QQuickWindow &window, QQuickItem &item)
-{
-    window.setColor(Qt::white);
-    window.resize(kSurface);
-    item.setParentItem(window.contentItem());
-    item.setSize(kSurface);
-    window.show();
-    return QTest::qWaitForWindowExposed(&window);
-}
-
-// Waits for the window's next frame after asking for one.
-bool nextFrame(QQuickWindow &window, QSignalSpy &frames)
-{
-    const int before = int(frames.count());
-    window.update();
-    return QTest::qWaitFor([&] { return frames.count() > before; }, 10000);
-}
-
 // Where a window's grab differs from the picture expected by more than a shade, or an empty string.
 QString firstDifference(QImage shown, QImage expected)
 {
@@ -90,22 +72,6 @@ QString firstDifference(QImage shown, QImage expected)
         }
     }
     return QString();
-}
-
-// What a white window shows of a painted item: its paint into a transparent surface, over white.
-template<typename Item>
-QImage overWhite(Item &item)
-{
-    QImage surface(kSurface, QImage::Format_ARGB32_Premultiplied);
-    surface.fill(Qt::transparent);
-    QPainter painter(&surface);
-    item.paint(&painter);
-    painter.end();
-    QImage image(kSurface, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    painter.begin(&image);
-    painter.drawImage(0, 0, surface);
-    return image;
 }
 
 }
@@ -530,7 +496,7 @@ private slots:
         QQuickWindow window;
         DrawingRendererItem item;
         item.setDrawingModel(&model);
-        QVERIFY(showInWhiteWindow(window, item));
+        QVERIFY(showInWhiteWindow(window, item, kSurface));
         if (window.effectiveDevicePixelRatio() != 1.0)
             QSKIP("the comparison below is made in logical pixels");
         QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
@@ -540,7 +506,7 @@ private slots:
             DrawingRendererItem fresh;
             fresh.setDrawingModel(&model);
             fresh.setSize(kSurface);
-            const QString difference = firstDifference(window.grabWindow(), overWhite(fresh));
+            const QString difference = firstDifference(window.grabWindow(), overWhite(fresh, kSurface));
             return difference.isEmpty() ? difference : QLatin1String(step) + QStringLiteral(": ") + difference;
         };
         auto uploadsOf = [&](const std::function<void()> &change) {
@@ -580,7 +546,7 @@ private slots:
         DrawingRendererItem item;
         item.setDrawingModel(&model);
         item.setDisplayId(QStringLiteral("RIGHT"));
-        QVERIFY(showInWhiteWindow(window, item));
+        QVERIFY(showInWhiteWindow(window, item, kSurface));
         if (window.effectiveDevicePixelRatio() != 1.0)
             QSKIP("the comparison below is made in logical pixels");
         QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
@@ -592,7 +558,7 @@ private slots:
             fresh.setDisplayId(item.displayId());
             fresh.setMirrorAnnotations(item.mirrorAnnotations());
             fresh.setSize(kSurface);
-            const QImage expected = overWhite(fresh);
+            const QImage expected = overWhite(fresh, kSurface);
             const QString difference = firstDifference(window.grabWindow(), expected);
             return difference.isEmpty() ? difference : QLatin1String(step) + QStringLiteral(": ") + difference;
         };
@@ -612,14 +578,14 @@ private slots:
     {
         QQuickWindow window;
         StrokePreviewItem preview;
-        QVERIFY(showInWhiteWindow(window, preview));
+        QVERIFY(showInWhiteWindow(window, preview, kSurface));
         if (window.effectiveDevicePixelRatio() != 1.0)
             QSKIP("the comparison below is made in logical pixels");
         QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
         auto check = [&](const QString &step) {
             if (!nextFrame(window, frames))
                 return step + QStringLiteral(": no frame");
-            const QString difference = firstDifference(window.grabWindow(), overWhite(preview));
+            const QString difference = firstDifference(window.grabWindow(), overWhite(preview, kSurface));
             return difference.isEmpty() ? difference : step + QStringLiteral(": ") + difference;
         };
         QList<QPointF> points;

@@ -3,6 +3,7 @@
 #include "drawingmodel.h"
 #include "drawingrendereritem.h"
 #include "strokepreviewitem.h"
+#include "whitewindow.h"
 
 #include <QPainter>
 #include <QQuickWindow>
@@ -13,39 +14,6 @@
 namespace {
 
 const QSize kSurface(640, 400);
-
-bool showInWhiteWindow(QQuickWindow &window, QQuickItem &item)
-{
-    window.setColor(Qt::white);
-    window.resize(kSurface);
-    item.setParentItem(window.contentItem());
-    item.setSize(kSurface);
-    window.show();
-    return QTest::qWaitForWindowExposed(&window);
-}
-
-bool nextFrame(QQuickWindow &window, QSignalSpy &frames)
-{
-    const int before = int(frames.count());
-    window.update();
-    return QTest::qWaitFor([&] { return frames.count() > before; }, 10000);
-}
-
-// An item's paint into a transparent surface, over white: what a white window shows of it.
-template <typename Item>
-QImage overWhite(Item &item)
-{
-    QImage surface(kSurface, QImage::Format_ARGB32_Premultiplied);
-    surface.fill(Qt::transparent);
-    QPainter painter(&surface);
-    item.paint(&painter);
-    painter.end();
-    QImage image(kSurface, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    painter.begin(&image);
-    painter.drawImage(0, 0, surface);
-    return image;
-}
 
 // How far apart two pictures are: the largest difference of a channel, where it is, and how many pixels differ
 // by more than `shades`.
@@ -128,7 +96,7 @@ private slots:
         QFETCH(int, movesPerFrame);
         QQuickWindow window;
         StrokePreviewItem live;
-        QVERIFY(showInWhiteWindow(window, live));
+        QVERIFY(showInWhiteWindow(window, live, kSurface));
         QCOMPARE(window.effectiveDevicePixelRatio(), 1.0);
         QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
         const QList<QPointF> points = loopingStroke();
@@ -146,7 +114,7 @@ private slots:
         whole.begin(points.first(), tool, width, color, smoothing);
         for (int i = 1; i < points.size(); ++i)
             whole.appendPoint(points.at(i));
-        const QImage expected = overWhite(whole);
+        const QImage expected = overWhite(whole, kSurface);
         // Where the stroke crosses itself, the antialiased edges of two pieces may come out a little lighter than
         // from one path (a few pixels); a seam or a second blend differs along the whole stroke.
         const Difference d = compare(shown, expected, 8);
@@ -160,7 +128,7 @@ private slots:
         QQuickWindow window;
         DrawingRendererItem item;
         item.setDrawingModel(&model);
-        QVERIFY(showInWhiteWindow(window, item));
+        QVERIFY(showInWhiteWindow(window, item, kSurface));
         QCOMPARE(window.effectiveDevicePixelRatio(), 1.0);
         QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
         auto check = [&](const char *step) {
@@ -169,7 +137,7 @@ private slots:
             DrawingRendererItem fresh;
             fresh.setDrawingModel(&model);
             fresh.setSize(kSurface);
-            const Difference d = compare(window.grabWindow(), overWhite(fresh), 2);
+            const Difference d = compare(window.grabWindow(), overWhite(fresh, kSurface), 2);
             return d.over == 0 ? QString() : QLatin1String(step) + QStringLiteral(": ") + describe(d);
         };
         auto commit = [&](const QString &tool, const QList<QPointF> &points, int width, const QString &color) {
