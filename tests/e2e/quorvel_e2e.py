@@ -23,15 +23,6 @@ BIN = os.environ.get("QUORVEL_BIN", "")
 SOURCE_DIR = os.environ.get("QUORVEL_SOURCE_DIR", "")
 BUILD_DIR = os.environ.get("QUORVEL_BUILD_DIR", "")
 
-# The exit code ctest counts as "skipped" (SKIP_RETURN_CODE): a file with a skipped test never reports a pass.
-SKIP_RETURN_CODE = 77
-
-
-class Skipped(Exception):
-    """Raised where something this machine lacks (not the program) keeps a test from running. A precondition the
-    program has to bring about is awaited with wait_until() and fails the test when it does not come."""
-
-
 class Quorvel:
     """One run of the program with a fresh home. Use as a context manager."""
 
@@ -749,22 +740,22 @@ def stacking_order():
 
 
 def mount_tmpfs(size):
-    """A new folder with a tmpfs of the given size mounted on it; raises Skipped where mounting is not allowed."""
+    """A new folder with a tmpfs of the given size mounted on it. A test that needs one fails where mounting is not
+    allowed: the test command runs as root, as on a fresh machine."""
     if os.geteuid() != 0:
-        raise Skipped("mounting a tmpfs needs root")
+        raise AssertionError("mounting a tmpfs needs root; run the tests as root")
     disk = tempfile.mkdtemp(prefix="quorvel-full-")
     mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size}", "tmpfs", disk], capture_output=True,
                              text=True)
     if mounted.returncode != 0:
         os.rmdir(disk)
-        raise Skipped(f"cannot mount a tmpfs: {mounted.stderr.strip()}")
+        raise AssertionError(f"cannot mount a tmpfs: {mounted.stderr.strip()}")
     return disk
 
 
 @contextlib.contextmanager
 def full_disk(test_name, subfolder):
-    """A small tmpfs filled to the last byte, with an empty folder in it: yields the folder's path. Where mounting
-    is not allowed, raises Skipped."""
+    """A small tmpfs filled to the last byte, with an empty folder in it: yields the folder's path."""
     disk = mount_tmpfs("256k")
     try:
         folder = os.path.join(disk, subfolder)
@@ -815,17 +806,14 @@ def run_tests(namespace):
     # Names on the command line run only those tests, for looking into one by hand.
     if sys.argv[1:]:
         tests = [(name, fn) for name, fn in tests if name in sys.argv[1:]]
-    failed = skipped = 0
+    failed = 0
     for name, fn in tests:
         try:
             fn()
             print(f"PASS {name}", flush=True)
-        except Skipped as why:
-            skipped += 1
-            print(f"SKIP {name}: {why}", flush=True)
         except Exception:  # noqa: BLE001 - report every failure and go on
             failed += 1
             print(f"FAIL {name}", flush=True)
             traceback.print_exc()
-    print(f"{len(tests) - failed - skipped} passed, {failed} failed, {skipped} skipped", flush=True)
-    sys.exit(1 if failed else SKIP_RETURN_CODE if skipped else 0)
+    print(f"{len(tests) - failed} passed, {failed} failed", flush=True)
+    sys.exit(1 if failed else 0)

@@ -13,20 +13,19 @@
 #include <unistd.h>
 
 // A small tmpfs on a temporary folder, to run a disk out of space for real. Mounting needs root (CI runs the tests
-// as root); elsewhere isMounted() is false and skipReason() says why, for QSKIP (ctest then reports the test as
-// skipped, not passed).
+// as root); elsewhere isMounted() is false and whyNotMounted() says why, and the test fails.
 class SmallDisk
 {
 public:
     explicit SmallDisk(const QByteArray &size = "512k")
     {
         if (!m_dir.isValid()) {
-            m_skipReason = QStringLiteral("not on this machine: no temporary folder for the small disk");
+            m_whyNotMounted = QStringLiteral("no temporary folder for the small disk");
             return;
         }
         const QByteArray options = "size=" + size + ",mode=0755";
         if (::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0, options.constData()) != 0) {
-            m_skipReason = QStringLiteral("not on this machine: cannot mount a tmpfs (needs root): %1")
+            m_whyNotMounted = QStringLiteral("cannot mount a tmpfs (needs root; run the tests as root): %1")
                                .arg(QString::fromLocal8Bit(std::strerror(errno)));
             return;
         }
@@ -41,7 +40,7 @@ public:
     SmallDisk &operator=(const SmallDisk &) = delete;
 
     bool isMounted() const { return m_mounted; }
-    QString skipReason() const { return m_skipReason; }
+    QString whyNotMounted() const { return m_whyNotMounted; }
     QString path() const { return m_dir.path(); }
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
 
@@ -65,6 +64,6 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QString m_skipReason;
+    QString m_whyNotMounted;
     bool m_mounted = false;
 };

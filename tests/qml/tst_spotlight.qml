@@ -242,21 +242,6 @@ TestCase {
         compare(renderer.center, Qt.vector2d(200, 150))
     }
 
-    // The shader's picture itself: a centre parked off the layer darkens every pixel fully, as the true one did.
-    function test_parkedCentreIsFullyDark() {
-        if (GraphicsInfo.api === GraphicsInfo.Software)
-            skip("the shader is not drawn on this platform")
-        const renderer = createTemporaryObject(rendererComponent, testCase, { radius: 60, edgeBlur: 80,
-                                                                               darkness: 0.8 })
-        renderer.centerX = -81
-        renderer.centerY = 10
-        waitForRendering(renderer)
-        tryVerify(() => {
-            const image = grabImage(renderer)
-            return Math.abs(image.pixel(0, 0).a - 0.8) < 0.02 && Math.abs(image.pixel(399, 299).a - 0.8) < 0.02
-        }, 5000)
-    }
-
     // Drawn first in its window, the mask's plain dark part is the window's background: the rectangles step aside
     // and the shaded square replaces the background rather than blending over it. The window gets its own
     // background back whenever the mask is not shown.

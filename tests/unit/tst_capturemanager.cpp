@@ -542,8 +542,7 @@ private slots:
     {
         QFETCH(QSize, size);
         SmallDisk disk;
-        if (!disk.isMounted())
-            QSKIP(qPrintable(disk.skipReason()));
+        QVERIFY2(disk.isMounted(), qPrintable(disk.whyNotMounted()));
         const QString folder = disk.filePath(QStringLiteral("shots"));
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(disk.fill());

@@ -497,8 +497,7 @@ private slots:
         DrawingRendererItem item;
         item.setDrawingModel(&model);
         QVERIFY(showInWhiteWindow(window, item, kSurface));
-        if (window.effectiveDevicePixelRatio() != 1.0)
-            QSKIP("the comparison below is made in logical pixels");
+        QVERIFY2(window.effectiveDevicePixelRatio() == 1.0, "the comparison below is made in logical pixels");
         QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
         auto check = [&](const char *step) {
             if (!nextFrame(window, frames))
@@ -547,8 +546,7 @@ private slots:
         item.setDrawingModel(&model);
         item.setDisplayId(QStringLiteral("RIGHT"));
         QVERIFY(showInWhiteWindow(window, item, kSurface));
-        if (window.effectiveDevicePixelRatio() != 1.0)
-            QSKIP("the comparison below is made in logical pixels");
+        QVERIFY2(window.effectiveDevicePixelRatio() == 1.0, "the comparison below is made in logical pixels");
         QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
         auto check = [&](const char *step) {
             if (!nextFrame(window, frames))
@@ -579,8 +577,7 @@ private slots:
         QQuickWindow window;
         StrokePreviewItem preview;
         QVERIFY(showInWhiteWindow(window, preview, kSurface));
-        if (window.effectiveDevicePixelRatio() != 1.0)
-            QSKIP("the comparison below is made in logical pixels");
+        QVERIFY2(window.effectiveDevicePixelRatio() == 1.0, "the comparison below is made in logical pixels");
         QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
         auto check = [&](const QString &step) {
             if (!nextFrame(window, frames))

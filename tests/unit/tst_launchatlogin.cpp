@@ -130,8 +130,7 @@ private slots:
     void fullDiskKeepsThePreviousEntry()
     {
         SmallDisk disk;
-        if (!disk.isMounted())
-            QSKIP(qPrintable(disk.skipReason()));
+        QVERIFY2(disk.isMounted(), qPrintable(disk.whyNotMounted()));
         const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk.path()));
         auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", previousConfig); });

@@ -647,8 +647,7 @@ private slots:
     void fullDiskStartLeavesNothing()
     {
         SmallDisk disk;
-        if (!disk.isMounted())
-            QSKIP(qPrintable(disk.skipReason()));
+        QVERIFY2(disk.isMounted(), qPrintable(disk.whyNotMounted()));
         const QString videos = disk.filePath(QStringLiteral("videos"));
         QVERIFY(QDir().mkpath(videos));
         QVERIFY(disk.fill());
@@ -672,8 +671,7 @@ private slots:
     void markingOnAFullDiskKeepsTheManifest()
     {
         SmallDisk disk;
-        if (!disk.isMounted())
-            QSKIP(qPrintable(disk.skipReason()));
+        QVERIFY2(disk.isMounted(), qPrintable(disk.whyNotMounted()));
         settings->setCaptureSaveFolder(disk.filePath(QStringLiteral("videos")));
         auto manager = makeManager();
         manager->start(nullptr);

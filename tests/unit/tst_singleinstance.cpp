@@ -151,8 +151,7 @@ private slots:
             QFile file(folder);
             QVERIFY(file.open(QIODevice::WriteOnly));
         } else if (before == QLatin1String("foreign")) {
-            if (geteuid() != 0)
-                QSKIP("not on this machine: making another user's folder needs root");
+            QVERIFY2(geteuid() == 0, "making another user's folder needs root; run the tests as root");
             QCOMPARE(::mkdir(name.constData(), 0777), 0);
             QCOMPARE(::chown(name.constData(), OtherUser, OtherUser), 0);
         }

@@ -41,8 +41,7 @@ private slots:
     {
         TestSupport::setIdentity();
         const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty())
-            QSKIP("not on this machine: dbus-daemon is not installed");
+        QVERIFY2(!daemon.isEmpty(), "dbus-daemon is not installed (scripts/install-deps.sh installs it)");
         // Before the first use of the session bus, so the connection goes to this private one.
         m_bus.start(daemon,
                     { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address") });

@@ -50,6 +50,8 @@ private slots:
                                                  << throughWindow;
             row("partly off the item") << 120.0 << 30.0 << 0.8 << true << QPointF(-50, 100) << throughWindow;
             row("wholly off the item") << 120.0 << 30.0 << 0.8 << true << QPointF(600, 100) << throughWindow;
+            // Far enough off the item that the renderer parks the centre: the picture stays the true centre's.
+            row("parked off the item") << 60.0 << 80.0 << 0.8 << true << QPointF(-81, 10) << throughWindow;
         }
     }
 

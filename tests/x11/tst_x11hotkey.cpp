@@ -393,8 +393,7 @@ private slots:
     {
         auto hotkey = startHotkeys();
         auto *keyboard = static_cast<X11GlobalKeyboard *>(hotkey->keyboard());
-        if (keycodeOf(keyboard->connection(), XK_F20) != 0)
-            QSKIP("this keyboard has F20");
+        QVERIFY2(keycodeOf(keyboard->connection(), XK_F20) == 0, "the test keyboard must not have F20");
         QVariantMap bindings = SettingsManager::defaultHotkeys();
         bindings.insert(QStringLiteral("quit"), QStringLiteral("Ctrl+F20"));
         bindings.insert(QStringLiteral("clear"), QStringLiteral("F21"));
@@ -412,8 +411,7 @@ private slots:
     {
         auto hotkey = startHotkeys();
         auto *keyboard = static_cast<X11GlobalKeyboard *>(hotkey->keyboard());
-        if (keycodeOf(keyboard->connection(), XK_F20) != 0)
-            QSKIP("this keyboard has F20");
+        QVERIFY2(keycodeOf(keyboard->connection(), XK_F20) == 0, "the test keyboard must not have F20");
         xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(keyboard->connection());
         int spare = 0;
         for (int keycode = 255; keycode >= 8 && !spare; --keycode) {
@@ -424,8 +422,7 @@ private slots:
                 spare = keycode;
         }
         xcb_key_symbols_free(symbols);
-        if (!spare)
-            QSKIP("no keycode without symbols to map F20 onto");
+        QVERIFY2(spare, "no keycode without symbols to map F20 onto");
 
         QVariantMap bindings = SettingsManager::defaultHotkeys();
         bindings.insert(QStringLiteral("quit"), QStringLiteral("Ctrl+F20"));

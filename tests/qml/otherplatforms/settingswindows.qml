@@ -53,9 +53,8 @@ TestCase {
     }
 
     function init() {
-        // The plain runner goes over this file too; its own ctest entry sets the platform.
-        if (!AppTheme.isWindows)
-            skip("the Windows panel's tests run with the interface platform set to Windows")
+        // Its ctest entry sets the interface platform (QUORVEL_UI_PLATFORM).
+        verify(AppTheme.isWindows, "the Windows panel's tests run with the interface platform set to Windows")
         settingsManager.resetDefaults()
         appController.hideCalls = 0
         displayManager.calls = []

@@ -79,8 +79,8 @@ TestCase {
     ]
 
     function init() {
-        if (!AppTheme.isMacOS)
-            skip("the macOS panel's tests run with the interface platform set to macOS")
+        // Its ctest entry sets the interface platform (QUORVEL_UI_PLATFORM).
+        verify(AppTheme.isMacOS, "the macOS panel's tests run with the interface platform set to macOS")
         settingsManager.resetDefaults()
         settingsManager.resetHotkeys()
         useScreens(twoScreens, ["LEFT", "RIGHT"], "LEFT")

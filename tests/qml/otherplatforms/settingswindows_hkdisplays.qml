@@ -77,8 +77,8 @@ TestCase {
     }
 
     function init() {
-        if (!AppTheme.isWindows)
-            skip("the Windows panel's tests run with the interface platform set to Windows")
+        // Its ctest entry sets the interface platform (QUORVEL_UI_PLATFORM).
+        verify(AppTheme.isWindows, "the Windows panel's tests run with the interface platform set to Windows")
         settingsManager.resetDefaults()
         settingsManager.setUiScale(1.0)
         displayManager.displays = []

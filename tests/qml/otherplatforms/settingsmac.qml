@@ -28,9 +28,8 @@ TestCase {
     }
 
     function init() {
-        // The plain runner goes over this file too; its own ctest entry sets the platform.
-        if (!AppTheme.isMacOS)
-            skip("the macOS panel's tests run with the interface platform set to macOS")
+        // Its ctest entry sets the interface platform (QUORVEL_UI_PLATFORM).
+        verify(AppTheme.isMacOS, "the macOS panel's tests run with the interface platform set to macOS")
         settingsManager.resetDefaults()
         settingsManager.resetHotkeys()
         appController.hideCalls = 0

@@ -118,8 +118,8 @@ TestCase {
     readonly property rect empty: Qt.rect(0, 0, 0, 0)
 
     function init() {
-        if (!AppTheme.isMacOS)
-            skip("the macOS panel's tests run with the interface platform set to macOS")
+        // Its ctest entry sets the interface platform (QUORVEL_UI_PLATFORM).
+        verify(AppTheme.isMacOS, "the macOS panel's tests run with the interface platform set to macOS")
         macPermissions = null
         log = []
         // Past the first run: the welcome card would lie over the permission card.
