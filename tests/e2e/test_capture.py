@@ -106,6 +106,18 @@ def test_hotkey_writes_the_control_display_then_a_counter_and_fills_the_clipboar
         # The heads-up window's badge lies over the test window's black block before the capture.
         wait_until(lambda: len(non_black(grab_root(content.path()), 0, 0, 200, 200)) > 800, timeout=10,
                    message="heads-up window shown")
+        probes = ((100, 150), (300, 300), (900, 500), (1590, 990))
+        # The desktop has settled (the window manager may still place or raise windows on a loaded machine) when two
+        # grabs in a row agree at the probes.
+        seen = {}
+
+        def settled():
+            now = [pixel(grab_root(content.path()), px, py) for px, py in probes]
+            same = seen.get("last") == now
+            seen["last"] = now
+            return same
+
+        wait_until(settled, timeout=20, interval=0.2, message="desktop settled")
         root = content.path()
         hud = non_black(root, 0, 0, 200, 200)
 
@@ -117,8 +129,8 @@ def test_hotkey_writes_the_control_display_then_a_counter_and_fills_the_clipboar
         assert png_size(data) == (1920, 1080), png_size(data)
 
         # The file shows what is on the control display, the test window, but not the heads-up window.
-        for px, py in ((100, 150), (300, 300), (900, 500), (1590, 990)):
-            assert pixel(path, px, py) == pixel(root, px, py), (px, py)
+        for px, py in probes:
+            assert pixel(path, px, py) == pixel(root, px, py), (px, py, pixel(path, px, py), pixel(root, px, py))
         # Only the frame number drawn in the block stays light; the badge's pixels are the block's black.
         in_file = set(non_black(path, 0, 0, 200, 200))
         assert in_file <= set(hud), "something lies over the block in the screenshot only"
