@@ -12,6 +12,8 @@
 // measured in the same runs with a profile of its own, and its figures are printed beside the current ones. An earlier
 // build must log its first frame too (QUORVEL_FRAME_STATS). Run it on a desktop: scripts/virtual-desktop.sh
 // build/bench/startup [path-to-quorvel] [runs] [earlier quorvel]
+#include "benchprocess.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,18 +31,6 @@ namespace {
 
 constexpr int SampleAfterFirstFrameMs = 5000;
 const QByteArray FirstFrameLog = "FrameStats: first frame swapped";
-
-long residentKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
 
 int occurrences(const QString &path, const QByteArray &text)
 {
@@ -117,7 +107,7 @@ Sample runOnce(const QString &program, const QProcessEnvironment &env, const QSt
     if (wait > 0)
         QThread::msleep(wait);
     if (process.state() == QProcess::Running)
-        sample.residentMiB = residentKiB(process.processId()) / 1024.0;
+        sample.residentMiB = residentMiB(process.processId());
     stop(process);
     return sample;
 }
