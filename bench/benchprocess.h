@@ -1,16 +1,39 @@
 #pragma once
 
-// What the benchmarks share about the processes on the virtual desktop: finding them, their CPU time and memory
-// from /proc, and waiting for a line in the program's log.
+// What the benchmarks share about the processes on the virtual desktop: the home a started program gets, finding
+// processes, their CPU time and memory from /proc, and waiting for a line in the program's log.
 
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QList>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QThread>
+
+// The environment of a program given a home of its own: its settings, data (the log among them), cache and runtime
+// folder all inside `home`, the runtime folder made and private to the user, as the XDG rules want it.
+inline QProcessEnvironment homeEnvironment(const QString &home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+    const QString runtime = home + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    return env;
+}
+
+// Where the program keeps its log under such a home.
+inline QString programLog(const QString &home)
+{
+    return home + QStringLiteral("/data/OndrelStudio/Quorvel/quorvel.log");
+}
 
 // The process of the given name that serves or uses the display: its arguments hold ":N" (Xvfb) or its
 // environment holds DISPLAY=:N (the compositor).

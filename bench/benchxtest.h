@@ -97,6 +97,7 @@ public:
         xcb_test_fake_input(connection(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root(), int16_t(x), int16_t(y), 0);
         xcb_flush(connection());
     }
+    // The left button.
     void button(bool down)
     {
         xcb_test_fake_input(connection(), down ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, root(), 0,
@@ -117,8 +118,8 @@ inline bool movePointer(int x, int y)
     return true;
 }
 
-// Moves the pointer through XTEST, like a presenter's hand, 60 moves a second until stopped: a slow ellipse 1000 x
-// 600 pixels around the centre, always moving, never leaving a 1920x1080 display around it.
+// Moves the pointer through XTEST, like a presenter's hand, 60 moves a second until stopped: a slow ellipse around
+// the centre, up to 500 pixels to either side and 300 above and below it, always moving.
 class PointerMover : public QThread
 {
 public:

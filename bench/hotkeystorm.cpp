@@ -105,18 +105,13 @@ int main(int argc, char **argv)
                    "fadeMs=4000\nposition=1\n");
     settings.close();
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    QProcessEnvironment env = homeEnvironment(home.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    QDir().mkpath(home.filePath(QStringLiteral("runtime")));
     QProcess quorvel;
     quorvel.setProcessEnvironment(env);
     quorvel.setProgram(program);
     quorvel.start();
-    const QString log = home.filePath(QStringLiteral("data/OndrelStudio/Quorvel/quorvel.log"));
+    const QString log = programLog(home.path());
     if (!quorvel.waitForStarted(10000) || !waitForLogLine(log, "Quorvel started.", 30000)) {
         std::fprintf(stderr, "hotkeystorm: %s did not start\n", qPrintable(program));
         return 2;

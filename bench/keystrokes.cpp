@@ -234,21 +234,13 @@ struct Program {
         settings.write(QByteArray("[%general]\nfirstRunDone=true\n[keystrokes]\nenabled=")
                        + (keystrokesOn ? "true" : "false") + "\nshowAlphaNumeric=true\nfadeMs=500\nposition=1\n");
         settings.close();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+        QProcessEnvironment env = homeEnvironment(home.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("QUORVEL_FRAME_STATS"), QStringLiteral("1"));
-        QDir().mkpath(home.filePath(QStringLiteral("runtime")));
-        QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         process.setProcessEnvironment(env);
         process.setProgram(program);
         process.start();
-        log = home.filePath(QStringLiteral("data/OndrelStudio/Quorvel/quorvel.log"));
+        log = programLog(home.path());
         return process.waitForStarted(10000) && waitForLogLine(log, "Quorvel started.", 30000)
             && waitForLogLine(log, "FrameStats: every shown window drawn", 30000);
     }

@@ -248,7 +248,7 @@ Run recordWithQuorvel(const QString &tool, const QString &folder, int seconds, i
     run.ok = exited && !path.isEmpty();
     if (run.ok)
         measureFile(path, &run);
-    QFile log(home + QStringLiteral("/data/OndrelStudio/Quorvel/quorvel.log"));
+    QFile log(programLog(home));
     log.open(QIODevice::ReadOnly);
     run.note = workerNote(QString::fromUtf8(log.readAll()));
     return run;

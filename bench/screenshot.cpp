@@ -163,25 +163,17 @@ QList<double> timeHotkeyToFile(int rounds, QString *error)
     const QString folder = home.filePath(QStringLiteral("captures"));
     QDir().mkpath(folder);
     QDir().mkpath(home.filePath(QStringLiteral("config/OndrelStudio")));
-    QDir().mkpath(home.filePath(QStringLiteral("runtime")));
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile settings(home.filePath(QStringLiteral("config/OndrelStudio/Quorvel.conf")));
     settings.open(QIODevice::WriteOnly);
     settings.write("[%general]\nfirstRunDone=true\n[capture]\nsaveFolder=" + QFile::encodeName(folder)
                    + "\ncopyToClipboard=false\nimageFormat=PNG\n");
     settings.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    QProcessEnvironment env = homeEnvironment(home.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     QProcess quorvel;
     quorvel.setProcessEnvironment(env);
     quorvel.start(program, {});
-    const QString log = home.filePath(QStringLiteral("data/OndrelStudio/Quorvel/quorvel.log"));
+    const QString log = programLog(home.path());
     // Waited for with the events handled: the desktop window stays drawn meanwhile.
     if (!QTest::qWaitFor([&] { return logContains(log, "Quorvel started."); }, 30000)) {
         *error = QStringLiteral("the program did not start");
