@@ -2,6 +2,9 @@
 // XTEST, as a stuck key or a macro pad would send them. Prints how late a key cap shows after the storm's end,
 // beside the same press on the idle program (the peer), and the resident memory before the storm, at its end and
 // a few seconds later. Run inside scripts/virtual-desktop.sh: bench/hotkeystorm [count=5000] [per_second=500]
+#include "benchprocess.h"
+#include "benchxtest.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,10 +12,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-
-#include <xcb/xcb.h>
-#include <xcb/xcb_keysyms.h>
-#include <xcb/xtest.h>
 
 #include <X11/keysym.h>
 
@@ -31,58 +30,17 @@ constexpr int BandY = 1080 - 120 - 90;
 constexpr int BandW = 800;
 constexpr int BandH = 90;
 
-class Desktop
+// The keyboard, and the keystroke band as the screen shows it.
+class Desktop : public XTestKeyboard
 {
 public:
-    Desktop()
-    {
-        m_c = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(m_c))
-            return;
-        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
-        m_symbols = xcb_key_symbols_alloc(m_c);
-    }
-    ~Desktop()
-    {
-        if (m_symbols)
-            xcb_key_symbols_free(m_symbols);
-        xcb_disconnect(m_c);
-    }
-    bool ok() const { return m_symbols != nullptr; }
-
-    xcb_keycode_t keycode(xcb_keysym_t sym) const
-    {
-        xcb_keycode_t *codes = xcb_key_symbols_get_keycode(m_symbols, sym);
-        const xcb_keycode_t code = codes ? codes[0] : 0;
-        free(codes);
-        return code;
-    }
-
-    void chord(xcb_keycode_t modifier, xcb_keycode_t code)
-    {
-        xcb_test_fake_input(m_c, XCB_KEY_PRESS, modifier, XCB_CURRENT_TIME, m_root, 0, 0, 0);
-        xcb_test_fake_input(m_c, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, m_root, 0, 0, 0);
-        xcb_test_fake_input(m_c, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, m_root, 0, 0, 0);
-        xcb_test_fake_input(m_c, XCB_KEY_RELEASE, modifier, XCB_CURRENT_TIME, m_root, 0, 0, 0);
-        xcb_flush(m_c);
-    }
-
-    // Waits until the server has handled everything sent before.
-    void sync() { free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
-
-    void tap(xcb_keycode_t code)
-    {
-        xcb_test_fake_input(m_c, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, m_root, 0, 0, 0);
-        xcb_test_fake_input(m_c, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, m_root, 0, 0, 0);
-        xcb_flush(m_c);
-    }
-
     // The columns of the band that hold a white pixel (cap labels are white), as a signature of what is shown.
     std::vector<int> brightColumns()
     {
         std::vector<int> columns;
         xcb_get_image_reply_t *image = xcb_get_image_reply(
-            m_c, xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, BandX, BandY, BandW, BandH, ~0u), nullptr);
+            connection(),
+            xcb_get_image(connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, root(), BandX, BandY, BandW, BandH, ~0u), nullptr);
         if (!image)
             return columns;
         const uint8_t *data = xcb_get_image_data(image);
@@ -103,24 +61,7 @@ public:
         }
         return columns;
     }
-
-private:
-    xcb_connection_t *m_c = nullptr;
-    xcb_window_t m_root = 0;
-    xcb_key_symbols_t *m_symbols = nullptr;
 };
-
-double residentMiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').constFirst().toDouble() / 1024.0;
-    }
-    return 0;
-}
 
 // Milliseconds from a tap of `key` until the keystroke band shows something other than `shown`; -1 when it does not
 // within 30 s.
@@ -136,19 +77,6 @@ double tapToCap(Desktop &desktop, xcb_keycode_t key)
             return timer.nsecsElapsed() / 1e6;
     }
     return -1;
-}
-
-bool waitForLogLine(const QString &path, const QByteArray &line, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(line))
-            return true;
-        QThread::msleep(50);
-    }
-    return false;
 }
 
 }
@@ -177,18 +105,13 @@ int main(int argc, char **argv)
                    "fadeMs=4000\nposition=1\n");
     settings.close();
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    QProcessEnvironment env = homeEnvironment(home.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    QDir().mkpath(home.filePath(QStringLiteral("runtime")));
     QProcess quorvel;
     quorvel.setProcessEnvironment(env);
     quorvel.setProgram(program);
     quorvel.start();
-    const QString log = home.filePath(QStringLiteral("data/OndrelStudio/Quorvel/quorvel.log"));
+    const QString log = programLog(home.path());
     if (!quorvel.waitForStarted(10000) || !waitForLogLine(log, "Quorvel started.", 30000)) {
         std::fprintf(stderr, "hotkeystorm: %s did not start\n", qPrintable(program));
         return 2;
@@ -201,21 +124,21 @@ int main(int argc, char **argv)
     tapToCap(desktop, keys[1]);
     QThread::msleep(5000);
     const double idle = tapToCap(desktop, keys[0]);
-    const double before = residentMiB(quorvel.processId());
+    const double before = residentMiB(quorvel.processId(), 0);
 
     const auto start = std::chrono::steady_clock::now();
     const std::chrono::duration<double> interval(1.0 / perSecond);
     for (int n = 0; n < count; ++n) {
-        desktop.chord(alt, digits[n % 2]);
+        desktop.chord({ alt, digits[n % 2] });
         std::this_thread::sleep_until(
             start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval * double(n + 1)));
     }
     desktop.sync();
     const double stormSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double atEnd = residentMiB(quorvel.processId());
+    const double atEnd = residentMiB(quorvel.processId(), 0);
     const double afterStorm = tapToCap(desktop, keys[1]);
     QThread::msleep(3000);
-    const double later = residentMiB(quorvel.processId());
+    const double later = residentMiB(quorvel.processId(), 0);
 
     quorvel.terminate();
     quorvel.waitForFinished(10000);

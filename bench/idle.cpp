@@ -12,6 +12,7 @@
 // Usage: idle [seconds per phase, default 10] [runs, default 3] [path of the quorvel program]
 // Run it inside scripts/virtual-desktop.sh.
 #include "benchprocess.h"
+#include "benchxtest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,32 +25,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <xcb/xcb.h>
-#include <xcb/xtest.h>
-
 #include <algorithm>
-#include <atomic>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-
-// utime + stime of a process, in clock ticks.
-qint64 cpuTicks(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    // The command name may hold blanks; the fields after it start behind the closing parenthesis.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return fields.at(11).toLongLong() + fields.at(12).toLongLong();
-}
 
 // Context switches of each thread of a process, by thread id: each wake-up of a timer, animation or render thread
 // adds one.
@@ -88,19 +70,6 @@ bool run(const QString &program, const QStringList &arguments)
     return process.waitForFinished(10000) && process.exitCode() == 0;
 }
 
-bool waitForLog(const QString &path, const QByteArray &text, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        QFile log(path);
-        if (log.open(QIODevice::ReadOnly) && log.readAll().contains(text))
-            return true;
-        QThread::msleep(100);
-    }
-    return false;
-}
-
 // The program's latest frame totals per window, from its last "FrameStats:" log line, and when the line was
 // written (ms since the epoch, from its time stamp; -1 without one).
 struct FrameTotals {
@@ -132,55 +101,6 @@ FrameTotals frameTotals(const QString &path)
     }
     return result;
 }
-
-// Puts the pointer at x, y through XTEST, as a hand would (a warp, as xdotool mousemove does, sends none of the raw
-// events that wake the program's watch of a resting pointer); returns once the X server has moved it.
-bool movePointer(int x, int y)
-{
-    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return false;
-    }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, int16_t(x), int16_t(y), 0);
-    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-    xcb_disconnect(c);
-    return true;
-}
-
-// Moves the pointer through XTEST, like a hand, over the first display until stopped.
-class PointerMover : public QThread
-{
-public:
-    std::atomic<bool> stopRequested { false };
-
-protected:
-    void run() override
-    {
-        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(c)) {
-            xcb_disconnect(c);
-            return;
-        }
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        QElapsedTimer clock;
-        clock.start();
-        for (int step = 0; !stopRequested; ++step) {
-            // A slow ellipse around the middle of the first display: always moving, never leaving it.
-            const double t = step / 60.0;
-            const int x = int(960 + 500 * std::cos(t * 1.3));
-            const int y = int(540 + 300 * std::sin(t * 1.7));
-            xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, int16_t(x), int16_t(y), 0);
-            xcb_flush(c);
-            const qint64 next = (step + 1) * 1000 / 60;
-            const qint64 wait = next - clock.elapsed();
-            if (wait > 0)
-                QThread::msleep(wait);
-        }
-        xcb_disconnect(c);
-    }
-};
 
 struct PhaseResult {
     std::vector<double> program, xserver, compositor, total, framesPerSecond, wakeupsPerSecond, xWakeupsPerSecond;
@@ -225,25 +145,17 @@ int main(int argc, char **argv)
         return 1;
     }
     settings.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-    QDir(home.path()).mkpath(QStringLiteral("runtime"));
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    QProcessEnvironment env = homeEnvironment(home.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("QUORVEL_FRAME_STATS"), QStringLiteral("1"));
-    const QString log = home.filePath(QStringLiteral("data/OndrelStudio/Quorvel/quorvel.log"));
+    const QString log = programLog(home.path());
 
     movePointer(960, 540);
     std::vector<double> xserverAlone, stillAlone, xWakeupsAloneStill;
     if (xserver > 0) {
         for (int r = 0; r < runs; ++r) {
             for (const bool moving : { true, false }) {
-                PointerMover mover;
+                PointerMover mover(960, 540);
                 if (moving)
                     mover.start();
                 QThread::msleep(500);
@@ -272,13 +184,13 @@ int main(int argc, char **argv)
     quorvel.setProcessEnvironment(env);
     quorvel.setProgram(program);
     quorvel.start();
-    if (!quorvel.waitForStarted(10000) || !waitForLog(log, "Quorvel started.", 20000)) {
+    if (!quorvel.waitForStarted(10000) || !waitForLogLine(log, "Quorvel started.", 20000)) {
         std::printf("idle: %s did not start\n", qPrintable(program));
         quorvel.kill();
         quorvel.waitForFinished();
         return 1;
     }
-    if (!waitForLog(log, "FrameStats: frames swapped", 20000))
+    if (!waitForLogLine(log, "FrameStats: frames swapped", 20000))
         std::printf("idle: the program logs no frame count (QUORVEL_FRAME_STATS); frames are not reported\n");
     QThread::sleep(3); // first frames, fonts, windows mapped
     const qint64 pid = quorvel.processId();
@@ -312,7 +224,7 @@ int main(int argc, char **argv)
             run(QStringLiteral("xdotool"), { QStringLiteral("key"), QString::fromLatin1(phase.tool) });
             if (!phase.moving)
                 movePointer(phase.restX, phase.restY);
-            PointerMover mover;
+            PointerMover mover(960, 540);
             if (phase.moving)
                 mover.start();
             // The tool hotkey's key caps show and fade (the keystroke display's 2 s and its animations), the last

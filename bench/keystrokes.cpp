@@ -11,6 +11,7 @@
 // Run inside scripts/virtual-desktop.sh, pinned for the goals:
 //   taskset -c 0,1 scripts/virtual-desktop.sh build/bench/keystrokes [presses=20] [runs=3]
 #include "benchprocess.h"
+#include "benchxtest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,9 +23,7 @@
 #include <QThread>
 
 #include <xcb/xcb.h>
-#include <xcb/xcb_keysyms.h>
 #include <xcb/xinput.h>
-#include <xcb/xtest.h>
 
 #include <X11/keysym.h>
 
@@ -57,53 +56,10 @@ Figures figures(std::vector<double> ms)
     return { ms[ms.size() / 2], ms.back() };
 }
 
-// utime + stime of a process, in clock ticks.
-qint64 cpuTicks(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return 0;
-    return fields.at(11).toLongLong() + fields.at(12).toLongLong();
-}
-
-class Desktop
+// The keyboard, and the keystroke band as the screen shows it.
+class Desktop : public XTestKeyboard
 {
 public:
-    Desktop()
-    {
-        m_c = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(m_c))
-            return;
-        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
-        m_symbols = xcb_key_symbols_alloc(m_c);
-    }
-    ~Desktop()
-    {
-        if (m_symbols)
-            xcb_key_symbols_free(m_symbols);
-        xcb_disconnect(m_c);
-    }
-    bool ok() const { return m_symbols != nullptr; }
-
-    xcb_keycode_t keycode(xcb_keysym_t sym) const
-    {
-        xcb_keycode_t *codes = xcb_key_symbols_get_keycode(m_symbols, sym);
-        const xcb_keycode_t code = codes ? codes[0] : 0;
-        free(codes);
-        return code;
-    }
-
-    void tap(xcb_keycode_t code)
-    {
-        xcb_test_fake_input(m_c, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, m_root, 0, 0, 0);
-        xcb_test_fake_input(m_c, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, m_root, 0, 0, 0);
-        xcb_flush(m_c);
-    }
-
     // Takes the band as it is now as the empty band (before anything shows there).
     void noteEmptyBand() { m_empty = grabBand(); }
 
@@ -175,7 +131,8 @@ private:
     std::vector<uint8_t> grabBand()
     {
         xcb_get_image_reply_t *image = xcb_get_image_reply(
-            m_c, xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root, BandX, BandY, BandW, BandH, ~0u), nullptr);
+            connection(),
+            xcb_get_image(connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, root(), BandX, BandY, BandW, BandH, ~0u), nullptr);
         if (!image)
             return {};
         const uint8_t *data = xcb_get_image_data(image);
@@ -184,9 +141,6 @@ private:
         return band;
     }
 
-    xcb_connection_t *m_c = nullptr;
-    xcb_window_t m_root = 0;
-    xcb_key_symbols_t *m_symbols = nullptr;
     std::vector<uint8_t> m_empty;
 };
 
@@ -249,19 +203,6 @@ protected:
     }
 };
 
-bool waitForLogLine(const QString &path, const QByteArray &line, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(line))
-            return true;
-        QThread::msleep(50);
-    }
-    return false;
-}
-
 // The program's running total of frames, from its last "FrameStats:" line; -1 without one.
 qint64 framesSoFar(const QString &log)
 {
@@ -293,21 +234,13 @@ struct Program {
         settings.write(QByteArray("[%general]\nfirstRunDone=true\n[keystrokes]\nenabled=")
                        + (keystrokesOn ? "true" : "false") + "\nshowAlphaNumeric=true\nfadeMs=500\nposition=1\n");
         settings.close();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+        QProcessEnvironment env = homeEnvironment(home.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("QUORVEL_FRAME_STATS"), QStringLiteral("1"));
-        QDir().mkpath(home.filePath(QStringLiteral("runtime")));
-        QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         process.setProcessEnvironment(env);
         process.setProgram(program);
         process.start();
-        log = home.filePath(QStringLiteral("data/OndrelStudio/Quorvel/quorvel.log"));
+        log = programLog(home.path());
         return process.waitForStarted(10000) && waitForLogLine(log, "Quorvel started.", 30000)
             && waitForLogLine(log, "FrameStats: every shown window drawn", 30000);
     }
@@ -409,7 +342,7 @@ int main(int argc, char **argv)
             std::vector<double> latencies, grabs;
             QThread::msleep(1200); // the last frames counted, the stats line written
             const qint64 frames0 = framesSoFar(quorvel.log);
-            const qint64 p0 = cpuTicks(pid), x0 = cpuTicks(xserver);
+            const qint64 p0 = cpuTicks(pid, 0), x0 = cpuTicks(xserver, 0);
             for (int i = 0; i < presses; ++i) {
                 if (keystrokesOn) {
                     std::vector<int> now;
@@ -432,7 +365,7 @@ int main(int argc, char **argv)
                     QThread::msleep(900);
                 }
             }
-            const qint64 p1 = cpuTicks(pid), x1 = cpuTicks(xserver);
+            const qint64 p1 = cpuTicks(pid, 0), x1 = cpuTicks(xserver, 0);
             QThread::msleep(1200);
             const qint64 frames1 = framesSoFar(quorvel.log);
             const double programMs = (p1 - p0) * tickMs / presses, xMs = (x1 - x0) * tickMs / presses;

@@ -14,6 +14,9 @@
 //    10 s after a clear; the undo history still holds the strokes: it keeps every step since start-up).
 // Repeat it three times for min/median/max (each run prints one line of figures at its end).
 //   scripts/virtual-desktop.sh build/bench/presenter [minutes] [path of the quorvel program]
+#include "benchprocess.h"
+#include "benchxtest.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,9 +25,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-
-#include <xcb/xcb.h>
-#include <xcb/xtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -40,55 +40,15 @@ namespace {
 // card at its bottom left (it shows there and takes the presses meant for it).
 constexpr int Left = 420, Top = 200, Cell = 14, Columns = 100, Rows = 50;
 
-double residentMiB(qint64 pid, const char *field = "VmRSS:")
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (pid <= 0 || !status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
-
-bool waitForLog(const QString &path, const QByteArray &text, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        QFile log(path);
-        if (log.open(QIODevice::ReadOnly) && log.readAll().contains(text))
-            return true;
-        QThread::msleep(100);
-    }
-    return false;
-}
-
 void key(const char *combo)
 {
     QProcess::execute(QStringLiteral("xdotool"), { QStringLiteral("key"), QString::fromLatin1(combo) });
 }
 
-// The presenter's hand: pointer moves and button presses through XTEST.
-class Hand
+// The presenter's hand: pointer moves and button presses through XTEST, and what the screen shows of its ink.
+class Hand : public XTestPointer
 {
 public:
-    Hand()
-    {
-        m_c = xcb_connect(nullptr, nullptr);
-        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
-    }
-    ~Hand() { xcb_disconnect(m_c); }
-    void move(int x, int y)
-    {
-        xcb_test_fake_input(m_c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, int16_t(x), int16_t(y), 0);
-        xcb_flush(m_c);
-    }
-    void button(bool down)
-    {
-        xcb_test_fake_input(m_c, down ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, m_root, 0, 0, 0);
-        xcb_flush(m_c);
-    }
     // A stroke of a few points from (x, y), step pixels apart: a press, moves and a release, each one handled by
     // the X server before the next is sent and pauseMs apart, as a hand's come.
     void stroke(int x, int y, int step, int pauseMs)
@@ -108,12 +68,12 @@ public:
         button(false);
         sync();
     }
-    void sync() { free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
     // The top-level window (or its frame) that takes the pointer at (x, y), input shapes counted.
     xcb_window_t windowAt(int x, int y)
     {
         move(x, y);
-        xcb_query_pointer_reply_t *reply = xcb_query_pointer_reply(m_c, xcb_query_pointer(m_c, m_root), nullptr);
+        xcb_query_pointer_reply_t *reply = xcb_query_pointer_reply(connection(),
+                                                                   xcb_query_pointer(connection(), root()), nullptr);
         const xcb_window_t child = reply ? reply->child : XCB_NONE;
         free(reply);
         return child;
@@ -123,10 +83,10 @@ public:
     {
         const int width = cell * columns;
         const int height = cell * rows;
-        xcb_get_image_reply_t *reply = xcb_get_image_reply(m_c,
-                                                           xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root,
-                                                                         int16_t(left), int16_t(top), uint16_t(width),
-                                                                         uint16_t(height), ~0u),
+        xcb_get_image_reply_t *reply = xcb_get_image_reply(connection(),
+                                                           xcb_get_image(connection(), XCB_IMAGE_FORMAT_Z_PIXMAP,
+                                                                         root(), int16_t(left), int16_t(top),
+                                                                         uint16_t(width), uint16_t(height), ~0u),
                                                            nullptr);
         if (!reply)
             return -1;
@@ -148,10 +108,10 @@ public:
     // Pixels of the ink's green in a part of the composited screen.
     int inkPixels(int x, int y, int width, int height)
     {
-        xcb_get_image_reply_t *reply = xcb_get_image_reply(m_c,
-                                                           xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_root,
-                                                                         int16_t(x), int16_t(y), uint16_t(width),
-                                                                         uint16_t(height), ~0u),
+        xcb_get_image_reply_t *reply = xcb_get_image_reply(connection(),
+                                                           xcb_get_image(connection(), XCB_IMAGE_FORMAT_Z_PIXMAP,
+                                                                         root(), int16_t(x), int16_t(y),
+                                                                         uint16_t(width), uint16_t(height), ~0u),
                                                            nullptr);
         if (!reply)
             return -1;
@@ -163,10 +123,6 @@ public:
         free(reply);
         return count;
     }
-
-private:
-    xcb_connection_t *m_c = nullptr;
-    xcb_window_t m_root = 0;
 };
 
 // ffmpeg's peak memory for the same recording job (the recording tool's reference).
@@ -210,7 +166,7 @@ double ffmpegPeakMiB(int seconds, const QString &folder)
         return -1;
     double peak = 0;
     while (!ffmpeg.waitForFinished(200))
-        peak = std::max(peak, residentMiB(ffmpeg.processId(), "VmHWM:"));
+        peak = std::max(peak, peakResidentMiB(ffmpeg.processId()));
     return peak;
 }
 
@@ -249,20 +205,12 @@ int main(int argc, char **argv)
         return 1;
     }
     settings.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-    QDir(home.path()).mkpath(QStringLiteral("runtime"));
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    QProcessEnvironment env = homeEnvironment(home.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("QUORVEL_ENABLE_RECORDING"), QStringLiteral("1"));
     // The program logs when every window has drawn its first frame: the run starts from there.
     env.insert(QStringLiteral("QUORVEL_FRAME_STATS"), QStringLiteral("1"));
-    const QString log = home.filePath(QStringLiteral("data/OndrelStudio/Quorvel/quorvel.log"));
+    const QString log = programLog(home.path());
 
     QProcess peer;
     peer.start(binDir + QStringLiteral("/emptywindows"), {});
@@ -273,7 +221,7 @@ int main(int argc, char **argv)
     QProcess quorvel;
     quorvel.setProcessEnvironment(env);
     quorvel.start(program, {});
-    if (!quorvel.waitForStarted(10000) || !waitForLog(log, "FrameStats: every shown window drawn", 60000)) {
+    if (!quorvel.waitForStarted(10000) || !waitForLogLine(log, "FrameStats: every shown window drawn", 60000)) {
         std::fprintf(stderr, "presenter: %s did not start\n", qPrintable(program));
         return 1;
     }
@@ -433,7 +381,7 @@ int main(int argc, char **argv)
         QThread::msleep(200);
     }
     const double endRss = residentMiB(pid);
-    const double peakOfProgram = residentMiB(pid, "VmHWM:");
+    const double peakOfProgram = peakResidentMiB(pid);
     key("ctrl+shift+q");
     if (!quorvel.waitForFinished(20000)) {
         quorvel.kill();

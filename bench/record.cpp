@@ -18,6 +18,7 @@
 // an empty slot, as ours does). The load average is printed per run; the goals are at most 2 % missing slots and
 // never more than ffmpeg's. QUORVEL_BENCH_KEEP=1 keeps the recordings and the program's log.
 #include "benchprocess.h"
+#include "benchxtest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,9 +29,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
-
-#include <xcb/xcb.h>
-#include <xcb/xtest.h>
 
 #include <atomic>
 
@@ -87,12 +85,7 @@ pid_t serverPid()
 
 double processCpuSeconds(pid_t pid)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = stat.readAll().split(')').value(1).trimmed().split(' ');
-    // After the command name: state is field 3, utime 14 and stime 15 (1-based over the whole line).
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+    return cpuTicks(pid, 0) / double(sysconf(_SC_CLK_TCK));
 }
 
 // The X server's and the compositor's CPU seconds together: every frame a recorder grabs, and every frame the
@@ -255,42 +248,11 @@ Run recordWithQuorvel(const QString &tool, const QString &folder, int seconds, i
     run.ok = exited && !path.isEmpty();
     if (run.ok)
         measureFile(path, &run);
-    QFile log(home + QStringLiteral("/data/OndrelStudio/Quorvel/quorvel.log"));
+    QFile log(programLog(home));
     log.open(QIODevice::ReadOnly);
     run.note = workerNote(QString::fromUtf8(log.readAll()));
     return run;
 }
-
-// Spins the pointer over the recorded monitor through XTEST, 60 moves a second, like a presenter's hand.
-class PointerMover : public QThread
-{
-public:
-    std::atomic<bool> stopRequested { false };
-
-protected:
-    void run() override
-    {
-        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(c)) {
-            xcb_disconnect(c);
-            return;
-        }
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        QElapsedTimer clock;
-        clock.start();
-        for (int step = 0; !stopRequested; ++step) {
-            const double t = step / 60.0;
-            const int x = int(960 + 500 * std::cos(t * 1.3));
-            const int y = int(600 + 300 * std::sin(t * 1.7));
-            xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, int16_t(x), int16_t(y), 0);
-            xcb_flush(c);
-            const qint64 wait = (step + 1) * 1000 / 60 - clock.elapsed();
-            if (wait > 0)
-                QThread::msleep(quint64(wait));
-        }
-        xcb_disconnect(c);
-    }
-};
 
 // The program itself, recording from its toolbar's record menu with the spotlight on (bench/record_toolbar.py).
 // The pointer mover pauses while the driver clicks the toolbar.
@@ -545,7 +507,8 @@ int main(int argc, char *argv[])
     QThread::msleep(1000);
 
     QList<pid_t> busyProcesses;
-    PointerMover mover;
+    // Over the recorded monitor, as a presenter's hand.
+    PointerMover mover(960, 600);
     std::atomic<bool> moving { false };
     if (busyMode) {
         busyProcesses = startBusyProcesses(busy);

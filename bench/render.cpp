@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QQmlComponent>
@@ -99,17 +98,10 @@ double processCpuMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-// utime + stime of a process, in milliseconds.
+// utime + stime of a process, in milliseconds; 0 without the process (the X server's share is then left out).
 double processCpuMs(qint64 pid)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return 0;
-    return (fields.at(11).toLongLong() + fields.at(12).toLongLong()) * 1000.0 / sysconf(_SC_CLK_TCK);
+    return cpuTicks(pid, 0) * 1000.0 / sysconf(_SC_CLK_TCK);
 }
 
 // CPU per frame over a span of changes, each waited for in the event loop (no polling) until its frame is swapped.

@@ -5,6 +5,8 @@
 // the wait, during which the program readies the grab, and without a process start), beside scrot, whose times do
 // include its process start.
 // Run on an X display, for example:  taskset -c 0,1 scripts/virtual-desktop.sh build/bench/screenshot [rounds]
+#include "benchprocess.h"
+#include "benchxtest.h"
 #include "capturemanager.h"
 #include "platform/screengrab.h"
 #include "settingsmanager.h"
@@ -23,10 +25,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <xcb/xcb.h>
-#include <xcb/xcb_keysyms.h>
-#include <xcb/xtest.h>
 
 #include <X11/keysym.h>
 
@@ -145,43 +143,6 @@ Spread spread(QList<double> values)
     return { values.first(), median, values.last() };
 }
 
-// Ctrl+Shift+S pressed and released through XTEST on a connection of the bench's own, as a keyboard would: the
-// time a user sees starts at the key, not at the start of a helper program that would press it.
-class HotkeyPresser
-{
-public:
-    HotkeyPresser()
-    {
-        m_c = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(m_c))
-            return;
-        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
-        xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(m_c);
-        const xcb_keysym_t keys[3] = { XK_Control_L, XK_Shift_L, XK_s };
-        for (int i = 0; i < 3; ++i) {
-            xcb_keycode_t *codes = xcb_key_symbols_get_keycode(symbols, keys[i]);
-            m_codes[i] = codes ? codes[0] : 0;
-            free(codes);
-        }
-        xcb_key_symbols_free(symbols);
-    }
-    ~HotkeyPresser() { xcb_disconnect(m_c); }
-    bool ok() const { return !xcb_connection_has_error(m_c) && m_codes[0] && m_codes[1] && m_codes[2]; }
-    void press()
-    {
-        for (const xcb_keycode_t code : m_codes)
-            xcb_test_fake_input(m_c, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, m_root, 0, 0, 0);
-        for (int i = 2; i >= 0; --i)
-            xcb_test_fake_input(m_c, XCB_KEY_RELEASE, m_codes[i], XCB_CURRENT_TIME, m_root, 0, 0, 0);
-        xcb_flush(m_c);
-    }
-
-private:
-    xcb_connection_t *m_c = nullptr;
-    xcb_window_t m_root = 0;
-    xcb_keycode_t m_codes[3] = {};
-};
-
 // As a user sees it: the real program runs with its own home, the screenshot hotkey goes in through XTEST (as a
 // keyboard would), and the time runs from the key press until the new file is in the folder. Empty on failure.
 QList<double> timeHotkeyToFile(int rounds, QString *error)
@@ -189,8 +150,12 @@ QList<double> timeHotkeyToFile(int rounds, QString *error)
     QList<double> times;
     const QString program = qEnvironmentVariable(
         "QUORVEL_BIN", QCoreApplication::applicationDirPath() + QStringLiteral("/../quorvel"));
-    HotkeyPresser keyboard;
-    if (!QFileInfo(program).isExecutable() || !keyboard.ok()) {
+    // Ctrl+Shift+S pressed and released through XTEST on a connection of the bench's own, as a keyboard would: the
+    // time a user sees starts at the key, not at the start of a helper program that would press it.
+    XTestKeyboard keyboard;
+    const xcb_keycode_t control = keyboard.keycode(XK_Control_L), shift = keyboard.keycode(XK_Shift_L),
+                        letterS = keyboard.keycode(XK_s);
+    if (!QFileInfo(program).isExecutable() || !keyboard.ok() || !control || !shift || !letterS) {
         *error = QStringLiteral("needs %1 and XTEST").arg(program);
         return times;
     }
@@ -198,30 +163,19 @@ QList<double> timeHotkeyToFile(int rounds, QString *error)
     const QString folder = home.filePath(QStringLiteral("captures"));
     QDir().mkpath(folder);
     QDir().mkpath(home.filePath(QStringLiteral("config/OndrelStudio")));
-    QDir().mkpath(home.filePath(QStringLiteral("runtime")));
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile settings(home.filePath(QStringLiteral("config/OndrelStudio/Quorvel.conf")));
     settings.open(QIODevice::WriteOnly);
     settings.write("[%general]\nfirstRunDone=true\n[capture]\nsaveFolder=" + QFile::encodeName(folder)
                    + "\ncopyToClipboard=false\nimageFormat=PNG\n");
     settings.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    QProcessEnvironment env = homeEnvironment(home.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     QProcess quorvel;
     quorvel.setProcessEnvironment(env);
     quorvel.start(program, {});
-    const QString log = home.filePath(QStringLiteral("data/OndrelStudio/Quorvel/quorvel.log"));
-    const auto started = [&] {
-        QFile file(log);
-        return file.open(QIODevice::ReadOnly) && file.readAll().contains("Quorvel started.");
-    };
-    if (!QTest::qWaitFor(started, 30000)) {
+    const QString log = programLog(home.path());
+    // Waited for with the events handled: the desktop window stays drawn meanwhile.
+    if (!QTest::qWaitFor([&] { return logContains(log, "Quorvel started."); }, 30000)) {
         *error = QStringLiteral("the program did not start");
         return times;
     }
@@ -253,7 +207,7 @@ QList<double> timeHotkeyToFile(int rounds, QString *error)
     for (int i = 0; i <= rounds; ++i) {
         QElapsedTimer timer;
         timer.start();
-        keyboard.press();
+        keyboard.chord({ control, shift, letterS });
         if (!waitForCapture(20000, timer)) {
             *error = QStringLiteral("no file within 20 s of the hotkey");
             times.clear();

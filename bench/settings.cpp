@@ -12,6 +12,7 @@
 // is a real first opening. QSG_RENDER_TIMING=1 splits each frame into polish, sync, render and swap.
 // Run it on a desktop: scripts/virtual-desktop.sh build/bench/settings [runs]
 #include "appservices.h"
+#include "benchprocess.h"
 #include "overlaywindowmanager.h"
 #include "platform/globalkeyboard.h"
 
@@ -254,15 +255,7 @@ int main(int argc, char **argv)
             // A fresh profile each run, so nothing of an earlier run (settings, caches) makes the first opening
             // cheap.
             QTemporaryDir home;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("HOME"), home.path());
-            env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
-            env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
-            env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
-            const QString runtime = home.path() + QStringLiteral("/runtime");
-            QDir().mkpath(runtime);
-            QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+            const QProcessEnvironment env = homeEnvironment(home.path());
             QProcess child;
             child.setProcessEnvironment(env);
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -12,6 +12,8 @@
 // measured in the same runs with a profile of its own, and its figures are printed beside the current ones. An earlier
 // build must log its first frame too (QUORVEL_FRAME_STATS). Run it on a desktop: scripts/virtual-desktop.sh
 // build/bench/startup [path-to-quorvel] [runs] [earlier quorvel]
+#include "benchprocess.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,18 +31,6 @@ namespace {
 
 constexpr int SampleAfterFirstFrameMs = 5000;
 const QByteArray FirstFrameLog = "FrameStats: first frame swapped";
-
-long residentKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
 
 int occurrences(const QString &path, const QByteArray &text)
 {
@@ -117,7 +107,7 @@ Sample runOnce(const QString &program, const QProcessEnvironment &env, const QSt
     if (wait > 0)
         QThread::msleep(wait);
     if (process.state() == QProcess::Running)
-        sample.residentMiB = residentKiB(process.processId()) / 1024.0;
+        sample.residentMiB = residentMiB(process.processId());
     stop(process);
     return sample;
 }
@@ -195,15 +185,7 @@ bool measureLayout(const QString &program, const QString &peer, const QString &e
 {
     // Each program gets a home of its own, so an earlier build never reads a profile the current one wrote.
     const auto environmentFor = [](const QTemporaryDir &home) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-        env.insert("XDG_DATA_HOME", home.path() + "/data");
-        env.insert("XDG_CACHE_HOME", home.path() + "/cache");
-        QDir(home.path()).mkpath("runtime");
-        QFile::setPermissions(home.path() + "/runtime",
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        env.insert("XDG_RUNTIME_DIR", home.path() + "/runtime");
+        QProcessEnvironment env = homeEnvironment(home.path());
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("QUORVEL_FRAME_STATS", "1");
         return env;
@@ -218,8 +200,8 @@ bool measureLayout(const QString &program, const QString &peer, const QString &e
     QTemporaryDir home, earlierHome;
     const QProcessEnvironment env = environmentFor(home);
     const QProcessEnvironment earlierEnv = environmentFor(earlierHome);
-    const QString log = home.path() + "/data/OndrelStudio/Quorvel/quorvel.log";
-    const QString earlierLog = earlierHome.path() + "/data/OndrelStudio/Quorvel/quorvel.log";
+    const QString log = programLog(home.path());
+    const QString earlierLog = programLog(earlierHome.path());
     // The floor renders with Quorvel's render loop: the basic one, which Quorvel picks itself unless the caller
     // sets QSG_RENDER_LOOP (which then applies to both). Qt's default threaded loop keeps a render thread and its
     // context per window, and would raise the floor by what Quorvel does not spend.
