@@ -55,7 +55,15 @@ TrayManager::TrayManager(MenuStyle style, QObject *parent)
     m_menu = new QMenu();
     m_trayIcon->setIcon(QIcon(QString::fromLatin1(IconResource)));
     m_trayIcon->setToolTip(QString::fromLatin1(ProductName));
-    buildMenu();
+    m_menu->setMinimumWidth(300);
+    if (m_painted) {
+        // Most runs never open the menu, and its widgets, style sheet and fonts would be held from the start: the
+        // rows are built when it first opens, before it takes its size, and kept.
+        connect(m_menu, &QMenu::aboutToShow, this, &TrayManager::buildPaintedMenu, Qt::SingleShotConnection);
+    } else {
+        // The desktop's tray reads a plain menu's entries over D-Bus before it shows them.
+        buildPlainMenu();
+    }
     m_trayIcon->setContextMenu(m_menu);
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         qWarning("TrayManager: no system tray is available; the icon and its menu appear once a tray does.");
@@ -65,15 +73,6 @@ TrayManager::TrayManager(MenuStyle style, QObject *parent)
 TrayManager::~TrayManager()
 {
     delete m_menu;
-}
-
-void TrayManager::buildMenu()
-{
-    m_menu->setMinimumWidth(300);
-    if (m_painted)
-        buildPaintedMenu();
-    else
-        buildPlainMenu();
 }
 
 void TrayManager::buildPaintedMenu()
@@ -97,14 +96,17 @@ void TrayManager::buildPaintedMenu()
     m_header = new TrayHeaderWidget(m_menu);
     addWidget(m_header);
     m_menu->addSeparator();
-    for (int i = 0; i < SwitchCount; ++i)
+    for (int i = 0; i < SwitchCount; ++i) {
         m_switchRows[i] = addRow(SwitchItems[i]);
+        connect(m_switchRows[i], &TrayRow::clicked, this, [this, i] { toggleSwitch(i); });
+    }
     m_menu->addSeparator();
     connect(addRow(PauseItem), &TrayRow::clicked, this, &TrayManager::toggleOverlayRequested);
     connect(addRow(SettingsItem), &TrayRow::clicked, this, &TrayManager::settingsRequested);
     connect(addRow(DisplaysItem), &TrayRow::clicked, this, &TrayManager::chooseDisplaysRequested);
     m_menu->addSeparator();
     connect(addRow(QuitItem), &TrayRow::clicked, this, &TrayManager::quitRequested);
+    syncRows();
 }
 
 void TrayManager::buildPlainMenu()
@@ -127,8 +129,14 @@ void TrayManager::buildPlainMenu()
     m_statusAction = m_menu->addAction(TrayHeaderWidget::statusText(true, 1));
     m_statusAction->setEnabled(false);
     m_menu->addSeparator();
-    for (int i = 0; i < SwitchCount; ++i)
+    for (int i = 0; i < SwitchCount; ++i) {
         m_switchActions[i] = addEntry(SwitchItems[i]);
+        // The entry follows the state, not its own click: put it back and let the sync decide.
+        connect(m_switchActions[i], &QAction::triggered, this, [this, i] {
+            toggleSwitch(i);
+            syncRows();
+        });
+    }
     m_menu->addSeparator();
     connect(addEntry(PauseItem), &QAction::triggered, this, &TrayManager::toggleOverlayRequested);
     connect(addEntry(SettingsItem), &QAction::triggered, this, &TrayManager::settingsRequested);
@@ -157,18 +165,6 @@ void TrayManager::attach(AppController *controller, SettingsManager *settings, D
         connect(displays, &DisplayManager::displaysChanged, this, &TrayManager::syncRows);
 
     syncRows();
-
-    for (int i = 0; i < SwitchCount; ++i) {
-        if (m_switchRows[i])
-            connect(m_switchRows[i], &TrayRow::clicked, this, [this, i] { toggleSwitch(i); });
-        if (m_switchActions[i]) {
-            // The entry follows the state, not its own click: put it back and let the sync decide.
-            connect(m_switchActions[i], &QAction::triggered, this, [this, i] {
-                toggleSwitch(i);
-                syncRows();
-            });
-        }
-    }
 }
 
 void TrayManager::toggleSwitch(int which)

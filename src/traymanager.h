@@ -45,7 +45,6 @@ signals:
 private:
     enum Switch { SpotlightSwitch, DrawingSwitch, ClickEffectsSwitch, KeystrokesSwitch, ControlsSwitch, SwitchCount };
 
-    void buildMenu();
     void buildPaintedMenu();
     void buildPlainMenu();
     void syncRows();

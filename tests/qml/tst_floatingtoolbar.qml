@@ -206,6 +206,46 @@ TestCase {
         tryCompare(toolbar, "height", restingHeight, 5000)
     }
 
+    // Each menu is built at its first opening, and that opening looks like every later one: the panel starts
+    // closed and fades in, and it is laid out at its full size at once.
+    function test_menusAreBuiltAtTheFirstOpening_data() {
+        return [
+            { tag: "pause menu", menu: "pauseMenu", row: "quitRow", panel: "" },
+            { tag: "capture menu", menu: "captureMenu", row: "fullScreenRow", panel: "captureMenuPanel" },
+            { tag: "record menu", menu: "recordMenu", row: "recordDisplayRow", panel: "recordMenuPanel" },
+            { tag: "swatch menu", menu: "swatchCtxMenu", row: "customColour", panel: "panel" },
+        ]
+    }
+
+    function test_menusAreBuiltAtTheFirstOpening(data) {
+        appController.recordingAvailable = true
+        const toolbar = makeToolbar()
+        const menu = part(toolbar, data.menu)
+        verify(!findChild(menu, data.row), "rows exist before the first opening")
+        const restingHeight = toolbar.settledHeight
+
+        for (let opening = 1; opening <= 2; ++opening) {
+            if (data.menu === "swatchCtxMenu")
+                mouseClick(part(toolbar, "swatch0"), 5, 5, Qt.RightButton)
+            else
+                menu.visible = true
+            const panel = data.panel === "" ? menu : part(menu, data.panel)
+            const row = part(menu, data.row)
+            verify(panel.opacity < 1, "opening " + opening + " starts closed")
+            verify(row.y + row.height <= panel.height, "opening " + opening + " lays the rows out at once")
+            verify(toolbar.settledHeight > restingHeight)
+            tryCompare(panel, "opacity", 1, 5000)
+            compare(panel.scale, 1)
+
+            if (data.menu === "swatchCtxMenu")
+                menu.close()
+            else
+                menu.visible = false
+            tryCompare(panel, "opacity", 0, 5000)
+            compare(toolbar.settledHeight, restingHeight)
+        }
+    }
+
     function test_toastRectFollowsTheToastOpacity_data() {
         return [
             { tag: "hidden", opacity: 0, shown: false },

@@ -200,6 +200,8 @@ TestCase {
 
     function test_shortcutTextsFollowRebinding() {
         const scene = makeScene()
+        // The rows exist from the menu's first opening on.
+        scene.captureMenu.visible = true
         const row = child(scene.captureMenu, "regionRow")
         compare(row.shortcut, "Ctrl+Shift+A")
         scene.tb.labels = { captureRegion: "Ctrl+Super+R", captureFullScreen: "" }

@@ -97,13 +97,23 @@ private:
     std::unique_ptr<TrayManager> m_tray;
     std::unique_ptr<AppController> m_controller;
 
-    void make(TrayManager::MenuStyle style)
+    // What the menu goes through at each opening, before it takes its size.
+    static QMenu *opened(TrayManager &tray)
+    {
+        emit tray.menu()->aboutToShow();
+        return tray.menu();
+    }
+
+    // A tray attached as the program attaches it, its menu opened once unless told otherwise.
+    void make(TrayManager::MenuStyle style, bool open = true)
     {
         m_controller.reset();
         m_tray = std::make_unique<TrayManager>(style);
         m_controller = std::make_unique<AppController>(m_settings.get(), nullptr, nullptr, nullptr, m_tray.get(),
                                                        nullptr, nullptr);
         m_tray->attach(m_controller.get(), m_settings.get(), nullptr);
+        if (open)
+            opened(*m_tray);
     }
 
     // The checked state of the five switches as the menu shows them.
@@ -171,11 +181,13 @@ private slots:
     void menuHasTheHeaderAndRowsInOrder()
     {
         TrayManager painted(TrayManager::MenuStyle::Painted);
-        QCOMPARE(
-            describe(painted.menu()),
-            QStringList({ "header", "-", "Spotlight||1|0|0", "Drawing Mode||1|0|0", "Click Effects||1|0|0",
-                          "Keystroke Display||1|0|0", "Always show controls||1|0|0", "-", "Pause overlay|F5|0|1|0",
-                          "Settings\u2026|F6|0|2|0", "Choose displays\u2026||0|3|0", "-", "Quit Quorvel||0|4|1" }));
+        const QStringList paintedItems(
+            { "header", "-", "Spotlight||1|0|0", "Drawing Mode||1|0|0", "Click Effects||1|0|0",
+              "Keystroke Display||1|0|0", "Always show controls||1|0|0", "-", "Pause overlay|F5|0|1|0",
+              "Settings\u2026|F6|0|2|0", "Choose displays\u2026||0|3|0", "-", "Quit Quorvel||0|4|1" });
+        QCOMPARE(describe(opened(painted)), paintedItems);
+        // Later openings find the same rows.
+        QCOMPARE(describe(opened(painted)), paintedItems);
         QVERIFY(painted.menu()->minimumWidth() >= 300);
         QVERIFY(painted.menu()->parent() == nullptr);
         QCOMPARE(painted.trayIcon()->toolTip(), QStringLiteral("Quorvel"));
@@ -194,9 +206,41 @@ private slots:
         m_settings->setClickRippleEnabled(true);
         TrayManager tray(TrayManager::MenuStyle::Painted);
         for (const QString &label : SwitchLabels)
-            QVERIFY2(!rowNamed(tray.menu(), label)->isChecked(), qPrintable(label));
+            QVERIFY2(!rowNamed(opened(tray), label)->isChecked(), qPrintable(label));
         QCOMPARE(headerOf(tray.menu())->overlayOn(), true);
         QCOMPARE(headerOf(tray.menu())->displayCount(), 1);
+    }
+
+    // The painted rows are built at the first opening: they show the state as it is then, are laid out in the
+    // menu's size from that first popup on, and take clicks like rows built at start.
+    void paintedRowsAreBuiltAtTheFirstOpening()
+    {
+        make(TrayManager::MenuStyle::Painted, false);
+        QMenu *menu = m_tray->menu();
+        QVERIFY(menu->actions().isEmpty());
+        m_controller->setTool(QStringLiteral("spotlight"));
+        m_settings->setClickRippleEnabled(true);
+        m_settings->setKeystrokesEnabled(false);
+        m_settings->setOverlayControlsAlwaysVisible(true);
+
+        menu->popup(QPoint(100, 100));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QCOMPARE(switchStates(), QList<bool>({ true, false, true, false, true }));
+        QCOMPARE(statusShown(), QStringLiteral("Overlay on \u00b7 1 display"));
+        QVERIFY(menu->width() >= 300);
+        for (QAction *action : menu->actions()) {
+            auto *widgetAction = qobject_cast<QWidgetAction *>(action);
+            if (!widgetAction)
+                continue;
+            const QRect place = menu->actionGeometry(action);
+            QVERIFY(menu->rect().contains(place));
+            QVERIFY(place.height() > 0);
+            QCOMPARE(widgetAction->defaultWidget()->geometry(), place);
+        }
+        click(QStringLiteral("Keystroke Display"));
+        QCOMPARE(m_settings->keystrokesEnabled(), true);
+        QCOMPARE(switchStates(), QList<bool>({ true, false, true, true, true }));
+        menu->hide();
     }
 
     void switchesFollowTheState_data()

@@ -100,9 +100,10 @@ Rectangle {
 
     // Wide enough for the widest row, up to px(320); a longer label elides.
     readonly property real widestRow: {
+        const rows = menuLoader.item ? menuLoader.item.children : []
         let widest = 0
-        for (let i = 0; i < menuCol.children.length; ++i) {
-            const row = menuCol.children[i]
+        for (let i = 0; i < rows.length; ++i) {
+            const row = rows[i]
             if (row.visible && row.implicitWidth > widest)
                 widest = row.implicitWidth
         }
@@ -111,7 +112,7 @@ Rectangle {
 
     visible: false
     width: Math.max(AppTheme.px(230), Math.min(widestRow + AppTheme.px(12), AppTheme.px(320)))
-    height: menuCol.height + AppTheme.px(12)
+    height: menuLoader.height + AppTheme.px(12)
     radius: AppTheme.px(12)
     color: "#F012151A"
     border.width: 1
@@ -132,59 +133,69 @@ Rectangle {
         anchors.fill: parent
     }
 
-    Column {
-        id: menuCol
-        objectName: "menuCol"
+    // Most runs never open the menu: its rows are built at the first opening and kept.
+    Loader {
+        id: menuLoader
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: AppTheme.px(6)
-        spacing: 0
+        active: false
+        sourceComponent: Component {
+            Column {
+                id: menuCol
+                // Laid out at once rather than at the next frame: the panel takes its size from it now.
+                Component.onCompleted: forceLayout()
+                objectName: "menuCol"
+                spacing: 0
 
-        MenuItem {
-            objectName: "pauseRow"
-            menu: pauseMenu
-            iconSource: appController.overlayEnabled ? "qrc:/qt/qml/QuorvelApp/src/assets/icons/pause.svg"
-                                                     : "qrc:/qt/qml/QuorvelApp/src/assets/icons/play.svg"
-            label: appController.overlayEnabled ? qsTranslate("FloatingToolbar", "Pause overlay")
-                                                : qsTranslate("FloatingToolbar", "Resume overlay")
-            shortcut: pauseMenu.shortcutLabel("toggleOverlay")
-            onTriggered: appController.toggleOverlay()
-        }
-        MenuItem {
-            objectName: "settingsRow"
-            menu: pauseMenu
-            iconSource: "qrc:/qt/qml/QuorvelApp/src/assets/icons/settings.svg"
-            label: AppTheme.isLinux ? qsTranslate("FloatingToolbar", "Preferences…")
-                                    : qsTranslate("FloatingToolbar", "Settings…")
-            shortcut: pauseMenu.shortcutLabel("openSettings")
-            onTriggered: appController.showSettings()
-        }
-        // There is no separate about view: the settings panel carries it.
-        MenuItem {
-            objectName: "aboutRow"
-            menu: pauseMenu
-            iconSource: "qrc:/qt/qml/QuorvelApp/src/assets/icons/info.svg"
-            label: qsTranslate("FloatingToolbar", "About Quorvel")
-            onTriggered: appController.showSettings()
-        }
-        Rectangle {
-            x: (menuCol.width - width) / 2
-            width: menuCol.width - 8
-            height: 1
-            color: AppTheme.border
-        }
-        MenuItem {
-            objectName: "quitRow"
-            menu: pauseMenu
-            iconSource: "qrc:/qt/qml/QuorvelApp/src/assets/icons/power.svg"
-            danger: true
-            label: qsTranslate("FloatingToolbar", "Quit Quorvel")
-            shortcut: pauseMenu.shortcutLabel("quit")
-            onTriggered: {
-                if (pauseMenu.toolbar)
-                    pauseMenu.toolbar.quitRequested()
+                MenuItem {
+                    objectName: "pauseRow"
+                    menu: pauseMenu
+                    iconSource: appController.overlayEnabled ? "qrc:/qt/qml/QuorvelApp/src/assets/icons/pause.svg"
+                                                             : "qrc:/qt/qml/QuorvelApp/src/assets/icons/play.svg"
+                    label: appController.overlayEnabled ? qsTranslate("FloatingToolbar", "Pause overlay")
+                                                        : qsTranslate("FloatingToolbar", "Resume overlay")
+                    shortcut: pauseMenu.shortcutLabel("toggleOverlay")
+                    onTriggered: appController.toggleOverlay()
+                }
+                MenuItem {
+                    objectName: "settingsRow"
+                    menu: pauseMenu
+                    iconSource: "qrc:/qt/qml/QuorvelApp/src/assets/icons/settings.svg"
+                    label: AppTheme.isLinux ? qsTranslate("FloatingToolbar", "Preferences…")
+                                            : qsTranslate("FloatingToolbar", "Settings…")
+                    shortcut: pauseMenu.shortcutLabel("openSettings")
+                    onTriggered: appController.showSettings()
+                }
+                // There is no separate about view: the settings panel carries it.
+                MenuItem {
+                    objectName: "aboutRow"
+                    menu: pauseMenu
+                    iconSource: "qrc:/qt/qml/QuorvelApp/src/assets/icons/info.svg"
+                    label: qsTranslate("FloatingToolbar", "About Quorvel")
+                    onTriggered: appController.showSettings()
+                }
+                Rectangle {
+                    x: (menuCol.width - width) / 2
+                    width: menuCol.width - 8
+                    height: 1
+                    color: AppTheme.border
+                }
+                MenuItem {
+                    objectName: "quitRow"
+                    menu: pauseMenu
+                    iconSource: "qrc:/qt/qml/QuorvelApp/src/assets/icons/power.svg"
+                    danger: true
+                    label: qsTranslate("FloatingToolbar", "Quit Quorvel")
+                    shortcut: pauseMenu.shortcutLabel("quit")
+                    onTriggered: {
+                        if (pauseMenu.toolbar)
+                            pauseMenu.toolbar.quitRequested()
+                    }
+                }
             }
         }
     }
+    onVisibleChanged: if (visible) menuLoader.active = true
 }
