@@ -1,9 +1,9 @@
 // Start-up figures, each beside its peer from the same run:
 //  - time from process start to the "Quorvel started." log line;
 //  - time to the first frame drawn (QUORVEL_FRAME_STATS=1 makes the program log it);
-//  - resident memory 5 s after that first frame, beside an empty Qt Quick program with the same window set
-//    (bench/emptywindows, which prints its own first frame) sampled the same way. Goal: at most that floor plus
-//    30 MiB.
+//  - resident memory 5 s after every window has drawn, beside an empty Qt Quick program with the same window set
+//    (bench/emptywindows, which prints its own first frame and when all its windows have drawn) sampled the same
+//    way. Goal: at most that floor plus 30 MiB.
 // A first run finishes the profile's first start (the welcome card); the measured runs then reuse that profile as a
 // presenter's every later start does, with the welcome dismissed, alternating which program starts first.
 // On a desktop of two or more displays (the virtual desktop's two monitors) it measures that layout and then one
@@ -31,6 +31,9 @@ namespace {
 
 constexpr int SampleAfterFirstFrameMs = 5000;
 const QByteArray FirstFrameLog = "FrameStats: first frame swapped";
+const QByteArray AllDrawnLog = "FrameStats: every shown window drawn";
+const QByteArray PeerFirstFrame = "emptywindows: first frame swapped";
+const QByteArray PeerAllDrawn = "emptywindows: every window drawn";
 
 int occurrences(const QString &path, const QByteArray &text)
 {
@@ -64,13 +67,16 @@ struct Sample {
 
 // Starts the program, notes when the start-up log line appears (if one is given) and when the first frame is
 // swapped (a line in the log file, or on the program's standard output when no log is given), and samples its
-// memory 5 s after that first frame: before it the windows are not drawn yet, and a slow start would look lean.
+// memory 5 s after every window has drawn (when the program says so, else after the first frame): before that a
+// window holds no picture yet, and a slow start would look lean.
 Sample runOnce(const QString &program, const QProcessEnvironment &env, const QString &log, const QByteArray &line,
-               const QByteArray &firstFrameLine)
+               const QByteArray &firstFrameLine, const QByteArray &allDrawnLine = QByteArray())
 {
     Sample sample;
     const int before = line.isEmpty() ? 0 : occurrences(log, line);
     const int framesBefore = log.isEmpty() ? 0 : occurrences(log, firstFrameLine);
+    const int drawnBefore = log.isEmpty() || allDrawnLine.isEmpty() ? 0 : occurrences(log, allDrawnLine);
+    double allDrawnMs = -1;
     QProcess process;
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -82,8 +88,9 @@ Sample runOnce(const QString &program, const QProcessEnvironment &env, const QSt
         return sample;
     }
     QByteArray output;
-    while ((sample.firstFrameMs < 0 || (!line.isEmpty() && sample.startMs < 0)) && timer.elapsed() < 20000
-           && process.state() == QProcess::Running) {
+    while ((sample.firstFrameMs < 0 || (!line.isEmpty() && sample.startMs < 0)
+            || (!allDrawnLine.isEmpty() && allDrawnMs < 0))
+           && timer.elapsed() < 20000 && process.state() == QProcess::Running) {
         if (!line.isEmpty() && sample.startMs < 0 && occurrences(log, line) > before)
             sample.startMs = timer.nsecsElapsed() / 1e6;
         if (sample.firstFrameMs < 0) {
@@ -96,6 +103,16 @@ Sample runOnce(const QString &program, const QProcessEnvironment &env, const QSt
                 sample.firstFrameMs = timer.nsecsElapsed() / 1e6;
             }
         }
+        if (!allDrawnLine.isEmpty() && allDrawnMs < 0) {
+            if (log.isEmpty()) {
+                process.waitForReadyRead(1);
+                output += process.readAllStandardOutput();
+                if (output.contains(allDrawnLine))
+                    allDrawnMs = timer.nsecsElapsed() / 1e6;
+            } else if (occurrences(log, allDrawnLine) > drawnBefore) {
+                allDrawnMs = timer.nsecsElapsed() / 1e6;
+            }
+        }
         QThread::usleep(500);
     }
     if (sample.firstFrameMs < 0) {
@@ -103,7 +120,12 @@ Sample runOnce(const QString &program, const QProcessEnvironment &env, const QSt
         stop(process);
         return sample;
     }
-    const qint64 wait = qint64(sample.firstFrameMs) + SampleAfterFirstFrameMs - timer.elapsed();
+    if (!allDrawnLine.isEmpty() && allDrawnMs < 0) {
+        std::fprintf(stderr, "startup: not every window of %s drew within 20 s\n", qPrintable(program));
+        stop(process);
+        return sample;
+    }
+    const qint64 wait = qint64(std::max(sample.firstFrameMs, allDrawnMs)) + SampleAfterFirstFrameMs - timer.elapsed();
     if (wait > 0)
         QThread::msleep(wait);
     if (process.state() == QProcess::Running)
@@ -240,11 +262,11 @@ bool measureLayout(const QString &program, const QString &peer, const QString &e
     for (int run = 0; run < runs; ++run) {
         Sample quorvel, empty;
         if (run % 2 == 0) {
-            quorvel = runOnce(program, env, log, "Quorvel started.", FirstFrameLog);
-            empty = runOnce(peer, peerEnv, QString(), QByteArray(), "emptywindows: first frame swapped");
+            quorvel = runOnce(program, env, log, "Quorvel started.", FirstFrameLog, AllDrawnLog);
+            empty = runOnce(peer, peerEnv, QString(), QByteArray(), PeerFirstFrame, PeerAllDrawn);
         } else {
-            empty = runOnce(peer, peerEnv, QString(), QByteArray(), "emptywindows: first frame swapped");
-            quorvel = runOnce(program, env, log, "Quorvel started.", FirstFrameLog);
+            empty = runOnce(peer, peerEnv, QString(), QByteArray(), PeerFirstFrame, PeerAllDrawn);
+            quorvel = runOnce(program, env, log, "Quorvel started.", FirstFrameLog, AllDrawnLog);
         }
         if (!earlier.isEmpty()) {
             const Sample before = runOnce(earlier, earlierEnv, earlierLog, "Quorvel started.", FirstFrameLog);

@@ -2,12 +2,14 @@
 // frameless, stay-on-top tool windows, one over each display and a second one the size of the first display
 // (where the heads-up window stands). They let every click through, as the overlay windows do while no drawing tool
 // is chosen (and bench/presenter draws beside them). Nothing is drawn in them. bench/startup samples it beside
-// Quorvel. It prints "emptywindows: first frame swapped" when the first of them has drawn.
+// Quorvel. It prints "emptywindows: first frame swapped" when the first of them has drawn and "emptywindows: every
+// window drawn" once all have.
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
 #include <cstdio>
+#include <memory>
 
 static const char windowsQml[] = R"(
 import QtQuick
@@ -50,21 +52,32 @@ int main(int argc, char **argv)
         return 1;
     std::printf("emptywindows: %d windows\n", int(QGuiApplication::screens().size()) + 1);
     std::fflush(stdout);
-    // bench/startup samples the memory a set time after the first frame, as it does Quorvel's.
+    // bench/startup samples the memory a set time after every window has drawn, as it does Quorvel's: a window
+    // that has presented holds its share of the X server's image, which a sample taken before would miss.
+    const QList<QWindow *> windows = QGuiApplication::topLevelWindows();
+    int waiting = 0;
     bool firstFrame = false;
-    for (QWindow *window : QGuiApplication::topLevelWindows()) {
-        if (auto *quickWindow = qobject_cast<QQuickWindow *>(window)) {
-            QObject::connect(
-                quickWindow, &QQuickWindow::frameSwapped, &app,
-                [&firstFrame] {
-                    if (firstFrame)
-                        return;
+    for (QWindow *window : windows) {
+        auto *quickWindow = qobject_cast<QQuickWindow *>(window);
+        if (!quickWindow)
+            continue;
+        ++waiting;
+        auto drawn = std::make_shared<bool>(false);
+        QObject::connect(
+            quickWindow, &QQuickWindow::frameSwapped, &app,
+            [&firstFrame, &waiting, drawn] {
+                if (!firstFrame) {
                     firstFrame = true;
                     std::printf("emptywindows: first frame swapped\n");
-                    std::fflush(stdout);
-                },
-                Qt::QueuedConnection);
-        }
+                }
+                if (!*drawn) {
+                    *drawn = true;
+                    if (--waiting == 0)
+                        std::printf("emptywindows: every window drawn\n");
+                }
+                std::fflush(stdout);
+            },
+            Qt::QueuedConnection);
     }
     return app.exec();
 }
