@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 const QString HudWindowId = QStringLiteral("hud");
@@ -286,7 +288,19 @@ void AppController::pollCursor()
     }
 
     // A press is judged against where the controls took the mouse before it, so it is looked at before the move.
-    const bool pressHeld = buttons != 0 && (m_hudPressHeld || (m_heldButtons == 0 && m_hudTakesPointer));
+    // Where the platform routes clicks by region, the X server sent the press by the region where the pointer was,
+    // whatever this poll had seen: a press that comes to light in the same tick as the pointer's arrival on the
+    // controls (a quick hand, or a busy machine that hears of both at once) went to the controls too.
+    bool newPressOnControls = false;
+    if (buttons != 0 && m_heldButtons == 0) {
+        newPressOnControls = m_hudTakesPointer;
+        if (!newPressOnControls && m_overlay && m_overlay->shapesInput()) {
+            const QList<QRectF> controls = hudControlRects();
+            newPressOnControls = std::any_of(controls.cbegin(), controls.cend(),
+                                             [&cursor](const QRectF &rect) { return rect.contains(cursor); });
+        }
+    }
+    const bool pressHeld = buttons != 0 && (m_hudPressHeld || newPressOnControls);
     const bool pressChanged = pressHeld != m_hudPressHeld;
     m_heldButtons = buttons;
     m_hudPressHeld = pressHeld;

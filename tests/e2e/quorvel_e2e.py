@@ -256,11 +256,6 @@ class Quorvel:
 
 # Input (XTEST through plain xdotool; never --window)
 
-# Set by a test file whose press-and-hold gestures on the toolbar fail now and then after device-like moves (the
-# pause menu's hold, the drag handle): its moves stay xdotool's warps until that is understood.
-WARP_MOVES = False
-
-
 def xdotool(*args):
     """Runs the xdotool commands, chained as xdotool chains them. Each plain `mousemove X Y` among them moves the
     pointer with move_pointer() instead, in its place in the chain: xdotool warps the pointer, which a hand on the
@@ -269,7 +264,7 @@ def xdotool(*args):
     chain = []
     i = 0
     while i < len(args):
-        if not WARP_MOVES and args[i] == "mousemove" and i + 2 < len(args) and args[i + 1].isdigit() and args[i + 2].isdigit():
+        if args[i] == "mousemove" and i + 2 < len(args) and args[i + 1].isdigit() and args[i + 2].isdigit():
             if chain:
                 subprocess.run(["xdotool", *chain], check=True)
                 chain = []

@@ -12,9 +12,6 @@ from quorvel_e2e import (  # noqa: E402
 from test_toolbar import (  # noqa: E402
     BELOW, RED, TOP_BAND, WHITE, badge_state, find_colour, hud_window, near, reach_controls, settings,
     settings_value, toolbar)
-import quorvel_e2e  # noqa: E402
-
-quorvel_e2e.WARP_MOVES = True
 
 RIGHT_BELOW = (1920, 0, 1920, 1040)
 LABEL = (244, 201, 93)
@@ -32,19 +29,23 @@ def label_width(left):
 
 def start_move(q, bar, display_left):
     """Presses the drag handle, the strip on top of the pill centred on the display, once the heads-up window takes
-    the pointer there, and starts the move with a few short steps, as a hand does: the move has begun once the
-    control display shows "Current control display". The pointer goes no further before then: a press that leaves
-    the toolbar before the program has seen the move begin loses the mouse when the keyboard goes back to the
-    application below, and the gesture is cancelled."""
+    the pointer there, and starts the move with a few short steps right after the press, as a hand does (the
+    steps come before the program has handled the press): the move has begun once the control display shows
+    "Current control display". The button is let go when the move does not begin."""
     x, y = display_left + 960, int(bar.cy) - 33
     reach_controls(q, x, y)
     xdotool("mousedown", 1)
-    step = 0
-    deadline = time.monotonic() + 20
-    while label_width(display_left) == 0:
-        assert time.monotonic() < deadline, "the toolbar move did not begin"
-        step += 1
-        xdotool("mousemove", x + 3 + step % 3, y + 3 + step % 3)
+    try:
+        step = 0
+        deadline = time.monotonic() + 20
+        while label_width(display_left) == 0:
+            assert time.monotonic() < deadline, "the toolbar move did not begin"
+            step += 1
+            xdotool("mousemove", x + 3 + step % 3, y + 3 + step % 3)
+    except BaseException:
+        # A button left down would spoil every later press on this desktop.
+        xdotool("mouseup", 1)
+        raise
 
 
 def move_through(points):

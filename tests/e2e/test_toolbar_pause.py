@@ -8,9 +8,6 @@ sys.path.insert(0, os.path.dirname(__file__))
 from quorvel_e2e import Probe, Quorvel, click_at, run_tests, wait_until, xdotool  # noqa: E402
 from test_toolbar import (  # noqa: E402
     BELOW, BUTTON, WHITE, badge_state, box, count, reach_controls, settings, shade, toolbar)
-import quorvel_e2e  # noqa: E402
-
-quorvel_e2e.WARP_MOVES = True
 
 BACKDROP_SPOT = (1800, 900)
 ROWS = ["pause", "preferences", "about", "quit"]

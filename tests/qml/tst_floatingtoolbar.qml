@@ -718,12 +718,25 @@ TestCase {
 
     // --- move gesture -------------------------------------------------------------------------------------------
 
+    // Where a point of the handle lies on the desktop: the window's origin, the toolbar's place in it and the
+    // point's place in the toolbar.
+    function desktopPoint(toolbar, area, x, y) {
+        const win = toolbar.Window.window
+        verify(win)
+        const inToolbar = area.mapToItem(toolbar, x, y)
+        return Qt.point(win.x + toolbar.x + inToolbar.x, win.y + toolbar.y + inToolbar.y)
+    }
+
     function test_moveGesture_data() {
         return [
             { tag: "click without movement", moves: [], starts: false },
             { tag: "3 to the right is not enough", moves: [[3, 0]], starts: false },
             { tag: "2 right and 2 down start the move", moves: [[2, 2]], starts: true, committed: true },
             { tag: "the move goes on back near the press point", moves: [[10, 0], [1, 0]], starts: true },
+            // A hand moves on at once: by the time the press is handled the pointer is 3 and 3 further, and the
+            // next move, 1 and 1 beyond that, is well past the press.
+            { tag: "the pointer moved on before the press was handled", ahead: [3, 3], moves: [[4, 4]],
+              starts: true },
         ]
     }
 
@@ -731,12 +744,13 @@ TestCase {
         appController.moveResult = data.committed === true
         const toolbar = makeToolbar()
         const area = part(toolbar, "dragHandleMA")
-        const press = Qt.point(700, 400)
-        appController.cursor = press
+        const press = desktopPoint(toolbar, area, 20, 5)
+        const ahead = data.ahead || [0, 0]
+        appController.cursor = Qt.point(press.x + ahead[0], press.y + ahead[1])
         mousePress(area, 20, 5)
         let expectedMoves = 0
         for (const m of data.moves) {
-            // The gesture reads the cursor from the controller, not from the event.
+            // The moves read the cursor from the controller, not from the event.
             appController.cursor = Qt.point(press.x + m[0], press.y + m[1])
             mouseMove(area, 20 + m[0], 5 + m[1])
             if (!data.starts)
@@ -744,7 +758,7 @@ TestCase {
             ++expectedMoves
             compare(appController.calls[0], "beginToolbarMove")
             compare(moveSpy.count, expectedMoves)
-            // The grabbed point stays under the pointer.
+            // The point pressed stays under the pointer.
             compare(Array.from(moveSpy.signalArguments[expectedMoves - 1]),
                     [37 + m[0], 11 + m[1], press.x + m[0], press.y + m[1]])
         }
@@ -759,15 +773,15 @@ TestCase {
     function test_moveFollowsTheWindowOrigin() {
         const toolbar = makeToolbar()
         const area = part(toolbar, "dragHandleMA")
-        const win = toolbar.Window.window
-        verify(win)
-        appController.cursor = Qt.point(win.x + 100, win.y + 50)
+        const press = desktopPoint(toolbar, area, 20, 5)
+        appController.cursor = press
         mousePress(area, 20, 5)
-        appController.cursor = Qt.point(win.x + 130, win.y + 90)
+        appController.cursor = Qt.point(press.x + 30, press.y + 40)
         mouseMove(area, 30, 9)
         compare(moveSpy.count, 1)
         compare(moveSpy.signalArguments[0][0], 37 + 30)
         compare(moveSpy.signalArguments[0][1], 11 + 40)
+        compare(moveSpy.signalArguments[0][2], press.x + 30)
         mouseRelease(area, 30, 9)
         tryCompare(finishSpy, "count", 1, 5000)
     }

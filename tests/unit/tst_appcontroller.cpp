@@ -727,12 +727,15 @@ void TestAppController::revealStripFollowsThePointer()
 void TestAppController::pressOnTheControlsKeepsThemUntilReleased_data()
 {
     QTest::addColumn<bool>("pressOnControls");
+    QTest::addColumn<bool>("arriveAndPressInOneTick");
     QTest::addColumn<bool>("pressAndLeaveInOneTick");
     QTest::addColumn<bool>("keptWhileHeldAway");
 
-    QTest::newRow("pressed on the toolbar, then dragged off") << true << false << true;
-    QTest::newRow("pressed and off the toolbar before a tick") << true << true << true;
-    QTest::newRow("pressed below, dragged over and off the toolbar") << false << false << false;
+    QTest::newRow("pressed on the toolbar, then dragged off") << true << false << false << true;
+    QTest::newRow("pressed and off the toolbar before a tick") << true << false << true << true;
+    // The X server routes the press by the input region, whether or not a tick saw the pointer arrive.
+    QTest::newRow("arrived on the toolbar and pressed before a tick") << true << true << false << true;
+    QTest::newRow("pressed below, dragged over and off the toolbar") << false << false << false << false;
 }
 
 // A press on the controls keeps the keyboard with them until it is let go (a drag on the size track that strays
@@ -741,6 +744,7 @@ void TestAppController::pressOnTheControlsKeepsThemUntilReleased_data()
 void TestAppController::pressOnTheControlsKeepsThemUntilReleased()
 {
     QFETCH(bool, pressOnControls);
+    QFETCH(bool, arriveAndPressInOneTick);
     QFETCH(bool, pressAndLeaveInOneTick);
     QFETCH(bool, keptWhileHeldAway);
 
@@ -752,9 +756,11 @@ void TestAppController::pressOnTheControlsKeepsThemUntilReleased()
     const QPointF away(900, 400);
     const QString returned = QStringLiteral("return");
 
-    rig.pointer.moveTo(pressOnControls ? onToolbar : away);
+    rig.pointer.moveTo(pressOnControls && !arriveAndPressInOneTick ? onToolbar : away);
     c.pollCursor();
     rig.style.clearKeyboardCalls();
+    if (arriveAndPressInOneTick)
+        rig.pointer.moveTo(onToolbar);
     rig.pointer.press(1);
     if (!pressAndLeaveInOneTick)
         c.pollCursor();

@@ -429,8 +429,10 @@ Item {
             }
         }
 
-        // The gesture reads the cursor from the controller, never the event: the toolbar itself moves under
-        // the pointer while it runs.
+        // The press point is the press's own: by the time the press is handled the pointer may have moved on,
+        // and a start point taken then would shift the toolbar and the distance the move needs to begin. The
+        // moves read the cursor from the controller, never the event: the toolbar itself moves under the
+        // pointer while they run.
         MouseArea {
             id: dragHandleMA
             objectName: "dragHandleMA"
@@ -440,9 +442,10 @@ Item {
             cursorShape: Qt.ArrowCursor
             preventStealing: true
 
-            onPressed: {
-                const p = appController.cursorPos()
+            onPressed: mouse => {
                 const origin = dragHandle.windowOrigin()
+                const inToolbar = dragHandleMA.mapToItem(root, mouse.x, mouse.y)
+                const p = Qt.point(origin.x + root.x + inToolbar.x, origin.y + root.y + inToolbar.y)
                 dragHandle.dragging = false
                 dragHandle.startGlobalX = p.x
                 dragHandle.startGlobalY = p.y
