@@ -281,24 +281,50 @@ _xtest = None
 _xtest_lock = threading.Lock()
 
 
+def _xtest_connection():
+    """The harness's own Xlib connection and XTEST library, opened once; call with _xtest_lock held."""
+    global _xtest
+    if _xtest is None:
+        x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+        xtst = ctypes.cdll.LoadLibrary("libXtst.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XQueryPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
+        xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                              ctypes.c_ulong]
+        xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        display = x11.XOpenDisplay(None)
+        assert display, "cannot open the X display"
+        _xtest = (x11, xtst, display)
+    return _xtest
+
+
+def release_held_buttons():
+    """Lets go of every mouse button still held on the desktop (a test that failed mid-press), so the next test's
+    presses are not swallowed by a button that never came up."""
+    with _xtest_lock:
+        x11, xtst, display = _xtest_connection()
+        root = ctypes.c_ulong()
+        child = ctypes.c_ulong()
+        coords = [ctypes.c_int() for _ in range(4)]
+        mask = ctypes.c_uint()
+        x11.XQueryPointer(display, x11.XDefaultRootWindow(display), ctypes.byref(root), ctypes.byref(child),
+                          *(ctypes.byref(c) for c in coords), ctypes.byref(mask))
+        for button in range(1, 6):
+            if mask.value & (1 << (7 + button)):  # Button1Mask is 1 << 8
+                xtst.XTestFakeButtonEvent(display, button, 0, 0)
+        x11.XSync(display, 0)
+
+
 def move_pointer(x, y):
     """Moves the pointer to x, y through XTEST, as a mouse moves it: the X server sends the raw motion events of a
     device, which is what wakes the program's watch of a resting pointer (a warp sends none). Returns once the X
     server has moved it."""
-    global _xtest
     with _xtest_lock:
-        if _xtest is None:
-            x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
-            xtst = ctypes.cdll.LoadLibrary("libXtst.so.6")
-            x11.XOpenDisplay.restype = ctypes.c_void_p
-            x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-            x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-            xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
-                                                  ctypes.c_ulong]
-            display = x11.XOpenDisplay(None)
-            assert display, "cannot open the X display"
-            _xtest = (x11, xtst, display)
-        x11, xtst, display = _xtest
+        x11, xtst, display = _xtest_connection()
         # Screen -1: the screen the pointer is on; no delay.
         assert xtst.XTestFakeMotionEvent(display, -1, x, y, 0), "XTEST refused the move"
         x11.XSync(display, 0)
@@ -810,5 +836,7 @@ def run_tests(namespace):
             failed += 1
             print(f"FAIL {name}", flush=True)
             traceback.print_exc()
+        finally:
+            release_held_buttons()
     print(f"{len(tests) - failed} passed, {failed} failed", flush=True)
     sys.exit(1 if failed else 0)
