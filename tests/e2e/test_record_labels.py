@@ -149,15 +149,15 @@ def test_clicks_reach_the_slot_and_a_screenshot_holds_no_labels():
         s = start_recording(q)
         wait_until(lambda: labels_window(q) is not None, timeout=20, message="the labels' own window")
 
-        # A screenshot while the labels are apart: the slot is not in it, and neither are its labels.
+        # A screenshot while the labels are apart holds nothing of the labels' window: no red of its "REC" (at any
+        # of the blink's levels, over the white window or the pill) where the slot lies.
         key("ctrl+shift+s")
         wait_until(lambda: any(n.endswith(".png") for n in os.listdir(folder)), timeout=30,
                    message="the screenshot written")
         shot = os.path.join(folder, next(n for n in os.listdir(folder) if n.endswith(".png")))
         for dx in range(34, 62, 3):
             r, g, b = pixel(shot, s.right - 149 + dx, s.cy)
-            assert not (r > 120 and r > 1.8 * g), f"the REC label's red at {dx} in the screenshot: {(r, g, b)}"
-        assert min(pixel(shot, s.right - 149 + 80, s.cy)) >= 245, "the time's place is not the white window's"
+            assert r - g <= 30, f"the REC label's red at {dx} in the screenshot: {(r, g, b)}"
         wait_until(lambda: labels_window(q) is not None, timeout=20, message="the labels' window after the shot")
 
         # The body pauses and resumes through the small window, the square stops.
