@@ -5,12 +5,13 @@ window takes no clicks (the slot below pauses, resumes and stops), a screenshot 
 and a menu or a tool tip over the toolbar hands the labels back to the heads-up window."""
 import os
 import re
+import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from quorvel_e2e import (  # noqa: E402
-    Probe, Quorvel, click_at, grab_region, key, pixel, run_tests, visible_windows, wait_until, xdotool)
+    LEFT_GEOMETRY, Probe, Quorvel, click_at, grab_region, key, pixel, run_tests, stacking_order, visible_windows,
+    wait_until, xdotool)
 from test_toolbar import (  # noqa: E402
     BELOW, WHITE, click_control, reach_controls, settings, shade, toolbar)
 from test_toolbar_record import Slot, slot  # noqa: E402
@@ -101,6 +102,17 @@ def test_labels_change_on_screen_while_the_heads_up_window_rests():
         s = start_recording(q)
         wait_until(lambda: labels_window(q) is not None, timeout=20, message="the labels' own window")
         x, y, width, height = labels_window(q)
+        # Kept above the heads-up window (transient for it), undecorated and never given the focus.
+        windows = visible_windows(q.proc.pid)
+        labels_id = next(w for w, g in windows.items() if g == (x, y, width, height))
+        props = subprocess.run(["xprop", "-id", str(labels_id), "WM_TRANSIENT_FOR", "_MOTIF_WM_HINTS", "WM_HINTS"],
+                               capture_output=True, text=True).stdout
+        owner = int(re.search(r"WM_TRANSIENT_FOR\(WINDOW\): window id # (0x[0-9a-f]+)", props).group(1), 16)
+        assert windows.get(owner) == LEFT_GEOMETRY, f"the labels' window is transient for {owner:#x}: {windows}"
+        order = stacking_order()
+        assert order.index(labels_id) > order.index(owner), "the labels' window stacked below the heads-up window"
+        assert "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x2, 0x1, 0x0" in props, props
+        assert "accepts input or input focus: False" in props, props
         assert s.right - 149 <= x and x + width <= s.right and abs((y + height / 2) - s.cy) <= 6, \
             f"the labels' window {width}x{height}+{x}+{y} is not over the slot ending at {s.right}, {s.cy}"
 
