@@ -877,6 +877,9 @@ TestCase {
         compare(hudRec.text, "PAUSE")
         compare(hudTime.text, "01:06")
         tryVerify(() => handover.labelsWindow === null, 3000, "the labels' window released")
+        verify(!win.visible, "the released window still shown")
+        // Deleted, not only hidden: nothing of it stays in memory between recordings.
+        tryVerify(() => win.objectName === undefined, 3000, "the released window deleted")
 
         // Back to recording, then the window hidden: the small window goes with it, without a frame of the hidden
         // window to wait for.
