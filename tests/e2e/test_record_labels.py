@@ -20,7 +20,7 @@ FRAMES = re.compile(r"FrameStats: frames swapped: (.*)")
 
 
 def frames(text):
-    """Frames swapped per window name in the last frame count of a piece of the log (windows of one name added up),
+    """Frames swapped per window name in the last frame count of a stretch of the log (windows of one name added up),
     or None when it holds none."""
     lines = FRAMES.findall(text)
     if not lines:
