@@ -143,16 +143,20 @@ class Quorvel:
         return found
 
     def hud_frame(self):
-        """The frame of the heads-up window: the window of this run kept transient for another of its windows (the
-        control display's overlay window)."""
+        """The frame of the heads-up window: the largest window of this run kept transient for another of its
+        windows (the control display's overlay window; the record slot's small labels window is transient for the
+        heads-up window)."""
         windows = visible_windows(self.proc.pid)
-        for window_id in windows:
+        found = []
+        for window_id, (_, _, width, height) in windows.items():
             out = subprocess.run(["xprop", "-id", str(window_id), "WM_TRANSIENT_FOR"], capture_output=True,
                                  text=True).stdout
             owner = re.search(r"window id # (0x[0-9a-fA-F]+)", out)
             if owner and int(owner.group(1), 16) in windows:
-                return frame_of(window_id)
-        raise AssertionError("no heads-up window among the program's windows")
+                found.append((width * height, window_id))
+        if not found:
+            raise AssertionError("no heads-up window among the program's windows")
+        return frame_of(max(found)[1])
 
     def wait_takes_pointer(self, x, y, timeout=20, hud=None):
         """Moves the pointer to x, y, waits until a window of this run takes it there and returns that window:

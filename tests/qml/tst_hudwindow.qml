@@ -31,6 +31,9 @@ TestCase {
         property string captureLastPath: ""
         property string lastKeystroke: ""
         signal keystrokeChanged()
+        property bool recordingAvailable: false
+        property int recordingState: 0
+        property int recordingElapsed: 0
         property rect toolbarRect
         property rect toastRect
         property rect statusBarRect
@@ -95,6 +98,9 @@ TestCase {
         appController.cursor = Qt.point(-100, -100)
         appController.cursorInRevealStrip = false
         appController.controlWorkArea = empty
+        appController.recordingAvailable = false
+        appController.recordingState = 0
+        appController.recordingElapsed = 0
         appController.calls = []
         for (const name of ["toolbarRect", "toastRect", "statusBarRect", "helpButtonRect", "shortcutCardRect",
                             "controlsRevealRect", "modalRect"])
@@ -726,5 +732,161 @@ TestCase {
             waitForRendering(hud.contentItem)
             placed(position)
         }
+    }
+
+    // A recording under way with the slot settled at full opacity, and the slot found in the window.
+    function recordingHud() {
+        settingsManager.setFirstRunDone(true)
+        appController.recordingAvailable = true
+        appController.recordingState = 1
+        appController.recordingElapsed = 65
+        const hud = createHud()
+        const toolbar = child(hud, "toolbar")
+        const slot = findChild(toolbar, "recordSlot")
+        verify(slot)
+        tryCompare(toolbar, "opacity", 1.0, 3000)
+        tryCompare(slot, "width", slot.wideWidth, 3000)
+        tryCompare(hud, "opacity", 1.0, 3000)
+        return hud
+    }
+
+    // The slot's rectangle in the window.
+    function slotRect(hud) {
+        const slot = findChild(hud.contentItem, "recordSlot")
+        const p = slot.mapToItem(hud.contentItem, 0, 0)
+        return Qt.rect(p.x, p.y, slot.width, slot.height)
+    }
+
+    // The labels go to a window of their own only while the recording runs, the slot stands still at full opacity
+    // and nothing else of the window is drawn over the slot.
+    function test_recordLabelsApart_data() {
+        return [
+            { tag: "recording, nothing over the slot", apart: true },
+            { tag: "paused", state: 2, apart: false },
+            { tag: "starting", state: 5, apart: false },
+            { tag: "idle", state: 0, apart: false },
+            { tag: "settings open", change: hud => appController.settingsVisible = true, apart: false },
+            { tag: "screenshot under way", change: hud => appController.captureInProgress = true, apart: false },
+            { tag: "region selection", change: hud => appController.regionSelecting = true, apart: false },
+            { tag: "toolbar dragged", change: hud => appController.toolbarDragging = true, apart: false },
+            { tag: "toolbar hidden by the controller", change: hud => appController.toolbarVisible = false,
+              apart: false },
+            { tag: "controls hidden", change: hud => settingsManager.setOverlayControlsAlwaysVisible(false),
+              apart: false },
+            { tag: "window hidden", change: hud => hud.visible = false, apart: false },
+            { tag: "capture flash", change: hud => child(hud, "captureFlash").opacity = 0.4, apart: false },
+            { tag: "pause menu open", change: hud => findChild(hud.contentItem, "pauseMenu").visible = true,
+              apart: false },
+            { tag: "tool tip over the slot", popup: "slot", apart: false },
+            { tag: "tool tip elsewhere", popup: "elsewhere", apart: true },
+            { tag: "key cap over the slot", cap: "slot", apart: false },
+            { tag: "key cap elsewhere", cap: "elsewhere", apart: true },
+        ]
+    }
+
+    function test_recordLabelsApart(data) {
+        const hud = recordingHud()
+        verify(hud.recordLabelsApart, "the settled recording slot")
+        if (data.state !== undefined)
+            appController.recordingState = data.state
+        if (data.change)
+            data.change(hud)
+        if (data.popup) {
+            const r = slotRect(hud)
+            const tip = tipComponent.createObject(hud.contentItem, {
+                x: data.popup === "slot" ? r.x + 10 : 10, y: data.popup === "slot" ? r.y + 4 : hud.height - 60
+            })
+            tip.open()
+            tryVerify(() => tip.opened, 2000, "the tool tip shown")
+            compare(hud.recordLabelsApart, data.apart)
+            tip.close()
+            tryVerify(() => !tip.visible, 2000)
+            verify(hud.recordLabelsApart, "the tool tip gone")
+            tip.destroy()
+            return
+        }
+        if (data.cap) {
+            const keys = child(hud, "keystrokeHud")
+            appController.lastKeystroke = "Ctrl+Z"
+            appController.keystrokeChanged()
+            tryVerify(() => keys.opacity > 0, 2000)
+            if (data.cap === "slot") {
+                const r = slotRect(hud)
+                keys.x = r.x
+                keys.y = r.y
+            }
+        }
+        tryCompare(hud, "recordLabelsApart", data.apart, 2000)
+    }
+
+    Component {
+        id: tipComponent
+        ToolTip {
+            text: "A tip"
+            delay: 0
+            timeout: -1
+        }
+    }
+
+    // The hand-over: the small window comes first and the slot leaves its labels out once that window has drawn;
+    // the slot draws them again first and the small window goes once the slot's window has drawn them.
+    function test_recordLabelsHandOver() {
+        const hud = recordingHud()
+        const handover = child(hud, "recordLabels")
+        const slot = findChild(hud.contentItem, "recordSlot")
+        const hudRec = findChild(slot, "recLabel")
+        const hudTime = findChild(slot, "elapsedLabel")
+        tryVerify(() => handover.labelsWindow !== null, 3000, "the labels' window made")
+        const win = handover.labelsWindow
+        compare(win.transientParent, hud)
+        verify(win.flags & Qt.WindowTransparentForInput, "the labels' window takes no input")
+        verify(win.flags & Qt.WindowDoesNotAcceptFocus, "the labels' window takes no focus")
+        tryVerify(() => slot.labelsElsewhere, 5000, "the slot leaving its labels out")
+        verify(win.visible && win.opacity === 1 && win.drawn, "the labels' window shown before the slot let go")
+        verify(!hudRec.visible && !hudTime.visible, "the slot still draws its labels")
+
+        // Each label lies where the slot's own stands on the desktop, with the same text, font and colour.
+        const rec = findChild(win.contentItem, "recLabel")
+        const time = findChild(win.contentItem, "elapsedLabel")
+        for (const pair of [[rec, hudRec], [time, hudTime]]) {
+            const here = pair[0].mapToItem(null, 0, 0)
+            const there = pair[1].mapToItem(null, 0, 0)
+            fuzzyCompare(win.x + here.x, hud.x + there.x, 0.001)
+            fuzzyCompare(win.y + here.y, hud.y + there.y, 0.001)
+            compare(pair[0].font.family, pair[1].font.family)
+            compare(pair[0].font.pixelSize, pair[1].font.pixelSize)
+            compare(pair[0].font.weight, pair[1].font.weight)
+            verify(Qt.colorEqual(pair[0].color, pair[1].color))
+            compare(pair[0].width, pair[1].width)
+        }
+        compare(rec.text, "REC")
+        compare(time.text, "01:05")
+        // The blink and the time change only the small window; the slot's own labels stand still.
+        const heldOpacity = hudRec.opacity
+        const levels = new Set()
+        tryVerify(() => { levels.add(rec.opacity); return levels.size >= 3 }, 3000, "the blink in the small window")
+        appController.recordingElapsed = 66
+        compare(time.text, "01:06")
+        compare(hudTime.text, "01:05")
+        compare(hudRec.opacity, heldOpacity)
+
+        // Handing back: the slot draws its labels again at once and the window goes after the slot's next frame.
+        appController.recordingState = 2
+        verify(!slot.labelsElsewhere)
+        verify(hudRec.visible && hudTime.visible)
+        compare(hudRec.text, "PAUSE")
+        compare(hudTime.text, "01:06")
+        tryVerify(() => handover.labelsWindow === null, 3000, "the labels' window released")
+        verify(!win.visible, "the released window still shown")
+        // Deleted, not only hidden: nothing of it stays in memory between recordings.
+        tryVerify(() => win.objectName === undefined, 3000, "the released window deleted")
+
+        // Back to recording, then the window hidden: the small window goes with it, without a frame of the hidden
+        // window to wait for.
+        appController.recordingState = 1
+        tryVerify(() => slot.labelsElsewhere, 5000, "the labels apart again")
+        hud.visible = false
+        tryVerify(() => handover.labelsWindow === null, 2000, "the labels' window released with the window hidden")
+        verify(!slot.labelsElsewhere)
     }
 }

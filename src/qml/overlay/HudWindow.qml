@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
 import QuorvelApp
 
@@ -219,6 +220,7 @@ Window {
             NumberAnimation { duration: root.controlsFadeDuration; easing.type: Easing.OutCubic }
         }
         transform: Translate {
+            id: toolbarSlide
             objectName: "toolbarSlide"
             y: root.controlsChromeVisible ? 0 : -toolbar.height - root.defaultToolbarY() - AppTheme.px(10)
             Behavior on y {
@@ -265,6 +267,66 @@ Window {
             toolbar.x = Qt.binding(function() { return root.defaultToolbarX() })
             toolbar.y = Qt.binding(function() { return root.defaultToolbarY() })
         }
+    }
+
+    // While a recording runs, the record slot's blinking "REC" and running time are drawn by a small window of their
+    // own over the slot, so that their changes do not repaint this whole window. Only while the slot stands still at
+    // full opacity and nothing else of this window is drawn over it: otherwise the slot draws them itself.
+    readonly property point recordSlotOrigin: Qt.point(toolbar.x + toolbar.recordSlotPos.x,
+                                                       toolbar.y + toolbar.recordSlotPos.y)
+    readonly property bool recordLabelsApart: {
+        const slot = toolbar.recordSlot
+        if (appController.recordingState !== 1 || !root.visible || root.opacity < 1 || !root.compositorRunning)
+            return false
+        if (!toolbar.visible || toolbar.opacity < 1 || toolbarSlide.y !== 0 || !root.controlsChromeVisible
+                || appController.toolbarDragging || appController.toolbarMoving || layoutResetTimer.running
+                || postMoveLayoutResetTimer.running)
+            return false
+        if (!slot.visible || slot.width !== slot.wideWidth)
+            return false
+        return !coveredByOthers(Qt.rect(recordSlotOrigin.x, recordSlotOrigin.y, slot.width, slot.height))
+    }
+
+    function rectsOverlap(a, b) {
+        return a.width > 0 && a.height > 0 && b.width > 0 && b.height > 0 && a.x < b.x + b.width
+               && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
+    }
+
+    // Whether anything of this window besides the toolbar's row is drawn over the rectangle (window coordinates):
+    // popups such as tool tips, the toolbar's menus and toast, cards, panels, toasts, key caps, the selection and
+    // the dialogs.
+    function coveredByOthers(area) {
+        if (appController.settingsVisible || appController.regionSelecting || captureFlash.visible
+                || toolbar.panelOpen)
+            return true
+        for (const loader of [quitDialogLoader, onboardingLoader, permissionFlowLoader, regionOverlayLoader]) {
+            if (loader.item && loader.item.visible)
+                return true
+        }
+        for (const item of [captureToast, keystrokeHud, statusBadge, helpBtn, dropHighlight]) {
+            if (item.visible && item.opacity > 0 && rectsOverlap(Qt.rect(item.x, item.y, item.width, item.height),
+                                                                   area))
+                return true
+        }
+        if (shortcutCard.visible && rectsOverlap(shortcutCard.cardRect, area))
+            return true
+        const overlay = root.Overlay.overlay
+        const popups = overlay ? overlay.children : []
+        for (let i = 0; i < popups.length; ++i) {
+            const p = popups[i]
+            if (p.visible && p.opacity > 0 && rectsOverlap(Qt.rect(p.x, p.y, p.width, p.height), area))
+                return true
+        }
+        return false
+    }
+
+    RecordLabelsHandover {
+        id: recordLabels
+        objectName: "recordLabels"
+        slot: toolbar.recordSlot
+        host: root
+        slotOrigin: Qt.point(root.windowGlobalX + root.recordSlotOrigin.x, root.windowGlobalY + root.recordSlotOrigin.y)
+        wanted: root.recordLabelsApart
     }
 
     // The reveal strip along the top edge takes no input at all: the windows below it (title bars, tabs, a top

@@ -46,6 +46,15 @@ Item {
     readonly property int hotkeysRevision: settingsManager.hotkeysRevision
     // The pill, for the parts in their own documents that place themselves against it (menus, toast).
     readonly property alias bg: bg
+    readonly property alias recordSlot: recordSlot
+    // The record slot's top left corner in the toolbar; the reads name what moves it.
+    readonly property point recordSlotPos: {
+        bg.x; bg.y; mainRow.x; mainRow.y; recordSlot.x; recordSlot.y
+        return recordSlot.mapToItem(root, 0, 0)
+    }
+    // A menu or the recording-saved toast is up: something of the toolbar's own may lie over any of its controls.
+    readonly property bool panelOpen: captureMenu.visible || recordMenu.visible || pauseMenu.visible
+                                      || swatchCtxMenu.visible || recSavedToast.opacity > 0
 
     readonly property var tools: [
         { id: "cursor", icon: "qrc:/qt/qml/QuorvelApp/src/assets/icons/cursor.svg" },

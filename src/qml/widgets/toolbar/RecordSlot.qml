@@ -25,6 +25,18 @@ Item {
         : recState === 2 ? qsTranslate("FloatingToolbar", "Paused  ·  click to resume  ·  stop")
         : qsTranslate("FloatingToolbar", "Record")
 
+    // Set by the heads-up window while a window of their own draws the two changing labels over the slot: the slot
+    // then leaves them out and keeps them still, so their changes repaint only that small window.
+    property bool labelsElsewhere: false
+    // The time the slot's own label keeps meanwhile: the same text, so its place and size stay as they were.
+    property string heldElapsedString: ""
+    onLabelsElsewhereChanged: if (labelsElsewhere) heldElapsedString = elapsedString
+    // What the two changing labels show now, wherever they are drawn.
+    readonly property real recLevel: recState === 2 ? 0.5 : recState === 1 ? recBlink.level : 1.0
+    readonly property string elapsedString: elapsedText(appController.recordingElapsed)
+    readonly property alias recLabelItem: recLabel
+    readonly property alias elapsedLabelItem: elapsedLabel
+
     // Whole recorded seconds as mm:ss with no hours field (3600 s reads 60:00).
     function elapsedText(seconds) {
         const s = Math.max(0, Math.floor(seconds))
@@ -33,8 +45,10 @@ Item {
         return (m < 10 ? "0" : "") + m + ":" + (r < 10 ? "0" : "") + r
     }
 
+    readonly property real wideWidth: AppTheme.px(124)
+
     visible: appController.recordingAvailable
-    width: !appController.recordingAvailable ? 0 : wide ? AppTheme.px(124) : AppTheme.px(44)
+    width: !appController.recordingAvailable ? 0 : wide ? wideWidth : AppTheme.px(44)
     height: AppTheme.toolbarButtonHeight
     implicitWidth: width
     implicitHeight: height
@@ -108,7 +122,7 @@ Item {
         anchors.left: recordGlyph.right
         anchors.leftMargin: AppTheme.px(5)
         anchors.verticalCenter: parent.verticalCenter
-        visible: recordSlot.wide
+        visible: recordSlot.wide && !recordSlot.labelsElsewhere
         // The full stops after "Ready" are not part of the translated word.
         text: recordSlot.recState === 5 ? qsTranslate("FloatingToolbar", "Ready") + ".".repeat(dotCount)
             : recordSlot.recState === 1 ? qsTranslate("FloatingToolbar", "REC")
@@ -119,11 +133,11 @@ Item {
         font.weight: Font.DemiBold
         // While recording the label blinks; pausing shows a steady half-opaque "PAUSE", every other state a
         // fully opaque label.
-        opacity: recordSlot.recState === 2 ? 0.5 : recordSlot.recState === 1 ? recBlink.level : 1.0
+        opacity: recordSlot.labelsElsewhere ? 1.0 : recordSlot.recLevel
 
         // The "REC" blink: down to 0.45 over 620 ms and back over 620 ms, linearly, without end. It moves in
-        // thirds of each half (about five changes a second) rather than at every refresh, because each change
-        // repaints the whole heads-up window for as long as the recording runs.
+        // thirds of each half (about five changes a second) rather than at every refresh: each change is a frame of
+        // whichever window draws the label.
         Timer {
             id: recBlink
             objectName: "recBlink"
@@ -167,8 +181,8 @@ Item {
         anchors.right: stopBtn.left
         anchors.rightMargin: AppTheme.px(4)
         anchors.verticalCenter: parent.verticalCenter
-        visible: recordSlot.isActive
-        text: recordSlot.elapsedText(appController.recordingElapsed)
+        visible: recordSlot.isActive && !recordSlot.labelsElsewhere
+        text: recordSlot.labelsElsewhere ? recordSlot.heldElapsedString : recordSlot.elapsedString
         color: AppTheme.text
         font.family: AppTheme.monoFamily
         font.pixelSize: AppTheme.px(10)
