@@ -1,7 +1,7 @@
 // The spotlight mask as drawn by the GPU path: the shader only runs on a real window (not offscreen).
 #include <QQmlComponent>
-#include <QQuickGraphicsConfiguration>
 #include <QQmlEngine>
+#include <QQuickGraphicsConfiguration>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -54,17 +54,17 @@ private slots:
                 row("hard edge") << 100.0 << 0.0 << 0.5 << true << middle << throughWindow << depthBuffer;
                 row("blur beyond the radius: no clear core")
                     << 60.0 << 80.0 << 0.9 << true << middle << throughWindow << depthBuffer;
-                row("inactive draws nothing") << 120.0 << 30.0 << 0.67 << false << middle << throughWindow
-                                              << depthBuffer;
+                row("inactive draws nothing")
+                    << 120.0 << 30.0 << 0.67 << false << middle << throughWindow << depthBuffer;
                 row("between pixels, near a corner")
                     << 90.0 << 25.0 << 0.67 << true << QPointF(30.5, 262.25) << throughWindow << depthBuffer;
-                row("partly off the item") << 120.0 << 30.0 << 0.8 << true << QPointF(-50, 100) << throughWindow
-                                           << depthBuffer;
-                row("wholly off the item") << 120.0 << 30.0 << 0.8 << true << QPointF(600, 100) << throughWindow
-                                           << depthBuffer;
+                row("partly off the item")
+                    << 120.0 << 30.0 << 0.8 << true << QPointF(-50, 100) << throughWindow << depthBuffer;
+                row("wholly off the item")
+                    << 120.0 << 30.0 << 0.8 << true << QPointF(600, 100) << throughWindow << depthBuffer;
                 // Far enough off the item that the renderer parks the centre: the picture stays the true centre's.
-                row("parked off the item") << 60.0 << 80.0 << 0.8 << true << QPointF(-81, 10) << throughWindow
-                                           << depthBuffer;
+                row("parked off the item")
+                    << 60.0 << 80.0 << 0.8 << true << QPointF(-81, 10) << throughWindow << depthBuffer;
             }
         }
     }
