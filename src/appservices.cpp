@@ -107,4 +107,12 @@ void AppServices::chooseRenderLoop()
         qputenv("QSG_ATLAS_WIDTH", "256");
         qputenv("QSG_ATLAS_HEIGHT", "256");
     }
+    // Nothing in the overlay windows needs a depth or stencil buffer: every item is drawn back to front, every clip
+    // is a rectangle the scissor cuts, and the spotlight's mask turns blending off itself where it replaces the
+    // background. With software OpenGL each buffer is display-sized (8 MiB for full HD) per window, resident for
+    // the program's life and cleared at every frame. Set before the first window, which reads it.
+    if (!qEnvironmentVariableIsSet("QSG_NO_DEPTH_BUFFER"))
+        qputenv("QSG_NO_DEPTH_BUFFER", "1");
+    if (!qEnvironmentVariableIsSet("QSG_NO_STENCIL_BUFFER"))
+        qputenv("QSG_NO_STENCIL_BUFFER", "1");
 }

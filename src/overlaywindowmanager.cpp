@@ -11,7 +11,6 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickGraphicsConfiguration>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSet>
@@ -24,22 +23,6 @@ const QUrl kSecondaryOverlayUrl(QStringLiteral("qrc:/qt/qml/QuorvelApp/src/qml/o
 const QUrl kHudWindowUrl(QStringLiteral("qrc:/qt/qml/QuorvelApp/src/qml/overlay/HudWindow.qml"));
 // Each overlay document declares it; bound into its visibility where QML decides that.
 const char kCompositorRunningProperty[] = "compositorRunning";
-
-// Every change of the heads-up window's small items (a key cap, a toast) is a frame of the whole display-sized
-// window, and on a software rasteriser clearing a depth and stencil buffer that large costs about as much as
-// clearing the colours. The window needs neither: nothing in it is rotated (its clips stay rectangles, cut by the
-// scissor) and it has no opaque shader that must replace what lies below. Without a depth buffer its renderer
-// draws the items back to front, with the same picture. Set before the window exists on the display.
-void drawWithoutDepthBuffer(QQuickWindow *window)
-{
-    QSurfaceFormat format = window->requestedFormat();
-    format.setDepthBufferSize(0);
-    format.setStencilBufferSize(0);
-    window->setFormat(format);
-    QQuickGraphicsConfiguration config = window->graphicsConfiguration();
-    config.setDepthBufferFor2D(false);
-    window->setGraphicsConfiguration(config);
-}
 
 }
 
@@ -183,7 +166,7 @@ void OverlayWindowManager::syncSecondaryWindows()
 
 QQuickWindow *OverlayWindowManager::createOverlayWindow(const QUrl &url, const char *typeName,
                                                         const QVariantMap &initialProperties, QScreen *screen,
-                                                        QWindow *transientParent, void (*prepare)(QQuickWindow *))
+                                                        QWindow *transientParent)
 {
     QQmlComponent component(m_engine, url, QQmlComponent::PreferSynchronous);
     if (component.isError()) {
@@ -203,8 +186,6 @@ QQuickWindow *OverlayWindowManager::createOverlayWindow(const QUrl &url, const c
         delete object;
         return nullptr;
     }
-    if (prepare)
-        prepare(window);
     // QWindow::setParent takes a window; the manager is the window's owner, not its parent window.
     static_cast<QObject *>(window)->setParent(this);
     window->setScreen(screen);
@@ -342,8 +323,7 @@ void OverlayWindowManager::createHudWindow(QScreen *screen)
 {
     // Transient for the control window: the window manager then keeps it above that window whatever has the
     // focus, where a raise would only reorder it inside the layer the control window may have left.
-    QQuickWindow *window = createOverlayWindow(kHudWindowUrl, "HudWindow", {}, screen, m_mainWindow,
-                                               drawWithoutDepthBuffer);
+    QQuickWindow *window = createOverlayWindow(kHudWindowUrl, "HudWindow", {}, screen, m_mainWindow);
     if (!window)
         return;
     window->raise();

@@ -52,10 +52,9 @@ private:
     void placeMainWindow();
     void syncSecondaryWindows();
     // Loads a window document with the engine's root context, gives it to this manager and shows it over the screen.
-    // A transient parent given is set before the first show; `prepare`, when given, runs before it too.
+    // A transient parent given is set before the first show.
     QQuickWindow *createOverlayWindow(const QUrl &url, const char *typeName, const QVariantMap &initialProperties,
-                                      QScreen *screen, QWindow *transientParent = nullptr,
-                                      void (*prepare)(QQuickWindow *) = nullptr);
+                                      QScreen *screen, QWindow *transientParent = nullptr);
     void showWindow(QWindow *window);
     void keepHudAboveControlWindow();
     void onRegionCaptureRequested();

@@ -291,13 +291,11 @@ TestCase {
         compare(layer.renderer.edgeBlur, 30)
         fuzzyCompare(layer.renderer.darkness, 0.67, 1e-9)
         const mask = findChild(layer.renderer, "spotlightMask")
-        compare(mask.fragmentShader.toString(), "qrc:/qt/qml/QuorvelApp/src/render/shaders/spotlight.frag.qsb")
         compare(mask.radius, 200)
         // The shaded square round the circle, clipped to the layer; the shader's centre is in its coordinates.
         layer.renderer.centerX = 300
         layer.renderer.centerY = 100
         compare(Qt.rect(mask.x, mask.y, mask.width, mask.height), Qt.rect(100, 0, 300, 300))
-        compare(mask.itemSize, Qt.vector2d(300, 300))
         compare(mask.center, Qt.vector2d(200, 100))
     }
 

@@ -1,6 +1,7 @@
 // The windows over the displays: where the control, heads-up and secondary windows go as the displays, the
 // control display, the overlay switch and a toolbar drag change, and how they go at quit.
 #include "appcontroller.h"
+#include "appservices.h"
 #include "capturemanager.h"
 #include "displaymanager.h"
 #include "drawingmodel.h"
@@ -117,14 +118,13 @@ private slots:
         QVERIFY(secondary->flags() & Qt::WindowStaysOnTopHint);
         QVERIFY(secondary->flags() & Qt::FramelessWindowHint);
 
-        // The heads-up window draws back to front with no depth or stencil buffer to clear at every frame; the
-        // windows that carry the spotlight keep theirs, which its unblended mask relies on.
-        QCOMPARE(hud->requestedFormat().depthBufferSize(), 0);
-        QCOMPARE(hud->requestedFormat().stencilBufferSize(), 0);
-        QVERIFY(!hud->graphicsConfiguration().isDepthBufferEnabledFor2D());
-        for (QQuickWindow *window : { rig.mainWindow, secondary }) {
-            QVERIFY(window->requestedFormat().depthBufferSize() != 0);
-            QVERIFY(window->graphicsConfiguration().isDepthBufferEnabledFor2D());
+        // Started as the program starts, every overlay window draws back to front with no depth or stencil buffer
+        // to keep and clear at every frame. (The offscreen platform leaves the surface format unset where OpenGL
+        // on a display gets none.)
+        for (QQuickWindow *window : { rig.mainWindow, secondary, hud }) {
+            QVERIFY(window->requestedFormat().depthBufferSize() <= 0);
+            QVERIFY(window->requestedFormat().stencilBufferSize() <= 0);
+            QVERIFY(!window->graphicsConfiguration().isDepthBufferEnabledFor2D());
         }
     }
 
@@ -357,6 +357,7 @@ int main(int argc, char *argv[])
     if (!TestSupport::useTwoOffscreenScreens(dir))
         return 2;
 
+    AppServices::chooseRenderLoop();
     QApplication app(argc, argv);
     TestOverlayWindowManager test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -1,6 +1,7 @@
 // The spotlight mask as drawn by the GPU path: the shader only runs on a real window (not offscreen).
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickGraphicsConfiguration>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -38,20 +39,33 @@ private slots:
         QTest::addColumn<QPointF>("center");
         // Drawn over a white window, or through a transparent window's own background as the overlay windows do.
         QTest::addColumn<bool>("throughWindow");
+        // A window without a depth buffer draws everything back to front in one blended pass, as the overlay
+        // windows do.
+        QTest::addColumn<bool>("depthBuffer");
         const QPointF middle(200, 150);
-        for (bool throughWindow : { false, true }) {
-            const char *how = throughWindow ? "through the window: " : "over white: ";
-            auto row = [&](const char *name) -> QTestData & { return QTest::addRow("%s%s", how, name); };
-            row("defaults") << 120.0 << 30.0 << 0.67 << true << middle << throughWindow;
-            row("hard edge") << 100.0 << 0.0 << 0.5 << true << middle << throughWindow;
-            row("blur beyond the radius: no clear core") << 60.0 << 80.0 << 0.9 << true << middle << throughWindow;
-            row("inactive draws nothing") << 120.0 << 30.0 << 0.67 << false << middle << throughWindow;
-            row("between pixels, near a corner") << 90.0 << 25.0 << 0.67 << true << QPointF(30.5, 262.25)
-                                                 << throughWindow;
-            row("partly off the item") << 120.0 << 30.0 << 0.8 << true << QPointF(-50, 100) << throughWindow;
-            row("wholly off the item") << 120.0 << 30.0 << 0.8 << true << QPointF(600, 100) << throughWindow;
-            // Far enough off the item that the renderer parks the centre: the picture stays the true centre's.
-            row("parked off the item") << 60.0 << 80.0 << 0.8 << true << QPointF(-81, 10) << throughWindow;
+        for (bool depthBuffer : { true, false }) {
+            for (bool throughWindow : { false, true }) {
+                const QByteArray how = QByteArray(throughWindow ? "through the window" : "over white")
+                    + (depthBuffer ? ": " : ", no depth buffer: ");
+                auto row = [&](const char *name) -> QTestData & {
+                    return QTest::addRow("%s%s", how.constData(), name);
+                };
+                row("defaults") << 120.0 << 30.0 << 0.67 << true << middle << throughWindow << depthBuffer;
+                row("hard edge") << 100.0 << 0.0 << 0.5 << true << middle << throughWindow << depthBuffer;
+                row("blur beyond the radius: no clear core")
+                    << 60.0 << 80.0 << 0.9 << true << middle << throughWindow << depthBuffer;
+                row("inactive draws nothing")
+                    << 120.0 << 30.0 << 0.67 << false << middle << throughWindow << depthBuffer;
+                row("between pixels, near a corner")
+                    << 90.0 << 25.0 << 0.67 << true << QPointF(30.5, 262.25) << throughWindow << depthBuffer;
+                row("partly off the item")
+                    << 120.0 << 30.0 << 0.8 << true << QPointF(-50, 100) << throughWindow << depthBuffer;
+                row("wholly off the item")
+                    << 120.0 << 30.0 << 0.8 << true << QPointF(600, 100) << throughWindow << depthBuffer;
+                // Far enough off the item that the renderer parks the centre: the picture stays the true centre's.
+                row("parked off the item")
+                    << 60.0 << 80.0 << 0.8 << true << QPointF(-81, 10) << throughWindow << depthBuffer;
+            }
         }
     }
 
@@ -65,10 +79,18 @@ private slots:
         QFETCH(bool, active);
         QFETCH(QPointF, center);
         QFETCH(bool, throughWindow);
+        QFETCH(bool, depthBuffer);
         QQuickView view;
         view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         QSurfaceFormat format = view.format();
         format.setAlphaBufferSize(8);
+        if (!depthBuffer) {
+            format.setDepthBufferSize(0);
+            format.setStencilBufferSize(0);
+            QQuickGraphicsConfiguration config = view.graphicsConfiguration();
+            config.setDepthBufferFor2D(false);
+            view.setGraphicsConfiguration(config);
+        }
         view.setFormat(format);
         view.setColor(throughWindow ? QColor(Qt::transparent) : QColor(Qt::white));
         QQmlComponent component(view.engine());

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import QuorvelApp
 
 // The spotlight mask: everything but a soft circle is darkened. Only the square round the circle runs the fragment
 // shader; the rest of the display is plain dark. On software OpenGL a full-display shader cost most of each frame
@@ -59,7 +60,7 @@ Item {
         value: root.fullDark
     }
 
-    ShaderEffect {
+    SpotlightMaskItem {
         id: mask
         objectName: "spotlightMask"
         x: root.squareLeft
@@ -69,15 +70,13 @@ Item {
         visible: root.darkens && width > 0 && height > 0
 
         // The shader's centre, in the square's own coordinates.
-        readonly property vector2d center: Qt.vector2d(root.center.x - x, root.center.y - y)
-        readonly property vector2d itemSize: Qt.vector2d(width, height)
-        readonly property real radius: root.radius
-        readonly property real edgeBlur: root.edgeBlur
-        readonly property real darkness: root.darkness
-        readonly property real activeAmount: root.activeAmount
+        center: Qt.vector2d(root.center.x - x, root.center.y - y)
+        radius: root.radius
+        edgeBlur: root.edgeBlur
+        darkness: root.darkness
+        activeAmount: root.activeAmount
 
         blending: !root.windowCarriesDark
-        fragmentShader: "qrc:/qt/qml/QuorvelApp/src/render/shaders/spotlight.frag.qsb"
     }
 
     // Above, below, left of and right of the square.
