@@ -5,9 +5,10 @@
 // showing the 1,000 strokes, and the moves of a 2,000-point live stroke on the drawing input layer.
 // Last, what a live stroke costs as it grows: CPU per frame (program and X server) over the first and the last
 // tenth of a 2,000-point stroke, with and without 1,000 committed strokes under it, beside a frame with nothing
-// changed. The windows use the program's (basic) render loop.
+// changed. The windows use the program's window settings (basic render loop, no depth buffers).
 // It needs a display; run it on two cores of the virtual desktop for the goals:
 //   taskset -c 0,1 scripts/virtual-desktop.sh build/bench/render [live]
+#include "appservices.h"
 #include "benchprocess.h"
 #include "drawingmodel.h"
 #include "drawingrendereritem.h"
@@ -460,9 +461,9 @@ void livePreview()
 
 int main(int argc, char **argv)
 {
-    // The program's render loop: it draws each overlay window on the GUI thread.
-    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
-        qputenv("QSG_RENDER_LOOP", "basic");
+    // The program's window settings: the basic render loop (each window drawn on the GUI thread), no depth or
+    // stencil buffers, the small atlas.
+    AppServices::chooseRenderLoop();
     QGuiApplication app(argc, argv);
     // "live" runs the live stroke's figures alone.
     if (!app.arguments().contains(QStringLiteral("live"))) {
