@@ -22,6 +22,10 @@ public:
     // The screen as it is shown now; null when the grab failed. Takes what prepare() readied for the same area (the
     // picture then owns that memory), else starts from nothing.
     QImage grab(QScreen *screen);
+    // A small area of the screen (device pixels from its top-left corner) as the compositing manager last painted
+    // it, to tell when it has repainted. Null where no compositing manager paints the screen (nothing then repaints
+    // on its own) or the area cannot be read.
+    QImage sampleComposited(QScreen *screen, const QRect &area);
 
     struct Prepared;
 

@@ -1,6 +1,7 @@
 // Screenshots from a fixture grab: failures, file names, formats, the capture folder, composition of the
 // annotations, region cuts, the clipboard and atomic writing.
 #include "capturemanager.h"
+#include "logcapture.h"
 #include "settingsmanager.h"
 #include "smalldisk.h"
 #include "testsupport.h"
@@ -8,6 +9,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -67,6 +69,40 @@ protected:
         return grabImage;
     }
     QDateTime currentDateTime() const override { return now; }
+};
+
+QImage filled(QRgb colour)
+{
+    QImage image(30, 8, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// The controls' area as the compositing manager shows it: the first sample is the picture with the controls, the
+// later ones follow `later` (its last one repeats). Records every sampled area and how many samples came before the
+// grab.
+class SamplingCaptureManager : public FixtureCaptureManager
+{
+public:
+    using FixtureCaptureManager::FixtureCaptureManager;
+    QImage shown = filled(qRgb(20, 20, 20));
+    QList<QImage> later;
+    QList<QRect> sampledAreas;
+    qsizetype samplesBeforeGrab = -1;
+
+protected:
+    QImage sampleScreenArea(QScreen *, const QRect &area) override
+    {
+        sampledAreas << area;
+        if (sampledAreas.size() == 1 || later.isEmpty())
+            return shown;
+        return later.value(std::min(sampledAreas.size() - 2, later.size() - 1));
+    }
+    QImage grabScreen(QScreen *screen) override
+    {
+        samplesBeforeGrab = sampledAreas.size();
+        return FixtureCaptureManager::grabScreen(screen);
+    }
 };
 
 QStringList filesIn(const QString &folder)
@@ -614,6 +650,107 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("keep me"));
         QVERIFY(kind == QLatin1String("folder") ? QFileInfo(planted).isDir() : QFileInfo(planted).isSymLink());
+    }
+
+    // A grab before the compositing manager has repainted the controls' place would still show them: it waits while
+    // that area is as it was with the controls shown, and runs at the first sample that differs.
+    void grabWaitsUntilTheControlsAreaIsRepainted_data()
+    {
+        QTest::addColumn<bool>("region");
+        QTest::addColumn<int>("unchangedLooks");
+
+        QTest::newRow("whole, repainted within the delay") << false << 0;
+        QTest::newRow("whole, repainted three looks later") << false << 3;
+        QTest::newRow("region, repainted within the delay") << true << 0;
+        QTest::newRow("region, repainted three looks later") << true << 3;
+    }
+
+    void grabWaitsUntilTheControlsAreaIsRepainted()
+    {
+        QFETCH(bool, region);
+        QFETCH(int, unchangedLooks);
+        LogCapture log;
+        SamplingCaptureManager manager(m_settings.get());
+        for (int i = 0; i < unchangedLooks; ++i)
+            manager.later << manager.shown;
+        manager.later << filled(qRgb(250, 250, 250)) << manager.shown; // a look after the change must not count
+        const QRect controls(5, 4, 30, 8);
+        manager.noteShownControls(screen(), controls);
+        QCOMPARE(manager.sampledAreas, QList<QRect>({ controls }));
+
+        QElapsedTimer waited;
+        waited.start();
+        QString path;
+        QVERIFY(region ? manager.captureScreenRegion(screen(), QRect(0, 0, 20, 10), nullptr, &path)
+                       : manager.captureScreen(screen(), nullptr, &path));
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(manager.grabs, 1);
+        QCOMPARE(manager.samplesBeforeGrab, 1 + unchangedLooks + 1);
+        QCOMPARE(manager.sampledAreas, QList<QRect>(1 + unchangedLooks + 1, controls));
+        QVERIFY(waited.elapsed() >= unchangedLooks * CaptureManager::ControlsResampleMs);
+        const QString waitLine = QStringLiteral("CaptureManager: the controls' area is not repainted yet");
+        const QString doneLine = QStringLiteral("CaptureManager: the controls' area was repainted after");
+        QCOMPARE(log.count(waitLine), unchangedLooks > 0 ? 1 : 0);
+        QCOMPARE(log.count(doneLine), unchangedLooks > 0 ? 1 : 0);
+
+        // The note serves one capture: the next one does not wait on it.
+        QVERIFY(manager.captureScreen(screen()));
+        QCOMPARE(manager.sampledAreas.size(), 1 + unchangedLooks + 1);
+    }
+
+    void grabRunsAtTheBoundWhenTheAreaNeverChanges_data()
+    {
+        QTest::addColumn<bool>("region");
+        QTest::newRow("whole") << false;
+        QTest::newRow("region") << true;
+    }
+
+    void grabRunsAtTheBoundWhenTheAreaNeverChanges()
+    {
+        QFETCH(bool, region);
+        LogCapture log;
+        SamplingCaptureManager manager(m_settings.get());
+        manager.noteShownControls(screen(), QRect(0, 0, 30, 8));
+        QElapsedTimer waited;
+        waited.start();
+        QVERIFY(region ? manager.captureScreenRegion(screen(), QRect(0, 0, 20, 10)) : manager.captureScreen(screen()));
+        QVERIFY(waited.elapsed() >= CaptureManager::ControlsRepaintBoundMs);
+        QCOMPARE(manager.grabs, 1);
+        QVERIFY(manager.samplesBeforeGrab > 2);
+        QCOMPARE(log.count(QStringLiteral("CaptureManager: the controls' area was not repainted within 1000 ms")), 1);
+        QCOMPARE(log.count(QStringLiteral("CaptureManager: the controls' area was repainted after")), 0);
+    }
+
+    // Nothing shown, nothing readable (no compositing manager), or nothing noted: the grab runs at once, as before.
+    void grabDoesNotWaitWithoutShownControls_data()
+    {
+        QTest::addColumn<QList<QRect>>("notes");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<int>("samples");
+
+        const QRect controls(0, 0, 30, 8);
+        QTest::newRow("nothing noted") << QList<QRect>() << true << 0;
+        QTest::newRow("no controls shown") << QList<QRect>({ QRect() }) << true << 0;
+        QTest::newRow("controls off the screen") << QList<QRect>({ QRect(-100, -100, 50, 50) }) << true << 0;
+        QTest::newRow("no compositing manager") << QList<QRect>({ controls }) << false << 1;
+        QTest::newRow("earlier note forgotten") << QList<QRect>({ controls, QRect() }) << true << 1;
+    }
+
+    void grabDoesNotWaitWithoutShownControls()
+    {
+        QFETCH(QList<QRect>, notes);
+        QFETCH(bool, readable);
+        QFETCH(int, samples);
+        LogCapture log;
+        SamplingCaptureManager manager(m_settings.get());
+        if (!readable)
+            manager.shown = QImage();
+        for (const QRect &area : notes)
+            manager.noteShownControls(screen(), area);
+        QVERIFY(manager.captureScreen(screen()));
+        QCOMPARE(manager.samplesBeforeGrab, samples);
+        QCOMPARE(manager.sampledAreas.size(), samples);
+        QCOMPARE(log.count(QStringLiteral("CaptureManager: the controls' area")), 0);
     }
 };
 

@@ -9,6 +9,7 @@
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
+#include <cstring>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -80,6 +81,30 @@ bool sharedMemoryUsable(xcb_connection_t *connection, QScreen *screen)
         return version && (version->major_version > 1 || version->minor_version >= 2);
     }();
     return passesDescriptors;
+}
+
+// The default screen's number, from DISPLAY (":1.2" names screen 2).
+int screenNumber()
+{
+    const QByteArray name = qgetenv("DISPLAY");
+    const int dot = name.lastIndexOf('.');
+    const int colon = name.lastIndexOf(':');
+    return dot > colon && colon >= 0 ? name.mid(dot + 1).toInt() : 0;
+}
+
+bool compositingManagerRuns(xcb_connection_t *connection)
+{
+    static const xcb_atom_t selection = [connection] {
+        const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screenNumber());
+        const XcbPtr<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData()), nullptr));
+        return atom ? atom->atom : xcb_atom_t(XCB_NONE);
+    }();
+    if (selection == XCB_NONE)
+        return false;
+    const XcbPtr<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr));
+    return owner && owner->owner != XCB_NONE;
 }
 
 xcb_shm_get_image_cookie_t requestPixels(const ScreenGrabber::Prepared &prepared)
@@ -162,4 +187,26 @@ QImage ScreenGrabber::grab(QScreen *screen)
         }
     }
     return screen->grabWindow(0).toImage();
+}
+
+QImage ScreenGrabber::sampleComposited(QScreen *screen, const QRect &area)
+{
+    xcb_connection_t *connection = qtConnection();
+    if (!screen || !connection || area.isEmpty() || !compositingManagerRuns(connection))
+        return QImage();
+    const qreal ratio = screen->devicePixelRatio();
+    const QPoint origin(qRound(screen->geometry().x() * ratio), qRound(screen->geometry().y() * ratio));
+    const QRect onRoot = area.translated(origin);
+    const XcbPtr<xcb_get_image_reply_t> reply(xcb_get_image_reply(
+        connection,
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, rootOf(connection), int16_t(onRoot.x()),
+                      int16_t(onRoot.y()), uint16_t(onRoot.width()), uint16_t(onRoot.height()), ~0u),
+        nullptr));
+    // Only compared with another sample: the server's bytes are kept as they come when they fill 32-bit pixels.
+    const size_t bytes = size_t(area.width()) * size_t(area.height()) * 4;
+    if (!reply || size_t(xcb_get_image_data_length(reply.get())) != bytes)
+        return QImage();
+    QImage sample(area.size(), QImage::Format_RGB32);
+    std::memcpy(sample.bits(), xcb_get_image_data(reply.get()), bytes);
+    return sample;
 }
