@@ -244,10 +244,12 @@ void AppController::commitRegionCapture(qreal x, qreal y, qreal w, qreal h)
         updateClickThrough();
         publishCaptureOutcome(ok, savedPath, error);
     });
-    // The selection's frame is still on the screen: the grab waits until its top edge has been painted anew.
+    // The selection's frame is still on the screen: the grab waits until its top edge has been painted anew. The
+    // selection has just been dragged, so the screen may still be catching up with its frames.
     constexpr qreal FrameBandPx = 8.0;
     m_capture->noteShownControls(screen,
-                                 m_regionSelecting ? deviceRectFor(x, y, w, std::min(h, FrameBandPx), ratio) : QRect());
+                                 m_regionSelecting ? deviceRectFor(x, y, w, std::min(h, FrameBandPx), ratio) : QRect(),
+                                 CaptureManager::Repaint::Steady);
     setRegionSelecting(false);
     hideWindowsExcludedFromCapture();
     m_capture->prepareGrab(screen);

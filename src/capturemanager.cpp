@@ -90,8 +90,9 @@ void CaptureManager::prepareGrab(QScreen *screen)
     m_grabber->prepare(screen);
 }
 
-void CaptureManager::noteShownControls(QScreen *screen, const QRect &areaDevicePx)
+void CaptureManager::noteShownControls(QScreen *screen, const QRect &areaDevicePx, Repaint repaint)
 {
+    m_controlsRepaint = repaint;
     m_controlsArea = QRect();
     m_controlsShown = QImage();
     if (!screen)
@@ -117,19 +118,24 @@ QImage CaptureManager::sampleScreenArea(QScreen *screen, const QRect &areaDevice
 
 // The compositing manager repaints the place of a hidden window on its own schedule, which on a loaded machine can
 // come after the caller's delay: a grab before it would still show the controls. While the controls' area is just
-// as it was with them shown, it has not been repainted yet.
+// as it was with them shown, it has not been repainted yet. Where the controls were still changing when they were
+// read, the screen may lag behind them: a first change can be one of their own later frames, so the area must then
+// also have come to rest.
 void CaptureManager::waitForControlsRepaint(QScreen *screen)
 {
     const QRect area = std::exchange(m_controlsArea, QRect());
     const QImage shown = std::exchange(m_controlsShown, QImage());
+    const bool untilSteady = std::exchange(m_controlsRepaint, Repaint::Changed) == Repaint::Steady;
     if (area.isEmpty() || shown.isNull())
         return;
     QElapsedTimer waited;
     waited.start();
-    for (bool extended = false;; extended = true) {
+    bool extended = false;
+    QImage previous;
+    for (;;) {
         const QImage now = sampleScreenArea(screen, area);
         // Unreadable now (the compositing manager went away): nothing more to wait for.
-        if (now.isNull() || now != shown) {
+        if (now.isNull() || (now != shown && (!untilSteady || now == previous))) {
             if (extended)
                 qInfo().noquote() << QStringLiteral("CaptureManager: the controls' area was repainted after %1 ms more")
                                          .arg(waited.elapsed());
@@ -141,8 +147,11 @@ void CaptureManager::waitForControlsRepaint(QScreen *screen)
                                         .arg(ControlsRepaintBoundMs);
             return;
         }
-        if (!extended)
+        if (!extended && now == shown) {
+            extended = true;
             qInfo("CaptureManager: the controls' area is not repainted yet; waiting for it");
+        }
+        previous = now;
         QThread::msleep(ControlsResampleMs);
     }
 }

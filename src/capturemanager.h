@@ -29,7 +29,10 @@ public:
     // Notes the area of the screen (device pixels from its top-left corner) where controls that are about to be
     // hidden for the next capture are shown now. That capture then waits, beyond the caller's delay, until the
     // compositing manager has painted the area anew, for at most ControlsRepaintBoundMs. An empty area forgets it.
-    void noteShownControls(QScreen *screen, const QRect &areaDevicePx);
+    // Steady is for controls that were still changing (a selection being dragged): the screen may show their
+    // earlier frames, and a later one must not pass for the repaint, so the new picture must also hold for a look.
+    enum class Repaint { Changed, Steady };
+    void noteShownControls(QScreen *screen, const QRect &areaDevicePx, Repaint repaint = Repaint::Changed);
 
     static constexpr int ControlsRepaintBoundMs = 1000;
     static constexpr int ControlsResampleMs = 12;
@@ -69,4 +72,5 @@ private:
     std::unique_ptr<ScreenGrabber> m_grabber;
     QRect m_controlsArea;
     QImage m_controlsShown;
+    Repaint m_controlsRepaint = Repaint::Changed;
 };

@@ -653,29 +653,43 @@ private slots:
     }
 
     // A grab before the compositing manager has repainted the controls' place would still show them: it waits while
-    // that area is as it was with the controls shown, and runs at the first sample that differs.
+    // that area is as it was with the controls shown, and runs at the first sample that differs; for controls noted
+    // as still changing, at the first changed sample that the next one confirms. `looks` lists the samples after the
+    // delay (0: as with the controls shown, else a grey level); the last one repeats.
     void grabWaitsUntilTheControlsAreaIsRepainted_data()
     {
         QTest::addColumn<bool>("region");
-        QTest::addColumn<int>("unchangedLooks");
+        QTest::addColumn<bool>("steady");
+        QTest::addColumn<QList<int>>("looks");
+        QTest::addColumn<int>("samplesBeforeGrab");
+        QTest::addColumn<bool>("waitLogged");
 
-        QTest::newRow("whole, repainted within the delay") << false << 0;
-        QTest::newRow("whole, repainted three looks later") << false << 3;
-        QTest::newRow("region, repainted within the delay") << true << 0;
-        QTest::newRow("region, repainted three looks later") << true << 3;
+        QTest::newRow("whole, repainted within the delay") << false << false << QList<int>({ 250, 0 }) << 2 << false;
+        QTest::newRow("whole, repainted three looks later")
+            << false << false << QList<int>({ 0, 0, 0, 250, 0 }) << 5 << true;
+        QTest::newRow("region, repainted within the delay") << true << false << QList<int>({ 250, 0 }) << 2 << false;
+        QTest::newRow("region, repainted three looks later")
+            << true << false << QList<int>({ 0, 0, 0, 250, 0 }) << 5 << true;
+        QTest::newRow("steady, a late frame of the controls first")
+            << true << true << QList<int>({ 90, 250, 250, 0 }) << 4 << false;
+        QTest::newRow("steady, three looks later, then settled")
+            << true << true << QList<int>({ 0, 0, 0, 250, 250, 0 }) << 6 << true;
     }
 
     void grabWaitsUntilTheControlsAreaIsRepainted()
     {
         QFETCH(bool, region);
-        QFETCH(int, unchangedLooks);
+        QFETCH(bool, steady);
+        QFETCH(QList<int>, looks);
+        QFETCH(int, samplesBeforeGrab);
+        QFETCH(bool, waitLogged);
         LogCapture log;
         SamplingCaptureManager manager(m_settings.get());
-        for (int i = 0; i < unchangedLooks; ++i)
-            manager.later << manager.shown;
-        manager.later << filled(qRgb(250, 250, 250)) << manager.shown; // a look after the change must not count
+        for (int grey : looks)
+            manager.later << (grey ? filled(qRgb(grey, grey, grey)) : manager.shown);
         const QRect controls(5, 4, 30, 8);
-        manager.noteShownControls(screen(), controls);
+        manager.noteShownControls(screen(), controls,
+                                  steady ? CaptureManager::Repaint::Steady : CaptureManager::Repaint::Changed);
         QCOMPARE(manager.sampledAreas, QList<QRect>({ controls }));
 
         QElapsedTimer waited;
@@ -685,17 +699,15 @@ private slots:
                        : manager.captureScreen(screen(), nullptr, &path));
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(manager.grabs, 1);
-        QCOMPARE(manager.samplesBeforeGrab, 1 + unchangedLooks + 1);
-        QCOMPARE(manager.sampledAreas, QList<QRect>(1 + unchangedLooks + 1, controls));
-        QVERIFY(waited.elapsed() >= unchangedLooks * CaptureManager::ControlsResampleMs);
-        const QString waitLine = QStringLiteral("CaptureManager: the controls' area is not repainted yet");
-        const QString doneLine = QStringLiteral("CaptureManager: the controls' area was repainted after");
-        QCOMPARE(log.count(waitLine), unchangedLooks > 0 ? 1 : 0);
-        QCOMPARE(log.count(doneLine), unchangedLooks > 0 ? 1 : 0);
+        QCOMPARE(manager.samplesBeforeGrab, samplesBeforeGrab);
+        QCOMPARE(manager.sampledAreas, QList<QRect>(samplesBeforeGrab, controls));
+        QVERIFY(waited.elapsed() >= (samplesBeforeGrab - 2) * CaptureManager::ControlsResampleMs);
+        QCOMPARE(log.count(QStringLiteral("CaptureManager: the controls' area is not repainted yet")), waitLogged);
+        QCOMPARE(log.count(QStringLiteral("CaptureManager: the controls' area was repainted after")), waitLogged);
 
         // The note serves one capture: the next one does not wait on it.
         QVERIFY(manager.captureScreen(screen()));
-        QCOMPARE(manager.sampledAreas.size(), 1 + unchangedLooks + 1);
+        QCOMPARE(manager.sampledAreas.size(), samplesBeforeGrab);
     }
 
     void grabRunsAtTheBoundWhenTheAreaNeverChanges_data()
