@@ -99,7 +99,8 @@ void CaptureManager::noteShownControls(QScreen *screen, const QRect &areaDeviceP
         return;
     const QRect screenArea(QPoint(0, 0), screen->geometry().size() * screen->devicePixelRatio());
     const QRect area = areaDevicePx.intersected(screenArea);
-    if (area.isEmpty())
+    // Controls under another window were never on the screen: nothing would repaint there.
+    if (area.isEmpty() || !m_grabber->excludedWindowOnTop(screen, area))
         return;
     m_controlsShown = sampleScreenArea(screen, area);
     if (!m_controlsShown.isNull())

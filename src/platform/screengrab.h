@@ -26,6 +26,9 @@ public:
     // it, to tell when it has repainted. Null where no compositing manager paints the screen (nothing then repaints
     // on its own) or the area cannot be read.
     QImage sampleComposited(QScreen *screen, const QRect &area);
+    // Whether a window excluded from captures is what shows this area of the screen, no other window lying over it
+    // there (a full-screen window kept on top by another program can); true where that cannot be told.
+    bool excludedWindowOnTop(QScreen *screen, const QRect &area);
 
     struct Prepared;
 

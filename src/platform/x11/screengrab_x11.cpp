@@ -1,10 +1,12 @@
 #include "platform/screengrab.h"
 
+#include "platform/windowstylebackend.h"
 #include "platform/x11/xcbreply.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
@@ -209,4 +211,66 @@ QImage ScreenGrabber::sampleComposited(QScreen *screen, const QRect &area)
     QImage sample(area.size(), QImage::Format_RGB32);
     std::memcpy(sample.bits(), xcb_get_image_data(reply.get()), bytes);
     return sample;
+}
+
+namespace {
+
+// The child of the root that holds this window (its frame, under a reparenting window manager).
+xcb_window_t topLevelOf(xcb_connection_t *connection, xcb_window_t window, xcb_window_t root)
+{
+    for (int depth = 0; window != XCB_NONE && depth < 16; ++depth) {
+        const XcbPtr<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+        if (!tree)
+            return XCB_NONE;
+        if (tree->parent == root)
+            return window;
+        window = tree->parent;
+    }
+    return XCB_NONE;
+}
+
+}
+
+bool ScreenGrabber::excludedWindowOnTop(QScreen *screen, const QRect &area)
+{
+    xcb_connection_t *connection = qtConnection();
+    if (!screen || !connection)
+        return true;
+    const qreal ratio = screen->devicePixelRatio();
+    const QRect onRoot = area.translated(qRound(screen->geometry().x() * ratio),
+                                         qRound(screen->geometry().y() * ratio));
+    const xcb_window_t root = rootOf(connection);
+    QList<xcb_window_t> ours;
+    const QList<QWindow *> excluded = windowsExcludedFromCapture();
+    for (QWindow *window : excluded) {
+        if (window && window->isVisible() && window->handle())
+            ours << topLevelOf(connection, xcb_window_t(window->winId()), root);
+    }
+    const XcbPtr<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
+    if (!tree)
+        return true;
+    // Children come from the bottom of the stack to the top: what lies over our highest window in the area counts.
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    const int count = xcb_query_tree_children_length(tree.get());
+    bool oursBelow = false;
+    for (int i = 0; i < count; ++i) {
+        if (ours.contains(children[i])) {
+            oursBelow = true;
+            continue;
+        }
+        if (!oursBelow)
+            continue;
+        const XcbPtr<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, children[i]), nullptr));
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE
+            || attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY)
+            continue;
+        const XcbPtr<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, children[i]), nullptr));
+        if (geometry && QRect(geometry->x, geometry->y, geometry->width, geometry->height).intersects(onRoot))
+            oursBelow = false; // covered: only one of ours higher up would show the area again
+    }
+    return oursBelow;
 }
