@@ -283,6 +283,7 @@ private:
     void setCaptureInProgress(bool inProgress);
     void setRegionSelecting(bool selecting);
     void hideWindowsExcludedFromCapture();
+    QRect shownToolbarArea(QScreen *screen) const;
     void showWindowsExcludedFromCapture();
 
     QPointer<SettingsManager> m_settings;

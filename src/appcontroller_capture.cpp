@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -113,6 +114,22 @@ void AppController::hideWindowsExcludedFromCapture()
     }
 }
 
+// The toolbar's place on the screen (device pixels from its top-left corner) while a window excluded from captures
+// shows it; empty otherwise.
+QRect AppController::shownToolbarArea(QScreen *screen) const
+{
+    if (!screen || !m_toolbarVisible || m_toolbarRect.isEmpty())
+        return QRect();
+    bool shown = false;
+    const auto windows = windowsExcludedFromCapture();
+    for (const QWindow *window : windows)
+        shown = shown || (window->isVisible() && QRectF(window->geometry()).intersects(m_toolbarRect));
+    if (!shown)
+        return QRect();
+    const QRectF local = m_toolbarRect.translated(-QPointF(screen->geometry().topLeft()));
+    return deviceRectFor(local.x(), local.y(), local.width(), local.height(), screen->devicePixelRatio());
+}
+
 void AppController::showWindowsExcludedFromCapture()
 {
     const auto hidden = std::exchange(m_hiddenForCapture, {});
@@ -155,6 +172,8 @@ void AppController::captureFullScreen()
         setCaptureInProgress(false);
         publishCaptureOutcome(ok, savedPath, error);
     });
+    // Read while the toolbar is still on the screen: the grab waits until its place has been painted anew.
+    m_capture->noteShownControls(screen, shownToolbarArea(screen));
     setToolbarVisible(false);
     hideWindowsExcludedFromCapture();
     m_capture->prepareGrab(screen);
@@ -225,6 +244,12 @@ void AppController::commitRegionCapture(qreal x, qreal y, qreal w, qreal h)
         updateClickThrough();
         publishCaptureOutcome(ok, savedPath, error);
     });
+    // The selection's frame is still on the screen: the grab waits until its top edge has been painted anew. The
+    // selection has just been dragged, so the screen may still be catching up with its frames.
+    constexpr qreal FrameBandPx = 8.0;
+    m_capture->noteShownControls(screen,
+                                 m_regionSelecting ? deviceRectFor(x, y, w, std::min(h, FrameBandPx), ratio) : QRect(),
+                                 CaptureManager::Repaint::Steady);
     setRegionSelecting(false);
     hideWindowsExcludedFromCapture();
     m_capture->prepareGrab(screen);

@@ -10,7 +10,9 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -21,6 +23,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -87,9 +90,71 @@ void CaptureManager::prepareGrab(QScreen *screen)
     m_grabber->prepare(screen);
 }
 
+void CaptureManager::noteShownControls(QScreen *screen, const QRect &areaDevicePx, Repaint repaint)
+{
+    m_controlsRepaint = repaint;
+    m_controlsArea = QRect();
+    m_controlsShown = QImage();
+    if (!screen)
+        return;
+    const QRect screenArea(QPoint(0, 0), screen->geometry().size() * screen->devicePixelRatio());
+    const QRect area = areaDevicePx.intersected(screenArea);
+    // Controls under another window were never on the screen: nothing would repaint there.
+    if (area.isEmpty() || !m_grabber->excludedWindowOnTop(screen, area))
+        return;
+    m_controlsShown = sampleScreenArea(screen, area);
+    if (!m_controlsShown.isNull())
+        m_controlsArea = area;
+}
+
 QImage CaptureManager::grabScreen(QScreen *screen)
 {
     return m_grabber->grab(screen);
+}
+
+QImage CaptureManager::sampleScreenArea(QScreen *screen, const QRect &areaDevicePx)
+{
+    return m_grabber->sampleComposited(screen, areaDevicePx);
+}
+
+// The compositing manager repaints the place of a hidden window on its own schedule, which on a loaded machine can
+// come after the caller's delay: a grab before it would still show the controls. While the controls' area is just
+// as it was with them shown, it has not been repainted yet. Where the controls were still changing when they were
+// read, the screen may lag behind them: a first change can be one of their own later frames, so the area must then
+// also have come to rest.
+void CaptureManager::waitForControlsRepaint(QScreen *screen)
+{
+    const QRect area = std::exchange(m_controlsArea, QRect());
+    const QImage shown = std::exchange(m_controlsShown, QImage());
+    const bool untilSteady = std::exchange(m_controlsRepaint, Repaint::Changed) == Repaint::Steady;
+    if (area.isEmpty() || shown.isNull())
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    bool extended = false;
+    QImage previous;
+    for (;;) {
+        const QImage now = sampleScreenArea(screen, area);
+        // Unreadable now (the compositing manager went away): nothing more to wait for.
+        if (now.isNull() || (now != shown && (!untilSteady || now == previous))) {
+            if (extended)
+                qInfo().noquote() << QStringLiteral("CaptureManager: the controls' area was repainted after %1 ms more")
+                                         .arg(waited.elapsed());
+            return;
+        }
+        if (waited.elapsed() >= ControlsRepaintBoundMs) {
+            qWarning().noquote() << QStringLiteral("CaptureManager: the controls' area was not repainted within %1 ms; "
+                                                   "capturing anyway")
+                                        .arg(ControlsRepaintBoundMs);
+            return;
+        }
+        if (!extended && now == shown) {
+            extended = true;
+            qInfo("CaptureManager: the controls' area is not repainted yet; waiting for it");
+        }
+        previous = now;
+        QThread::msleep(ControlsResampleMs);
+    }
 }
 
 QDateTime CaptureManager::currentDateTime() const
@@ -110,6 +175,7 @@ QImage CaptureManager::grabWithoutExcludedWindows(QScreen *screen)
     }
     if (!hidden.isEmpty())
         DisplaySettle::waitForWindowChanges();
+    waitForControlsRepaint(screen);
 
     QImage grab = grabScreen(screen);
     // From here on every coordinate is a device pixel.

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -33,6 +34,28 @@ namespace {
 // Two 1920x1080 screens side by side, as the offscreen platform is configured by main() below.
 const QString LeftId = QStringLiteral("nm_LEFT_0x0");
 const QString RightId = QStringLiteral("nm_RIGHT_1920x0");
+
+// Records the areas the controller notes as shown controls, and what was on the screen at that moment. Reads
+// nothing (as without a compositing manager), so no capture waits.
+class NotingCaptureManager : public CaptureManager
+{
+public:
+    using CaptureManager::CaptureManager;
+    struct Sample {
+        QScreen *screen;
+        QRect area;
+        bool stillShown;
+    };
+    QList<Sample> samples;
+    std::function<bool()> shownNow = [] { return true; };
+
+protected:
+    QImage sampleScreenArea(QScreen *screen, const QRect &area) override
+    {
+        samples.append({ screen, area, shownNow() });
+        return QImage();
+    }
+};
 
 // Every collaborator of the controller, with fakes for the pointer and the window styles. The heads-up window is a
 // plain window registered under "hud".
@@ -67,7 +90,7 @@ struct Rig {
     FakeWindowStyle style;
     OverlayManager overlay { style.backend() };
     DrawingModel drawing;
-    CaptureManager capture { &settings };
+    NotingCaptureManager capture { &settings };
     TrayManager tray;
     DisplayManager displays { &settings };
     RecordingManager recording { &settings };
@@ -162,6 +185,8 @@ private slots:
     void fullScreenCaptureHidesAndRestores();
     void regionSelectionAndCancel();
     void regionCommitRestoresAfterTheGrab();
+    void shownControlsAreReadBeforeTheyHide_data();
+    void shownControlsAreReadBeforeTheyHide();
     void requestsDuringASelectionAreIgnored();
     void regionSelectionWithClearOnPause();
     void annotationImageRule_data();
@@ -1338,6 +1363,77 @@ void TestAppController::regionCommitRestoresAfterTheGrab()
     QVERIFY(!c.captureInProgress());
     QVERIFY(c.overlayEnabled());
     QVERIFY(c.toolbarVisible());
+}
+
+// The capture waits for the compositing manager to repaint where the controls were: the controller names that place
+// while the controls are still on the screen, and names none when no control shows.
+void TestAppController::shownControlsAreReadBeforeTheyHide_data()
+{
+    QTest::addColumn<bool>("region");
+    QTest::addColumn<QString>("controlDisplay");
+    QTest::addColumn<bool>("toolbarShown");
+    QTest::addColumn<QRectF>("toolbar");
+    QTest::addColumn<bool>("hudShown");
+    QTest::addColumn<QRect>("expected");
+
+    const QRectF bar(700.5, 12, 420, 48);
+    const QRectF rightBar = bar.translated(1920, 0);
+    QTest::newRow("whole, toolbar shown") << false << LeftId << true << bar << true << QRect(701, 12, 420, 48);
+    QTest::newRow("whole, toolbar on the right control display")
+        << false << RightId << true << rightBar << true << QRect(701, 12, 420, 48);
+    QTest::newRow("whole, toolbar off the captured display") << false << LeftId << true << rightBar << true << QRect();
+    QTest::newRow("whole, toolbar hidden") << false << LeftId << false << bar << true << QRect();
+    QTest::newRow("whole, toolbar slid away") << false << LeftId << true << QRectF() << true << QRect();
+    QTest::newRow("whole, heads-up window hidden") << false << LeftId << true << bar << false << QRect();
+    QTest::newRow("region, selection frame") << true << LeftId << true << bar << true << QRect(10, 21, 100, 8);
+    QTest::newRow("region, thin selection") << true << LeftId << true << bar << true << QRect(10, 21, 100, 3);
+}
+
+void TestAppController::shownControlsAreReadBeforeTheyHide()
+{
+    QFETCH(bool, region);
+    QFETCH(QString, controlDisplay);
+    QFETCH(bool, toolbarShown);
+    QFETCH(QRectF, toolbar);
+    QFETCH(bool, hudShown);
+    QFETCH(QRect, expected);
+    Rig rig;
+    rig.displays.setControlDisplay(controlDisplay);
+    AppController &c = *rig.controller;
+    QWindow hudWindow;
+    hudWindow.setGeometry(QRect(0, 0, 3840, 1080));
+    if (hudShown)
+        hudWindow.show();
+    excludeWindowFromCapture(&hudWindow);
+    c.setToolbarVisible(toolbarShown);
+    c.setToolbarRect(toolbar);
+    rig.capture.shownNow = [&] { return hudWindow.isVisible() && (region || c.toolbarVisible()); };
+
+    QSignalSpy status(&c, &AppController::captureStatusChanged);
+    if (region) {
+        c.captureRegion();
+        QVERIFY(rig.capture.samples.isEmpty());
+        c.commitRegionCapture(10.25, 20.5, 100, expected.height() < 8 ? 3 : 50);
+    } else {
+        c.captureFullScreen();
+    }
+    if (expected.isEmpty()) {
+        QVERIFY(rig.capture.samples.isEmpty());
+    } else {
+        QCOMPARE(rig.capture.samples.size(), 1);
+        const auto sample = rig.capture.samples.first();
+        QCOMPARE(sample.area, expected);
+        QVERIFY(sample.stillShown);
+        QVERIFY(sample.screen);
+        QCOMPARE(DisplayManager::displayIdFor(sample.screen), controlDisplay);
+    }
+    QVERIFY(status.wait(5000));
+
+    // A region committed without a selection on the screen names nothing.
+    rig.capture.samples.clear();
+    c.commitRegionCapture(10, 20, 100, 50);
+    QVERIFY(rig.capture.samples.isEmpty());
+    QVERIFY(status.wait(5000));
 }
 
 void TestAppController::requestsDuringASelectionAreIgnored()

@@ -1,6 +1,7 @@
 // Screenshots from a fixture grab: failures, file names, formats, the capture folder, composition of the
 // annotations, region cuts, the clipboard and atomic writing.
 #include "capturemanager.h"
+#include "logcapture.h"
 #include "settingsmanager.h"
 #include "smalldisk.h"
 #include "testsupport.h"
@@ -8,6 +9,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -67,6 +69,40 @@ protected:
         return grabImage;
     }
     QDateTime currentDateTime() const override { return now; }
+};
+
+QImage filled(QRgb colour)
+{
+    QImage image(30, 8, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// The controls' area as the compositing manager shows it: the first sample is the picture with the controls, the
+// later ones follow `later` (its last one repeats). Records every sampled area and how many samples came before the
+// grab.
+class SamplingCaptureManager : public FixtureCaptureManager
+{
+public:
+    using FixtureCaptureManager::FixtureCaptureManager;
+    QImage shown = filled(qRgb(20, 20, 20));
+    QList<QImage> later;
+    QList<QRect> sampledAreas;
+    qsizetype samplesBeforeGrab = -1;
+
+protected:
+    QImage sampleScreenArea(QScreen *, const QRect &area) override
+    {
+        sampledAreas << area;
+        if (sampledAreas.size() == 1 || later.isEmpty())
+            return shown;
+        return later.value(std::min(sampledAreas.size() - 2, later.size() - 1));
+    }
+    QImage grabScreen(QScreen *screen) override
+    {
+        samplesBeforeGrab = sampledAreas.size();
+        return FixtureCaptureManager::grabScreen(screen);
+    }
 };
 
 QStringList filesIn(const QString &folder)
@@ -614,6 +650,119 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("keep me"));
         QVERIFY(kind == QLatin1String("folder") ? QFileInfo(planted).isDir() : QFileInfo(planted).isSymLink());
+    }
+
+    // A grab before the compositing manager has repainted the controls' place would still show them: it waits while
+    // that area is as it was with the controls shown, and runs at the first sample that differs; for controls noted
+    // as still changing, at the first changed sample that the next one confirms. `looks` lists the samples after the
+    // delay (0: as with the controls shown, else a grey level); the last one repeats.
+    void grabWaitsUntilTheControlsAreaIsRepainted_data()
+    {
+        QTest::addColumn<bool>("region");
+        QTest::addColumn<bool>("steady");
+        QTest::addColumn<QList<int>>("looks");
+        QTest::addColumn<int>("samplesBeforeGrab");
+        QTest::addColumn<bool>("waitLogged");
+
+        QTest::newRow("whole, repainted within the delay") << false << false << QList<int>({ 250, 0 }) << 2 << false;
+        QTest::newRow("whole, repainted three looks later")
+            << false << false << QList<int>({ 0, 0, 0, 250, 0 }) << 5 << true;
+        QTest::newRow("region, repainted within the delay") << true << false << QList<int>({ 250, 0 }) << 2 << false;
+        QTest::newRow("region, repainted three looks later")
+            << true << false << QList<int>({ 0, 0, 0, 250, 0 }) << 5 << true;
+        QTest::newRow("steady, a late frame of the controls first")
+            << true << true << QList<int>({ 90, 250, 250, 0 }) << 4 << false;
+        QTest::newRow("steady, three looks later, then settled")
+            << true << true << QList<int>({ 0, 0, 0, 250, 250, 0 }) << 6 << true;
+    }
+
+    void grabWaitsUntilTheControlsAreaIsRepainted()
+    {
+        QFETCH(bool, region);
+        QFETCH(bool, steady);
+        QFETCH(QList<int>, looks);
+        QFETCH(int, samplesBeforeGrab);
+        QFETCH(bool, waitLogged);
+        LogCapture log;
+        SamplingCaptureManager manager(m_settings.get());
+        for (int grey : looks)
+            manager.later << (grey ? filled(qRgb(grey, grey, grey)) : manager.shown);
+        const QRect controls(5, 4, 30, 8);
+        manager.noteShownControls(screen(), controls,
+                                  steady ? CaptureManager::Repaint::Steady : CaptureManager::Repaint::Changed);
+        QCOMPARE(manager.sampledAreas, QList<QRect>({ controls }));
+
+        QElapsedTimer waited;
+        waited.start();
+        QString path;
+        QVERIFY(region ? manager.captureScreenRegion(screen(), QRect(0, 0, 20, 10), nullptr, &path)
+                       : manager.captureScreen(screen(), nullptr, &path));
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(manager.grabs, 1);
+        QCOMPARE(manager.samplesBeforeGrab, samplesBeforeGrab);
+        QCOMPARE(manager.sampledAreas, QList<QRect>(samplesBeforeGrab, controls));
+        QVERIFY(waited.elapsed() >= (samplesBeforeGrab - 2) * CaptureManager::ControlsResampleMs);
+        QCOMPARE(log.count(QStringLiteral("CaptureManager: the controls' area is not repainted yet")), waitLogged);
+        QCOMPARE(log.count(QStringLiteral("CaptureManager: the controls' area was repainted after")), waitLogged);
+
+        // The note serves one capture: the next one does not wait on it.
+        QVERIFY(manager.captureScreen(screen()));
+        QCOMPARE(manager.sampledAreas.size(), samplesBeforeGrab);
+    }
+
+    void grabRunsAtTheBoundWhenTheAreaNeverChanges_data()
+    {
+        QTest::addColumn<bool>("region");
+        QTest::newRow("whole") << false;
+        QTest::newRow("region") << true;
+    }
+
+    void grabRunsAtTheBoundWhenTheAreaNeverChanges()
+    {
+        QFETCH(bool, region);
+        LogCapture log;
+        SamplingCaptureManager manager(m_settings.get());
+        manager.noteShownControls(screen(), QRect(0, 0, 30, 8));
+        QElapsedTimer waited;
+        waited.start();
+        QVERIFY(region ? manager.captureScreenRegion(screen(), QRect(0, 0, 20, 10)) : manager.captureScreen(screen()));
+        QVERIFY(waited.elapsed() >= CaptureManager::ControlsRepaintBoundMs);
+        QCOMPARE(manager.grabs, 1);
+        QVERIFY(manager.samplesBeforeGrab > 2);
+        QCOMPARE(log.count(QStringLiteral("CaptureManager: the controls' area was not repainted within 1000 ms")), 1);
+        QCOMPARE(log.count(QStringLiteral("CaptureManager: the controls' area was repainted after")), 0);
+    }
+
+    // Nothing shown, nothing readable (no compositing manager), or nothing noted: the grab runs at once, as before.
+    void grabDoesNotWaitWithoutShownControls_data()
+    {
+        QTest::addColumn<QList<QRect>>("notes");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<int>("samples");
+
+        const QRect controls(0, 0, 30, 8);
+        QTest::newRow("nothing noted") << QList<QRect>() << true << 0;
+        QTest::newRow("no controls shown") << QList<QRect>({ QRect() }) << true << 0;
+        QTest::newRow("controls off the screen") << QList<QRect>({ QRect(-100, -100, 50, 50) }) << true << 0;
+        QTest::newRow("no compositing manager") << QList<QRect>({ controls }) << false << 1;
+        QTest::newRow("earlier note forgotten") << QList<QRect>({ controls, QRect() }) << true << 1;
+    }
+
+    void grabDoesNotWaitWithoutShownControls()
+    {
+        QFETCH(QList<QRect>, notes);
+        QFETCH(bool, readable);
+        QFETCH(int, samples);
+        LogCapture log;
+        SamplingCaptureManager manager(m_settings.get());
+        if (!readable)
+            manager.shown = QImage();
+        for (const QRect &area : notes)
+            manager.noteShownControls(screen(), area);
+        QVERIFY(manager.captureScreen(screen()));
+        QCOMPARE(manager.samplesBeforeGrab, samples);
+        QCOMPARE(manager.sampledAreas.size(), samples);
+        QCOMPARE(log.count(QStringLiteral("CaptureManager: the controls' area")), 0);
     }
 };
 

@@ -1,14 +1,17 @@
 #include "platform/screengrab.h"
 
+#include "platform/windowstylebackend.h"
 #include "platform/x11/xcbreply.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
+#include <cstring>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -80,6 +83,30 @@ bool sharedMemoryUsable(xcb_connection_t *connection, QScreen *screen)
         return version && (version->major_version > 1 || version->minor_version >= 2);
     }();
     return passesDescriptors;
+}
+
+// The default screen's number, from DISPLAY (":1.2" names screen 2).
+int screenNumber()
+{
+    const QByteArray name = qgetenv("DISPLAY");
+    const int dot = name.lastIndexOf('.');
+    const int colon = name.lastIndexOf(':');
+    return dot > colon && colon >= 0 ? name.mid(dot + 1).toInt() : 0;
+}
+
+bool compositingManagerRuns(xcb_connection_t *connection)
+{
+    static const xcb_atom_t selection = [connection] {
+        const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screenNumber());
+        const XcbPtr<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData()), nullptr));
+        return atom ? atom->atom : xcb_atom_t(XCB_NONE);
+    }();
+    if (selection == XCB_NONE)
+        return false;
+    const XcbPtr<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr));
+    return owner && owner->owner != XCB_NONE;
 }
 
 xcb_shm_get_image_cookie_t requestPixels(const ScreenGrabber::Prepared &prepared)
@@ -162,4 +189,88 @@ QImage ScreenGrabber::grab(QScreen *screen)
         }
     }
     return screen->grabWindow(0).toImage();
+}
+
+QImage ScreenGrabber::sampleComposited(QScreen *screen, const QRect &area)
+{
+    xcb_connection_t *connection = qtConnection();
+    if (!screen || !connection || area.isEmpty() || !compositingManagerRuns(connection))
+        return QImage();
+    const qreal ratio = screen->devicePixelRatio();
+    const QPoint origin(qRound(screen->geometry().x() * ratio), qRound(screen->geometry().y() * ratio));
+    const QRect onRoot = area.translated(origin);
+    const XcbPtr<xcb_get_image_reply_t> reply(xcb_get_image_reply(
+        connection,
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, rootOf(connection), int16_t(onRoot.x()),
+                      int16_t(onRoot.y()), uint16_t(onRoot.width()), uint16_t(onRoot.height()), ~0u),
+        nullptr));
+    // Only compared with another sample: the server's bytes are kept as they come when they fill 32-bit pixels.
+    const size_t bytes = size_t(area.width()) * size_t(area.height()) * 4;
+    if (!reply || size_t(xcb_get_image_data_length(reply.get())) != bytes)
+        return QImage();
+    QImage sample(area.size(), QImage::Format_RGB32);
+    std::memcpy(sample.bits(), xcb_get_image_data(reply.get()), bytes);
+    return sample;
+}
+
+namespace {
+
+// The child of the root that holds this window (its frame, under a reparenting window manager).
+xcb_window_t topLevelOf(xcb_connection_t *connection, xcb_window_t window, xcb_window_t root)
+{
+    for (int depth = 0; window != XCB_NONE && depth < 16; ++depth) {
+        const XcbPtr<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+        if (!tree)
+            return XCB_NONE;
+        if (tree->parent == root)
+            return window;
+        window = tree->parent;
+    }
+    return XCB_NONE;
+}
+
+}
+
+bool ScreenGrabber::excludedWindowOnTop(QScreen *screen, const QRect &area)
+{
+    xcb_connection_t *connection = qtConnection();
+    if (!screen || !connection)
+        return true;
+    const qreal ratio = screen->devicePixelRatio();
+    const QRect onRoot = area.translated(qRound(screen->geometry().x() * ratio),
+                                         qRound(screen->geometry().y() * ratio));
+    const xcb_window_t root = rootOf(connection);
+    QList<xcb_window_t> ours;
+    const QList<QWindow *> excluded = windowsExcludedFromCapture();
+    for (QWindow *window : excluded) {
+        if (window && window->isVisible() && window->handle())
+            ours << topLevelOf(connection, xcb_window_t(window->winId()), root);
+    }
+    const XcbPtr<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
+    if (!tree)
+        return true;
+    // Children come from the bottom of the stack to the top: what lies over our highest window in the area counts.
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    const int count = xcb_query_tree_children_length(tree.get());
+    bool oursBelow = false;
+    for (int i = 0; i < count; ++i) {
+        if (ours.contains(children[i])) {
+            oursBelow = true;
+            continue;
+        }
+        if (!oursBelow)
+            continue;
+        const XcbPtr<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, children[i]), nullptr));
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE
+            || attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY)
+            continue;
+        const XcbPtr<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, children[i]), nullptr));
+        if (geometry && QRect(geometry->x, geometry->y, geometry->width, geometry->height).intersects(onRoot))
+            oursBelow = false; // covered: only one of ours higher up would show the area again
+    }
+    return oursBelow;
 }
