@@ -45,21 +45,27 @@ private:
     // Runs the controller's folder chooser and picks the folder in it, as a user would.
     void chooseInDialog(const QString &folder)
     {
-        bool picked = false;
+        // The dialog may still be reading its folder when first asked and then not take the choice: it is made
+        // again at each look until the dialog closes, for at most 20 s, after which the dialog is cancelled.
+        constexpr int MaxLooks = 1000;
+        int looks = 0;
         QTimer poll;
         poll.setInterval(20);
         connect(&poll, &QTimer::timeout, this, [&] {
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog || picked)
+            if (!dialog)
                 return;
-            picked = true;
+            if (++looks > MaxLooks) {
+                dialog->reject();
+                return;
+            }
             dialog->setDirectory(QFileInfo(folder).path());
             dialog->selectFile(folder);
             static_cast<QDialog *>(dialog)->accept(); // the file dialog's own check of the choice runs
         });
         poll.start();
         m_controller->chooseSaveFolder();
-        QVERIFY(picked);
+        QVERIFY2(looks > 0 && looks <= MaxLooks, "the folder dialog did not take the choice");
     }
 
     // Waits for the outcome of one request, published after the capture delay.
