@@ -1,6 +1,7 @@
 #include "platform/screengrab.h"
 
 #include "platform/windowstylebackend.h"
+#include "platform/x11/x11compositingselection.h"
 #include "platform/x11/xcbreply.h"
 
 #include <QGuiApplication>
@@ -85,23 +86,9 @@ bool sharedMemoryUsable(xcb_connection_t *connection, QScreen *screen)
     return passesDescriptors;
 }
 
-// The default screen's number, from DISPLAY (":1.2" names screen 2).
-int screenNumber()
-{
-    const QByteArray name = qgetenv("DISPLAY");
-    const int dot = name.lastIndexOf('.');
-    const int colon = name.lastIndexOf(':');
-    return dot > colon && colon >= 0 ? name.mid(dot + 1).toInt() : 0;
-}
-
 bool compositingManagerRuns(xcb_connection_t *connection)
 {
-    static const xcb_atom_t selection = [connection] {
-        const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screenNumber());
-        const XcbPtr<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData()), nullptr));
-        return atom ? atom->atom : xcb_atom_t(XCB_NONE);
-    }();
+    static const xcb_atom_t selection = compositingSelection(connection);
     if (selection == XCB_NONE)
         return false;
     const XcbPtr<xcb_get_selection_owner_reply_t> owner(

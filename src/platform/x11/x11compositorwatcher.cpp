@@ -1,5 +1,7 @@
 #include "x11compositorwatcher.h"
 
+#include "platform/x11/x11compositingselection.h"
+
 #include <QByteArray>
 #include <QDebug>
 #include <QGuiApplication>
@@ -17,22 +19,7 @@ X11CompositorWatcher::X11CompositorWatcher(QObject *parent)
     if (!m_connection)
         return; // cannot tell: assume one runs, as before
 
-    int screenNumber = 0;
-    if (const char *display = std::getenv("DISPLAY")) {
-        // ":1.2" names screen 2; the default screen otherwise.
-        const QByteArray name(display);
-        const int dot = name.lastIndexOf('.');
-        const int colon = name.lastIndexOf(':');
-        if (dot > colon && colon >= 0)
-            screenNumber = name.mid(dot + 1).toInt();
-    }
-    const QByteArray selection = "_NET_WM_CM_S" + QByteArray::number(screenNumber);
-    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
-        m_connection, xcb_intern_atom(m_connection, 0, uint16_t(selection.size()), selection.constData()), nullptr);
-    if (atom) {
-        m_selection = atom->atom;
-        std::free(atom);
-    }
+    m_selection = compositingSelection(m_connection);
     // The extension's events are numbered from its first event; the extension's name needs no library of its own.
     xcb_query_extension_reply_t *xfixes = xcb_query_extension_reply(
         m_connection, xcb_query_extension(m_connection, 6, "XFIXES"), nullptr);
