@@ -48,7 +48,12 @@ class TestPaintedRegion : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TestSupport::setIdentity(); }
+    void initTestCase()
+    {
+        TestSupport::setIdentity();
+        // The program's render loop: frames are synchronised and swapped on the GUI thread.
+        qputenv("QSG_RENDER_LOOP", "basic");
+    }
 
     void init()
     {
@@ -57,6 +62,51 @@ private slots:
         settings.setFirstRunDone(true);
         settings.setKeystrokesEnabled(true);
         settings.setOverlayControlsAlwaysVisible(true);
+    }
+
+    // The region of a frame reaches the platform before that frame is swapped, and holds what the frame shows: a
+    // shape set after the swap would clip away the first frame of anything new.
+    void regionGoesOutBeforeItsFrame()
+    {
+        HudHost host;
+        QVERIFY(buildHudHost(host, "linux"));
+        QQuickWindow *window = host.window.get();
+        window->setGeometry(kWindowGeometry);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(host.child("toolbar")->isVisible() && host.child("toolbar")->opacity() == 1.0);
+
+        int swaps = 0;
+        connect(
+            window, &QQuickWindow::frameSwapped, window, [&swaps] { ++swaps; }, Qt::DirectConnection);
+        struct Applied {
+            int swapsBefore;
+            QRegion region;
+            bool toastShown;
+        };
+        QList<Applied> applied;
+        QQuickItem *toast = host.child("captureToast");
+        new PaintedRegionFollower(window, [&](QWindow *target, const QRegion &region) {
+            QCOMPARE(target, window);
+            applied.append({ swaps, region, toast->isVisible() && toast->opacity() > 0 });
+        });
+        toast->setProperty("message", QStringLiteral("Saved shot.png"));
+        QMetaObject::invokeMethod(toast, "play");
+        QTRY_COMPARE(toast->opacity(), 1.0);
+        QTRY_VERIFY(swaps >= applied.size() && !applied.isEmpty());
+        const QRect pill = host.child("toastPill")
+                               ->mapRectToScene(QRectF(QPointF(0, 0), host.child("toastPill")->size()))
+                               .toAlignedRect();
+        bool toastSeen = false;
+        for (int i = 0; i < applied.size(); ++i) {
+            // One hand-over per frame, each before its own swap.
+            QCOMPARE(applied[i].swapsBefore, i);
+            if (applied[i].toastShown) {
+                toastSeen = true;
+                QVERIFY2((QRegion(pill) - applied[i].region).isEmpty(), qPrintable(describe(applied[i].region)));
+            }
+        }
+        QVERIFY(toastSeen);
     }
 
     void regionIsWhatShows_data()
