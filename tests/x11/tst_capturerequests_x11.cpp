@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
@@ -45,27 +46,39 @@ private:
     // Runs the controller's folder chooser and picks the folder in it, as a user would.
     void chooseInDialog(const QString &folder)
     {
-        // The dialog may still be reading its folder when first asked and then not take the choice: it is made
-        // again at each look until the dialog closes, for at most 20 s, after which the dialog is cancelled.
+        // The dialog may still be reading its folder when first asked and then not take the choice, or take it
+        // against the folder it started in and complain in a message box that the folder does not exist: the box is
+        // closed and the choice made again at each look until the dialog closes, for at most 20 s, after which
+        // whatever is open is closed.
         constexpr int MaxLooks = 1000;
         int looks = 0;
+        int choices = 0;
         QTimer poll;
         poll.setInterval(20);
         connect(&poll, &QTimer::timeout, this, [&] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
                 return;
             if (++looks > MaxLooks) {
-                dialog->reject();
+                qWarning() << "the folder dialog is still open; closing" << modal;
+                modal->close();
                 return;
             }
+            if (auto *complaint = qobject_cast<QMessageBox *>(modal)) {
+                complaint->done(QMessageBox::Ok);
+                return;
+            }
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return;
+            ++choices;
             dialog->setDirectory(QFileInfo(folder).path());
             dialog->selectFile(folder);
             static_cast<QDialog *>(dialog)->accept(); // the file dialog's own check of the choice runs
         });
         poll.start();
         m_controller->chooseSaveFolder();
-        QVERIFY2(looks > 0 && looks <= MaxLooks, "the folder dialog did not take the choice");
+        QVERIFY2(choices > 0 && looks <= MaxLooks, "the folder dialog did not take the choice");
     }
 
     // Waits for the outcome of one request, published after the capture delay.
