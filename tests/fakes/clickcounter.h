@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRasterWindow>
 #include <QStringList>
+#include <QTest>
 
 // An ordinary window of one colour that counts the mouse presses it receives: the window "below" in the
 // click-through tests.
@@ -29,6 +30,21 @@ protected:
 private:
     QColor m_colour;
 };
+
+// Shows the window below where the click-through tests expect it; true once it is exposed.
+inline bool showBelow(ClickCounter &below)
+{
+    below.setGeometry(200, 200, 800, 600);
+    below.show();
+    return QTest::qWaitForWindowExposed(&below);
+}
+
+// Makes a window an overlay over the middle of the window below (frameless, on top, a tool window); not shown yet.
+inline void placeOverlay(ClickCounter &overlay)
+{
+    overlay.setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
+    overlay.setGeometry(400, 350, 300, 200);
+}
 
 // Runs xdotool (XTEST input, as a user's) with the arguments; true when it ran and succeeded.
 inline bool xdotool(const QStringList &arguments)

@@ -51,13 +51,10 @@ void TestX11ClickThrough::initTestCase()
 void TestX11ClickThrough::clickPassesThroughAndComesBack()
 {
     ClickCounter below(Qt::darkBlue);
-    below.setGeometry(200, 200, 800, 600);
-    below.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&below));
+    QVERIFY(showBelow(below));
 
     ClickCounter overlay(Qt::darkRed);
-    overlay.setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
-    overlay.setGeometry(400, 350, 300, 200);
+    placeOverlay(overlay);
     overlay.show();
     QVERIFY(QTest::qWaitForWindowExposed(&overlay));
 

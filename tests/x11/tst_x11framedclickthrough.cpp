@@ -123,13 +123,10 @@ private slots:
     void clickThroughBeforeTheFirstMapAndAfterRemapping()
     {
         ClickCounter below(Qt::darkBlue);
-        below.setGeometry(200, 200, 800, 600);
-        below.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&below));
+        QVERIFY(showBelow(below));
 
         ClickCounter overlay(Qt::darkRed);
-        overlay.setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
-        overlay.setGeometry(400, 350, 300, 200);
+        placeOverlay(overlay);
         OverlayManager manager;
         manager.registerWindow(QStringLiteral("D1"), &overlay); // click-through before the window exists
         overlay.show();
@@ -157,13 +154,10 @@ private slots:
     void inputRegionRoutesClicks()
     {
         ClickCounter below(Qt::darkBlue);
-        below.setGeometry(200, 200, 800, 600);
-        below.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&below));
+        QVERIFY(showBelow(below));
 
         ClickCounter overlay(Qt::darkRed);
-        overlay.setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
-        overlay.setGeometry(400, 350, 300, 200);
+        placeOverlay(overlay);
         OverlayManager manager;
         QVERIFY(manager.shapesInput());
         manager.registerWindow(QStringLiteral("hud"), &overlay);
@@ -213,13 +207,10 @@ private slots:
     void boundingShapeIsWhatIsDrawnAndTakesTheMouse()
     {
         ClickCounter below(Qt::darkBlue);
-        below.setGeometry(200, 200, 800, 600);
-        below.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&below));
+        QVERIFY(showBelow(below));
 
         ClickCounter overlay(Qt::darkRed);
-        overlay.setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
-        overlay.setGeometry(400, 350, 300, 200);
+        placeOverlay(overlay);
         OverlayManager manager;
         WindowStyleBackend *style = manager.backend();
         manager.registerWindow(QStringLiteral("hud"), &overlay);
