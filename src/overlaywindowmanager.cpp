@@ -3,7 +3,6 @@
 #include "appcontroller.h"
 #include "displaymanager.h"
 #include "overlaymanager.h"
-#include "paintedregion.h"
 #include "platform/compositorwatcher.h"
 #include "platform/windowstylebackend.h"
 
@@ -329,13 +328,6 @@ void OverlayWindowManager::createHudWindow(QScreen *screen)
         return;
     window->raise();
     QTimer::singleShot(0, window, [window] { excludeWindowFromCapture(window); });
-    // The window covers the whole display but draws little of it: cut to what it draws, the X server and the
-    // compositor copy and blend only that at each frame.
-    new PaintedRegionFollower(
-        window, [overlay = QPointer<OverlayManager>(m_overlayManager)](QWindow *hud, const QRegion &painted) {
-            if (overlay && overlay->backend())
-                overlay->backend()->setPaintedRegion(hud, painted);
-        });
     m_overlayManager->registerWindow(kHudWindowId, window);
     m_hudWindow = window;
     QTimer::singleShot(0, m_controller, [controller = m_controller] { controller->refreshClickThroughState(); });

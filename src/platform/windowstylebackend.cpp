@@ -29,8 +29,6 @@ std::unique_ptr<WindowStyleBackend> WindowStyleBackend::create()
 
 void WindowStyleBackend::setInputRegion(QWindow *, const QRegion &) { }
 
-void WindowStyleBackend::setPaintedRegion(QWindow *, const QRegion &) { }
-
 QRect WindowStyleBackend::workArea(const QScreen *screen) const
 {
     return screen ? screen->availableGeometry() : QRect();

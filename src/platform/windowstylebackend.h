@@ -26,10 +26,6 @@ public:
     // the platform hands every press elsewhere to the window below, at once. An empty region passes everything.
     // A window that is not click-through takes the mouse everywhere, whatever its region.
     virtual void setInputRegion(QWindow *window, const QRegion &region);
-    // The window draws nothing outside region (logical pixels of the window): where the platform can, the window
-    // is cut to it, so the display server and the compositor copy and blend only that part. Whatever part of the
-    // window takes the mouse stays in. Call before the frame that draws the new content is shown.
-    virtual void setPaintedRegion(QWindow *window, const QRegion &region);
     // The part of the screen that windows may use: its geometry less what panels and docks keep for themselves
     // (logical desktop coordinates).
     virtual QRect workArea(const QScreen *screen) const;

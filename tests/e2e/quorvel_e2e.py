@@ -638,29 +638,6 @@ def _x11():
     return _xlib
 
 
-def shape_rectangles(window_id, kind="bounding"):
-    """A window's bounding (or input) shape as a list of (x, y, width, height) in its own coordinates, read from the
-    X server; a window without a shape of that kind reports its whole extent as one rectangle."""
-    lib, display, _ = _x11()
-    ext = ctypes.cdll.LoadLibrary("libXext.so.6")
-
-    class XRectangle(ctypes.Structure):
-        _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
-                    ("height", ctypes.c_ushort)]
-
-    ext.XShapeGetRectangles.restype = ctypes.POINTER(XRectangle)
-    ext.XShapeGetRectangles.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.POINTER(ctypes.c_int),
-                                        ctypes.POINTER(ctypes.c_int)]
-    lib.XFree.argtypes = [ctypes.c_void_p]
-    count, ordering = ctypes.c_int(0), ctypes.c_int(0)
-    rects = ext.XShapeGetRectangles(display, window_id, {"bounding": 0, "clip": 1, "input": 2}[kind],
-                                    ctypes.byref(count), ctypes.byref(ordering))
-    found = [(rects[i].x, rects[i].y, rects[i].width, rects[i].height) for i in range(count.value)]
-    if rects:
-        lib.XFree(rects)
-    return found
-
-
 def input_grabbed():
     """Whether another client holds the pointer or the keyboard (an open window manager menu does): hotkeys and
     clicks do not reach the program then."""

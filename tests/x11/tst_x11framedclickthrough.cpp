@@ -1,7 +1,6 @@
 // Click-through of overlay windows under the virtual desktop's framing window manager: a window that is already
 // click-through when it is first mapped, or mapped again after being hidden, must still let clicks through; a
-// window routed by input region takes the clicks inside it and lets the others through, also after a re-show; a
-// window cut to what it draws keeps taking the clicks in its input region, and its frame is cut with it.
+// window routed by input region takes the clicks inside it and lets the others through, also after a re-show.
 #include "clickcounter.h"
 #include "overlaymanager.h"
 #include "platform/windowstylebackend.h"
@@ -42,13 +41,13 @@ bool clickReachesWithin(ClickCounter &below, const QPoint &point, int expectedPr
     return false;
 }
 
-// A shape the X server holds for a window, as rectangles in its own pixels (the whole window when it has none).
-QList<QRect> shapeOf(xcb_window_t window, xcb_shape_sk_t kind)
+// The input shape the X server holds for the window, as rectangles in its own pixels.
+QList<QRect> inputShapeOf(const QWindow &window)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *connection = x11->connection();
     xcb_shape_get_rectangles_reply_t *reply = xcb_shape_get_rectangles_reply(
-        connection, xcb_shape_get_rectangles(connection, window, kind), nullptr);
+        connection, xcb_shape_get_rectangles(connection, xcb_window_t(window.winId()), XCB_SHAPE_SK_INPUT), nullptr);
     QList<QRect> rects;
     if (!reply)
         return rects;
@@ -57,38 +56,6 @@ QList<QRect> shapeOf(xcb_window_t window, xcb_shape_sk_t kind)
         rects.append(QRect(data[i].x, data[i].y, data[i].width, data[i].height));
     std::free(reply);
     return rects;
-}
-
-QList<QRect> inputShapeOf(const QWindow &window)
-{
-    return shapeOf(xcb_window_t(window.winId()), XCB_SHAPE_SK_INPUT);
-}
-
-QRegion boundingShapeOf(xcb_window_t window)
-{
-    QRegion region;
-    for (const QRect &rect : shapeOf(window, XCB_SHAPE_SK_BOUNDING))
-        region += rect;
-    return region;
-}
-
-// The window manager's frame around the window: the root's child that holds it.
-xcb_window_t frameOf(const QWindow &window)
-{
-    xcb_connection_t *connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    xcb_window_t current = xcb_window_t(window.winId());
-    for (int depth = 0; depth < 8; ++depth) {
-        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, current), nullptr);
-        if (!tree)
-            return XCB_NONE;
-        const xcb_window_t parent = tree->parent;
-        const bool top = parent == tree->root;
-        std::free(tree);
-        if (top)
-            return current;
-        current = parent;
-    }
-    return XCB_NONE;
 }
 
 // Clicks at the point until one reaches `expected` (or the deadline passes); true when it did and `other` got none.
@@ -198,72 +165,6 @@ private slots:
         manager.setWindowInputRegion(QStringLiteral("hud"), QRegion());
         QVERIFY(inputShapeOf(overlay).isEmpty());
         QVERIFY(clickLandsOn(below, overlay, beside));
-    }
-
-    // A window that tells what it draws is cut to that and to where it takes the mouse, and so is its frame (a child
-    // draws only inside its parent's shape): clicks inside the input region still land on it. The shape grows at
-    // once and lets go of what is no longer drawn a few seconds later; a window taking the mouse everywhere, or
-    // just shown (its first frame draws all of it), is whole.
-    void boundingShapeIsWhatIsDrawnAndTakesTheMouse()
-    {
-        ClickCounter below(Qt::darkBlue);
-        QVERIFY(showBelow(below));
-
-        ClickCounter overlay(Qt::darkRed);
-        placeOverlay(overlay);
-        OverlayManager manager;
-        WindowStyleBackend *style = manager.backend();
-        manager.registerWindow(QStringLiteral("hud"), &overlay);
-        manager.setWindowInputRegion(QStringLiteral("hud"), QRegion(400, 350, 100, 200));
-        overlay.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&overlay));
-        const xcb_window_t window = xcb_window_t(overlay.winId());
-        QTRY_VERIFY(frameOf(overlay) != window);
-        const xcb_window_t frame = frameOf(overlay);
-        const QRegion whole(0, 0, 300, 200);
-        const QRegion input(0, 0, 100, 200);
-        const QRegion drawn(200, 50, 50, 50);
-        const int letGo = 10000;
-
-        style->setPaintedRegion(&overlay, drawn);
-        QCOMPARE(boundingShapeOf(window), whole);
-        QTRY_COMPARE_WITH_TIMEOUT(boundingShapeOf(window), drawn + input, letGo);
-        QTRY_COMPARE(boundingShapeOf(frame), drawn + input);
-        QVERIFY(clickLandsOn(overlay, below, QPoint(450, 450)));
-        QVERIFY(clickLandsOn(below, overlay, QPoint(625, 425))); // drawn, but not taking the mouse
-
-        // New content is in the shape before its frame; what went stays in a while.
-        const QRegion toast(120, 150, 150, 30);
-        style->setPaintedRegion(&overlay, toast);
-        QCOMPARE(boundingShapeOf(window), drawn + input + toast);
-        QTRY_COMPARE(boundingShapeOf(frame), drawn + input + toast);
-        style->setPaintedRegion(&overlay, QRegion());
-        QCOMPARE(boundingShapeOf(window), drawn + input + toast);
-        QTRY_COMPARE_WITH_TIMEOUT(boundingShapeOf(window), input, letGo);
-        QTRY_COMPARE(boundingShapeOf(frame), input);
-
-        // The input region grows between frames: the shape grows with it at once.
-        manager.setWindowInputRegion(QStringLiteral("hud"), QRegion(400, 350, 150, 200));
-        QCOMPARE(boundingShapeOf(window), QRegion(0, 0, 150, 200));
-        QVERIFY(clickLandsOn(overlay, below, QPoint(525, 450)));
-
-        manager.setWindowClickThrough(QStringLiteral("hud"), false);
-        QCOMPARE(boundingShapeOf(window), whole);
-        QTRY_COMPARE(boundingShapeOf(frame), whole);
-        QVERIFY(clickLandsOn(overlay, below, QPoint(625, 500)));
-        manager.setWindowClickThrough(QStringLiteral("hud"), true);
-        QCOMPARE(boundingShapeOf(window), QRegion(0, 0, 150, 200));
-
-        // Shown again, under a new frame.
-        overlay.hide();
-        QTRY_VERIFY(!overlay.isExposed());
-        overlay.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&overlay));
-        style->setPaintedRegion(&overlay, drawn);
-        QCOMPARE(boundingShapeOf(window), whole);
-        QTRY_VERIFY(frameOf(overlay) != window);
-        QTRY_COMPARE_WITH_TIMEOUT(boundingShapeOf(frameOf(overlay)), drawn + QRect(0, 0, 150, 200), letGo);
-        QVERIFY(clickLandsOn(overlay, below, QPoint(450, 450)));
     }
 };
 

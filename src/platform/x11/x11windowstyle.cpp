@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QRegion>
 #include <QScreen>
-#include <QTimer>
 #include <QVariant>
 #include <QWindow>
 
@@ -13,14 +12,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 namespace {
 
 const char *const KeeperProperty = "_quorvel_inputShapeKeeper";
-// How long a window's bounding shape keeps what it no longer draws.
-constexpr int ShapeHoldMs = 3000;
 
 // The window's top-level ancestor below the root (the window manager's frame), or XCB_NONE when it has none.
 xcb_window_t frameOf(xcb_connection_t *connection, xcb_window_t root, xcb_window_t window,
@@ -56,36 +52,6 @@ void setInputShape(xcb_connection_t *connection, xcb_window_t window, const std:
                              uint32_t(rects->size()), rects->data());
     else
         xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, window, 0, 0, XCB_NONE);
-}
-
-// Sets a window's bounding shape: the rectangles given (native pixels, placed at x, y), or the whole window for none.
-void setBoundingShape(xcb_connection_t *connection, xcb_window_t window, const std::vector<xcb_rectangle_t> *rects,
-                      int16_t x = 0, int16_t y = 0)
-{
-    if (rects)
-        xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, window, x,
-                             y, uint32_t(rects->size()), rects->data());
-    else
-        xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window, 0, 0, XCB_NONE);
-}
-
-// Where the window lies in its frame, or false when the window manager gave it none.
-bool placeInFrame(xcb_connection_t *connection, xcb_window_t root, xcb_window_t window, xcb_window_t knownParent,
-                  xcb_window_t *frame, int16_t *x, int16_t *y)
-{
-    *frame = frameOf(connection, root, window, knownParent);
-    *x = 0;
-    *y = 0;
-    if (*frame == XCB_NONE)
-        return false;
-    xcb_translate_coordinates_reply_t *where = xcb_translate_coordinates_reply(
-        connection, xcb_translate_coordinates(connection, window, *frame, 0, 0), nullptr);
-    if (where) {
-        *x = where->dst_x;
-        *y = where->dst_y;
-        std::free(where);
-    }
-    return true;
 }
 
 // A reparenting window manager puts the window inside a frame of its own, and the frame keeps a full input shape:
@@ -129,13 +95,6 @@ public:
         , m_exposed(window->isExposed())
     {
         window->installEventFilter(this);
-        m_shrinkTimer.setSingleShot(true);
-        m_shrinkTimer.setInterval(ShapeHoldMs);
-        // Between frames: the last frame drew everything outside what it paints empty.
-        connect(&m_shrinkTimer, &QTimer::timeout, this, [this] {
-            m_held = m_lastPainted;
-            applyBounding(false);
-        });
     }
 
     bool routedByRegion() const { return m_routedByRegion; }
@@ -153,9 +112,8 @@ public:
         return true;
     }
 
-    void apply(xcb_window_t knownParent = XCB_NONE)
+    void apply(xcb_window_t knownParent = XCB_NONE) const
     {
-        applyBounding(false);
         if (!m_routedByRegion || !m_connection || !m_window->handle())
             return;
         const xcb_window_t id = xcb_window_t(m_window->winId());
@@ -170,52 +128,6 @@ public:
         xcb_flush(m_connection);
     }
 
-    // What the window draws in the frame about to be shown. The bounding shape is sent ahead of that frame on the
-    // same connection, which also carries the frame's image, so the X server cuts the window to it first.
-    void setPainted(const QRegion &painted)
-    {
-        m_paintsKnown = true;
-        // Outside the shape the window's image keeps what was last drawn there, which must be nothing: what the
-        // last frame drew stays in for this one, which draws the space it leaves empty. A window just shown or
-        // resized has an image of whatever was below it: its first frame draws all of it.
-        QRegion needed = painted + m_lastPainted;
-        if (m_fresh || m_window->size() != m_paintedSize)
-            needed = QRect(QPoint(0, 0), m_window->size());
-        m_fresh = false;
-        m_paintedSize = m_window->size();
-        m_lastPainted = painted;
-        // The shape grows at once and shrinks only once nothing new has come for a while: a compositing manager
-        // repaints the whole window at every change of its shape, which would cost more than it saves if every
-        // key cap or toast changed it twice.
-        if ((needed - m_held).isEmpty())
-            return;
-        m_held += needed;
-        m_shrinkTimer.start();
-        applyBounding(true);
-    }
-
-    // The window's place in its frame changed: the next shape goes to the new frame.
-    void reframed(xcb_window_t parent)
-    {
-        m_frameParent = parent;
-        m_frameKnown = false;
-        m_sentBounding.reset();
-        m_drawnExposure = QRegion();
-    }
-
-    // Whether an exposure (native pixels) only shows what a frame on its way draws anyway: part of what the shape
-    // gained ahead of that frame while the window was on screen. The last exposure of a series others of which
-    // went through goes through as well, as Qt acts on a series at its end.
-    bool exposureDrawnAnyway(const QRect &rect, bool lastOfSeries)
-    {
-        const bool drawn = m_window->isExposed() && (QRegion(rect) - m_drawnExposure).isEmpty();
-        if (drawn)
-            m_drawnExposure -= rect;
-        const bool passed = !drawn || (lastOfSeries && m_seriesPassed);
-        m_seriesPassed = passed && !lastOfSeries;
-        return !passed;
-    }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -223,11 +135,6 @@ protected:
             return false;
         auto *window = static_cast<QWindow *>(watched);
         const bool exposed = window->isExposed();
-        if (!exposed) {
-            m_fresh = true;
-            m_held = QRegion();
-            m_drawnExposure = QRegion();
-        }
         if (exposed && !m_exposed) {
             if (m_routedByRegion) {
                 apply();
@@ -241,81 +148,12 @@ protected:
     }
 
 private:
-    // The bounding shape wanted now: none while the window takes the mouse everywhere or its drawing is unknown.
-    std::optional<QRegion> wantedBounding() const
-    {
-        if (!m_paintsKnown)
-            return std::nullopt;
-        QRegion input;
-        if (m_routedByRegion) {
-            if (!m_clickThrough)
-                return std::nullopt;
-            input = m_region;
-        } else if (!m_window->flags().testFlag(Qt::WindowTransparentForInput)) {
-            return std::nullopt;
-        }
-        const QRect whole(QPoint(0, 0), m_window->size());
-        const QRegion bounding = (m_held + input) & whole;
-        if (bounding == QRegion(whole))
-            return std::nullopt;
-        return bounding;
-    }
-
-    // Sends the bounding shape when it changed; a frame's own shape goes out with that frame's image.
-    void applyBounding(bool beforeFrame)
-    {
-        if (!m_connection || !m_window->handle() || !m_paintsKnown)
-            return;
-        const std::optional<QRegion> wanted = wantedBounding();
-        if (m_sentBounding && *m_sentBounding == wanted)
-            return;
-        const xcb_window_t id = xcb_window_t(m_window->winId());
-        if (!m_frameKnown) {
-            m_frameKnown = true;
-            placeInFrame(m_connection, m_root, id, m_frameParent, &m_frame, &m_frameX, &m_frameY);
-        }
-        // The X server exposes what a growing shape adds, and Qt answers every exposure with a frame: what the frame
-        // about to be shown draws needs no second one.
-        const QRegion whole(QRect(QPoint(0, 0), m_window->size()));
-        const QRegion before = m_sentBounding && *m_sentBounding ? **m_sentBounding : whole;
-        const QRegion after = wanted ? *wanted : whole;
-        if (beforeFrame)
-            m_drawnExposure = (m_drawnExposure & after) + nativeRegion(after - before);
-        else
-            m_drawnExposure &= after;
-        if (wanted) {
-            const std::vector<xcb_rectangle_t> rects = nativeRects(*wanted);
-            if (m_frame != XCB_NONE)
-                setBoundingShape(m_connection, m_frame, &rects, m_frameX, m_frameY);
-            setBoundingShape(m_connection, id, &rects);
-        } else {
-            if (m_frame != XCB_NONE)
-                setBoundingShape(m_connection, m_frame, nullptr);
-            setBoundingShape(m_connection, id, nullptr);
-        }
-        m_sentBounding = wanted;
-        // A shape that grows between frames (for the mouse) needs no frame of its own: no part leaves the shape
-        // before a frame has drawn it empty, so every part outside holds nothing.
-        if (!beforeFrame)
-            xcb_flush(m_connection);
-    }
-
-    std::vector<xcb_rectangle_t> nativeRects() const { return nativeRects(m_region); }
-
-    QRegion nativeRegion(const QRegion &region) const
-    {
-        QRegion native;
-        for (const xcb_rectangle_t &rect : nativeRects(region))
-            native += QRect(rect.x, rect.y, rect.width, rect.height);
-        return native;
-    }
-
-    std::vector<xcb_rectangle_t> nativeRects(const QRegion &region) const
+    std::vector<xcb_rectangle_t> nativeRects() const
     {
         const qreal ratio = m_window->devicePixelRatio();
         const QRect limits(-32768, -32768, 65535, 65535);
         std::vector<xcb_rectangle_t> rects;
-        for (const QRect &rect : region) {
+        for (const QRect &rect : m_region) {
             const QRect native = QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio)
                                      .toAlignedRect()
                                      .intersected(limits);
@@ -334,20 +172,6 @@ private:
     bool m_routedByRegion = false;
     bool m_clickThrough = true;
     QRegion m_region;
-    bool m_paintsKnown = false;
-    bool m_fresh = true;
-    QSize m_paintedSize;
-    QRegion m_lastPainted;
-    QRegion m_held; // what the shape keeps of the frames drawn lately
-    QTimer m_shrinkTimer;
-    std::optional<std::optional<QRegion>> m_sentBounding; // unset: nothing sent to this frame yet
-    bool m_frameKnown = false;
-    xcb_window_t m_frameParent = XCB_NONE;
-    xcb_window_t m_frame = XCB_NONE;
-    int16_t m_frameX = 0;
-    int16_t m_frameY = 0;
-    QRegion m_drawnExposure; // native pixels the shape gained for a frame that draws them
-    bool m_seriesPassed = false;
 };
 
 InputShapeKeeper *keeperOf(QWindow *window)
@@ -418,17 +242,7 @@ void X11WindowStyleBackend::setClickThrough(QWindow *window, bool enabled)
         return;
     const std::vector<xcb_rectangle_t> none;
     shapeFrame(m_connection, m_root, id, enabled ? &none : nullptr);
-    keeper->apply();
     xcb_flush(m_connection);
-}
-
-void X11WindowStyleBackend::setPaintedRegion(QWindow *window, const QRegion &region)
-{
-    if (!window || !m_connection || !m_shapeAvailable || !window->handle())
-        return;
-    InputShapeKeeper *keeper = ensureKeeper(window, m_connection, m_root);
-    m_shapeKeepers.insert(xcb_window_t(window->winId()), keeper);
-    keeper->setPainted(region);
 }
 
 void X11WindowStyleBackend::setInputRegion(QWindow *window, const QRegion &region)
@@ -648,29 +462,18 @@ bool X11WindowStyleBackend::nativeEventFilter(const QByteArray &eventType, void 
     if (eventType != "xcb_generic_event_t")
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
-    if ((event->response_type & 0x7f) == XCB_EXPOSE) {
-        const auto *expose = reinterpret_cast<const xcb_expose_event_t *>(event);
-        auto *keeper = static_cast<InputShapeKeeper *>(m_shapeKeepers.value(expose->window).data());
-        return keeper
-            && keeper->exposureDrawnAnyway(QRect(expose->x, expose->y, expose->width, expose->height),
-                                           expose->count == 0);
-    }
     if ((event->response_type & 0x7f) != XCB_REPARENT_NOTIFY)
         return false;
     const auto *reparent = reinterpret_cast<const xcb_reparent_notify_event_t *>(event);
-    auto *keeper = static_cast<InputShapeKeeper *>(m_shapeKeepers.value(reparent->window).data());
-    if (keeper)
-        keeper->reframed(reparent->parent);
     const auto it = m_clickThrough.constFind(reparent->window);
     if (it == m_clickThrough.constEnd() || !m_shapeAvailable)
         return false;
+    const auto *keeper = static_cast<const InputShapeKeeper *>(m_shapeKeepers.value(reparent->window).data());
     if (keeper && keeper->routedByRegion()) {
         keeper->apply(reparent->parent);
     } else {
         const std::vector<xcb_rectangle_t> none;
         shapeFrame(m_connection, m_root, reparent->window, *it ? &none : nullptr, reparent->parent);
-        if (keeper)
-            keeper->apply(reparent->parent);
         xcb_flush(m_connection);
     }
     return false; // Qt still needs the event

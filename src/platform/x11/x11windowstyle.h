@@ -16,11 +16,6 @@
 // A reparenting window manager puts the window inside a frame window of its own, and the frame keeps a full input
 // shape: it would take every click that passes the window. The frame therefore gets the same input shape as the
 // window, now and whenever the window manager gives the window a new frame.
-//
-// A window that tells what it draws gets a bounding shape of that plus its input region (X takes input only inside
-// the bounding shape): the X server then clips the window's frame copies to it and the compositor paints and blends
-// only that part. The frame gets the same bounding shape at once, as a child draws only inside its parent's shape
-// and the window manager would copy it over only after the frame that needs it.
 class X11WindowStyleBackend final : public WindowStyleBackend, public QAbstractNativeEventFilter
 {
 public:
@@ -31,7 +26,6 @@ public:
     void setClickThrough(QWindow *window, bool enabled) override;
     bool shapesInput() const override { return m_shapeAvailable; }
     void setInputRegion(QWindow *window, const QRegion &region) override;
-    void setPaintedRegion(QWindow *window, const QRegion &region) override;
     QRect workArea(const QScreen *screen) const override;
     void keepAbove(QWindow *window, QWindow *below) override;
     void takeKeyboard(QWindow *window) override;
