@@ -196,6 +196,9 @@ void AppController::setOverlayEnabled(bool enabled)
     if (!enabled && m_settings && m_settings->clearOnPause() && m_drawing)
         m_drawing->clear();
     m_overlayEnabled = enabled;
+    // At once, wherever the pointer rests: a paused overlay must not keep the next click from the application
+    // below, and a resumed pen must take the next press without waiting for the pointer to move.
+    updateClickThrough();
     emit overlayEnabledChanged();
 }
 

@@ -37,6 +37,27 @@ def test_pen_hotkey_takes_clicks_and_escape_gives_them_back():
 
 
 
+def test_pause_and_resume_take_effect_where_the_pointer_rests():
+    # A presenter pauses with F5 and clicks in the application without moving the mouse first; after resuming,
+    # the next press draws wherever the pointer already is. The toolbar stays hidden, so nothing else it does
+    # (its pause button changing) moves the controls and has the program look again.
+    below = ClientBelow()
+    try:
+        x, y = below.centre()
+        with Quorvel(settings=FIRST_RUN_DONE + "overlayControlsAlwaysVisible=false\n") as q:
+            q.start()
+            key("alt+3")
+            assert below.wait_for_click_result(x, y, reaches=False), "with the pen the control display must take the click"
+            key("F5")
+            assert below.wait_for_click_result(x, y, reaches=True), \
+                "paused with the pointer at rest, the click must reach the window below"
+            key("F5")
+            assert below.wait_for_click_result(x, y, reaches=False), \
+                "resumed with the pointer at rest, the pen must take the click again"
+    finally:
+        below.close()
+
+
 def presses(probe, timeout):
     """The presses the probe reports within the timeout, as (x, y) pairs."""
     found = []

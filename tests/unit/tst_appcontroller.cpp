@@ -158,7 +158,7 @@ private slots:
     void revealStripFollowsThePointer();
     void pressOnTheControlsKeepsThemUntilReleased_data();
     void pressOnTheControlsKeepsThemUntilReleased();
-    void overlayStateTakesEffectAtTheNextMovement();
+    void overlayStateTakesEffectAtOnce();
     void toolChangeAloneDecidesClickThrough_data();
     void toolChangeAloneDecidesClickThrough();
     void clickThroughRefreshLeavesTheStackingAlone();
@@ -807,7 +807,7 @@ void TestAppController::pressOnTheControlsKeepsThemUntilReleased()
     QVERIFY(!rig.hudTakesPressAt(away));
 }
 
-void TestAppController::overlayStateTakesEffectAtTheNextMovement()
+void TestAppController::overlayStateTakesEffectAtOnce()
 {
     Rig rig;
     AppController &c = *rig.controller;
@@ -816,17 +816,28 @@ void TestAppController::overlayStateTakesEffectAtTheNextMovement()
     c.pollCursor();
     QVERIFY(!rig.overlay.clickThrough());
 
+    // With the pointer at rest: pausing lets the next click through, resuming takes it again.
     QSignalSpy moved(&c, &AppController::mousePositionChanged);
+    bool clickThroughWhenAnnounced = false;
+    connect(&c, &AppController::overlayEnabledChanged, this,
+            [&] { clickThroughWhenAnnounced = rig.overlay.clickThrough(); });
     c.setOverlayEnabled(false);
-    c.pollCursor(); // resting cursor: no recompute, nothing announced
-    c.pollCursor();
-    QCOMPARE(moved.count(), 0);
+    QVERIFY(rig.overlay.clickThrough());
+    QVERIFY(clickThroughWhenAnnounced);
+    c.setOverlayEnabled(true);
     QVERIFY(!rig.overlay.clickThrough());
+    QVERIFY(!clickThroughWhenAnnounced);
+    QCOMPARE(moved.count(), 0);
 
+    // The pointer's last move seen while paused, the resume coming after it (a busy machine may hear of a move
+    // before the hotkey sent ahead of it): the pen takes the pointer where it now rests.
+    c.setOverlayEnabled(false);
     rig.pointer.moveTo(QPointF(1001, 800));
     c.pollCursor();
-    QCOMPARE(moved.count(), 1);
     QVERIFY(rig.overlay.clickThrough());
+    c.toggleOverlay();
+    c.pollCursor();
+    QVERIFY(!rig.overlay.clickThrough());
 }
 
 void TestAppController::toolChangeAloneDecidesClickThrough_data()
