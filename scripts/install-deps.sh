@@ -15,6 +15,7 @@ PACKAGES=(
   libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth x11-xserver-utils x11-utils xdotool picom openbox trayer xclip imagemagick scrot dbus-daemon
   at-spi2-core zenity
+  libgl-dev libx11-dev
   libxcb1-dev libxcb-shm0-dev libxcb-xinput-dev libxcb-keysyms1-dev libxcb-randr0-dev libxcb-xtest0-dev libxcb-shape0-dev libxcb-xkb-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev ffmpeg
 )

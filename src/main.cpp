@@ -2,6 +2,7 @@
 // their fixed order, wires them, publishes them to QML, loads the root window and runs the event loop.
 #include "applog.h"
 #include "appservices.h"
+#include "drawableholding.h"
 #include "framepacer.h"
 #include "framestats.h"
 #include "overlaywindowmanager.h"
@@ -85,6 +86,8 @@ int main(int argc, char *argv[])
         qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
     QObject::connect(overlayWindowManager.get(), &OverlayWindowManager::compositorMissing, &services.trayManager,
                      &TrayManager::showMessage);
+    // Declared after the windows' owners, so it lets go of their drawables before they go.
+    DrawableHolding drawableHolding(&services.appController);
 
     // On the way out every overlay window disappears first, then a running recording is asked to finish its
     // file before the objects go.

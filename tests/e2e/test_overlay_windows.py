@@ -182,6 +182,41 @@ def test_badge_pauses_and_pausing_hides_the_secondary_window():
         right.close()
 
 
+def own_segments(pid):
+    """The shared-memory segments the process made that exist now (the software rasteriser's back buffers)."""
+    with open("/proc/sysvipc/shm", encoding="ascii") as f:
+        rows = [line.split() for line in f.readlines()[1:]]
+    return {row[1] for row in rows if len(row) > 4 and row[4] == str(pid)}
+
+
+def test_windows_drawing_in_turn_keep_their_back_buffers():
+    # With the spotlight following a moving pointer the control window draws every frame; key caps make the
+    # heads-up window draw between them. Each window keeps its back buffer: no new one at each turn.
+    with Quorvel(settings=SETTINGS_DONE) as q:
+        q.start()
+        xdotool("mousemove", 900, 500)
+        xdotool("key", "alt+2")
+        seen = set()
+
+        def turns(seconds):
+            started = time.monotonic()
+            pressed = 0
+            while time.monotonic() - started < seconds:
+                t = time.monotonic() - started
+                xdotool("mousemove", int(900 + 300 * (t % 1.0)), 500)
+                if t > pressed * 0.7:
+                    xdotool("key", "ctrl+shift+k")
+                    pressed += 1
+                seen.update(own_segments(q.proc.pid))
+
+        turns(2)  # the buffers the windows keep from here on
+        before = set(seen)
+        turns(4)
+        made = seen - before
+        assert not made, f"{len(made)} new back buffers while the windows drew in turn"
+        q.stop()
+
+
 def test_control_display_on_the_right():
     settings = SETTINGS_DONE + "[displays]\ncontrolDisplayId=nm_RIGHT_1920x0\n"
     with Quorvel(settings=settings) as q:
