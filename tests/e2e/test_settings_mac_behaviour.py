@@ -112,11 +112,13 @@ def test_drawing_page_tool_colour_and_size_draw_the_next_stroke():
         pen = v_path((1000, 650), (1300, 900), (1600, 650))
         q.wait_takes_pointer(*pen[0], hud=False)
         probe.stroke(pen)
-        # A busy machine may merge pointer moves and cut the corner a little: look for the pen's yellow in the
-        # column through the apex anywhere well below the straight line.
-        wait_until(lambda: ink_run(1300, 820, YELLOW, reach=90) > 0, timeout=20, interval=0.2,
-                   message="the pen's yellow ink near the apex")
-        width = ink_run(1300, 820, YELLOW, reach=90)
+        # A busy machine may merge pointer moves and cut the corner (a frame that takes long merges the moves that
+        # came meanwhile; once a whole third of the V went in one segment): look for the pen's yellow in the
+        # column through the apex anywhere well below the straight line from the press to the release (y 650),
+        # from 680 down to the apex.
+        wait_until(lambda: ink_run(1300, 795, YELLOW, reach=115) > 0, timeout=20, interval=0.2,
+                   message="the pen's yellow ink below the straight line")
+        width = ink_run(1300, 795, YELLOW, reach=115)
         assert width <= 14, f"a 5 px pen drew {width} px across"
 
         change_on_panel(q, "drawing", 6, [(0, SEGMENT_SECOND, "drawing/defaultTool", "arrow"),
