@@ -690,12 +690,28 @@ TestCase {
             verify(keys.x + keys.width <= r.x || r.x + r.width <= keys.x || bottom <= r.y || r.y + r.height <= keys.y,
                    "caps overlap the card")
         }
+        // The caps are drawn by a band window of their own, which lies over them wherever they stand.
+        const band = keys.Window.window
+        verify(band !== hud, "caps drawn in the heads-up window")
+        const inBand = () => {
+            waitForRendering(band.contentItem)
+            const capsX = hud.x + keys.x
+            const capsY = hud.y + keys.y
+            verify(band.x <= capsX && capsX + keys.width <= band.x + band.width
+                   && band.y <= capsY && capsY + keys.height <= band.y + band.height,
+                   "caps " + [capsX, capsY, keys.width, keys.height] + " outside the band "
+                   + [band.x, band.y, band.width, band.height])
+            verify(band.height * 10 < hud.height, "a band " + band.height + " high")
+        }
+        inBand()
         // Closing the card puts the caps back at their place; pinning it again lifts them.
         if (data.above) {
             hud.shortcutPinned = false
             compare(keys.y + keys.height, hud.height - AppTheme.px(120))
+            inBand()
             hud.shortcutPinned = true
             compare(keys.y + keys.height, card.cardRect.y - AppTheme.px(12))
+            inBand()
         }
     }
 
