@@ -188,8 +188,8 @@ def transient_owner(window_id):
 
 def test_a_cap_is_drawn_in_a_band_window_below_the_heads_up_window():
     """A key press shows its cap in a small window of the program's own near the bottom of the control display; the
-    heads-up window draws nothing for it. The band takes no pointer and no focus, lies below the heads-up window and
-    above the control display's overlay window, and is unmapped again once the cap has faded."""
+    heads-up window draws nothing for it. The band takes no pointer and no focus, and lies below the heads-up window
+    and above the control display's overlay window."""
     with Quorvel(settings=SETTINGS.format(letters="true", fade=1000, position=1),
                  env={"DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent/quorvel-test-bus"}) as q:
         q.start()
@@ -199,6 +199,9 @@ def test_a_cap_is_drawn_in_a_band_window_below_the_heads_up_window():
         # The heads-up window is kept transient for the overlay window below it.
         hud = next(w for w in full if transient_owner(w) in full)
         overlay = transient_owner(hud)
+        wait_until(lambda: {"hudWindow", "keystrokeWindow"} <= frame_counts(q).keys(), timeout=20,
+                   message="the first frames of the heads-up and band windows counted")
+        started = frame_counts(q)
 
         def band():
             small = [(w, g) for w, g in visible_windows(q.proc.pid).items()
@@ -206,13 +209,12 @@ def test_a_cap_is_drawn_in_a_band_window_below_the_heads_up_window():
             assert len(small) <= 1, small
             return small[0] if small else None
 
-        assert band() is None, "a band window shown before any key"
         # A first cap, shown and gone, so that whatever the program drew at start is counted before the second.
         key("q")
         wait_groups(1)
-        wait_until(lambda: band() is None, timeout=20, message="the band window unmapped once the cap faded")
-        wait_until(lambda: frame_counts(q).get("keystrokeWindow", 0) > 0, timeout=20,
-                   message="the band window's frames counted")
+        wait_groups(0)
+        wait_until(lambda: frame_counts(q)["keystrokeWindow"] > started["keystrokeWindow"], timeout=20,
+                   message="the band window's frames for the first cap counted")
         before = frame_counts(q)
 
         key("w")
@@ -233,13 +235,11 @@ def test_a_cap_is_drawn_in_a_band_window_below_the_heads_up_window():
 
         # The frames of the second cap are counted in a line of their own or with later ones; the heads-up window's
         # count stays where it was.
-        wait_until(lambda: frame_counts(q).get("keystrokeWindow", 0) > before["keystrokeWindow"], timeout=20,
+        wait_until(lambda: frame_counts(q)["keystrokeWindow"] > before["keystrokeWindow"], timeout=20,
                    message="the band window's frames for the second cap counted")
-        wait_until(lambda: band() is None, timeout=20, message="the band window unmapped once the cap faded")
         after = frame_counts(q)
-        assert after.get("hudWindow") == before.get("hudWindow"), \
+        assert after["hudWindow"] == before["hudWindow"], \
             f"the heads-up window swapped frames for a key cap: {before} then {after}"
-
 
 if __name__ == "__main__":
     run_tests(globals())

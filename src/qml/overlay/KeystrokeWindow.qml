@@ -5,8 +5,11 @@ import QuorvelApp
 // The keystroke display in a small window of its own: a band across the control display, as tall as the caps,
 // standing where the caps stand. A cap then repaints only this band instead of the whole display-sized heads-up
 // window. The band lies below the heads-up window (the window manager keeps both above the control display's
-// overlay window) and takes no input: clicks and hover fall through to what is below. It is unmapped while it has no
-// cap to show, and whenever the heads-up window is hidden (a screenshot leaves both out alike).
+// overlay window) and takes no input: clicks and hover fall through to what is below.
+// While keystrokes are shown at all the band stays mapped, empty and drawing nothing between caps: mapping a window
+// anew at each key press would put the window manager and the compositor between the key and its cap. It is
+// unmapped while keystrokes are off (once the last cap has faded), and whenever the heads-up window is hidden, so a
+// screenshot leaves both out alike.
 Window {
     id: root
     objectName: "keystrokeWindow"
@@ -59,7 +62,7 @@ Window {
     y: (host ? host.y : 0) + Math.floor(contentBottom) + margin - height
     width: host ? host.width : 1
     height: contentHeight + 2 * margin
-    visible: host !== null && host.visible && display.showing
+    visible: host !== null && host.visible && (settingsManager.keystrokesEnabled || display.showing)
 
     // Until its first frame is on screen a newly mapped window shows whatever the compositor has for it: it stays
     // fully transparent until then, and again each time it is hidden.
