@@ -293,8 +293,8 @@ Window {
     }
 
     // Whether anything of this window besides the toolbar's row is drawn over the rectangle (window coordinates):
-    // popups such as tool tips, the toolbar's menus and toast, cards, panels, toasts, key caps, the selection and
-    // the dialogs.
+    // popups such as tool tips, the toolbar's menus and toast, cards, panels, toasts, the selection and the dialogs;
+    // and key caps, which their own window draws at the same place.
     function coveredByOthers(area) {
         if (appController.settingsVisible || appController.regionSelecting || captureFlash.visible
                 || toolbar.panelOpen)
