@@ -4,8 +4,7 @@
 //  - headline: isolated press to cap on screen, median and worst; "on screen" is the first grab in which the cap
 //    shows at all, so a first frame drawn at opacity 0 does not count as shown;
 //  - what one cap costs in all (shown, held, faded): the program's CPU, the X server's, and the frames drawn
-//    (the program's own count, QUORVEL_FRAME_STATS=1, and which of its windows drew them), beside the same presses
-//    with the keystroke display off;
+//    (the program's own count, QUORVEL_FRAME_STATS=1), beside the same presses with the keystroke display off;
 //  - back-to-back presses (the next key while the last cap still shows), as before;
 //  - peers in the same run: the grab of the band alone (the floor under every figure), and the simplest X client
 //    through the same compositor: a window in the band that turns white on each raw key press.
@@ -18,7 +17,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -220,41 +218,6 @@ qint64 framesSoFar(const QString &log)
     return match.hasMatch() ? match.captured(1).toLongLong() : -1;
 }
 
-// Each window's running total of frames, by the name the program gives it, from its last "FrameStats:" line.
-QMap<QString, qint64> windowFramesSoFar(const QString &log)
-{
-    QMap<QString, qint64> frames;
-    QFile file(log);
-    if (!file.open(QIODevice::ReadOnly))
-        return frames;
-    const QByteArray all = file.readAll();
-    const QByteArray marker = "FrameStats: frames swapped: ";
-    const int at = all.lastIndexOf(marker);
-    if (at < 0)
-        return frames;
-    const int end = all.indexOf('\n', at);
-    const QString line = QString::fromUtf8(all.mid(at + marker.size(), end < 0 ? -1 : end - at - marker.size()));
-    for (const QString &part : line.split(QStringLiteral("; "))) {
-        const int space = part.lastIndexOf(QLatin1Char(' '));
-        const QString name = part.left(space);
-        if (space > 0 && name != QLatin1String("total"))
-            frames[name] += part.mid(space + 1).toLongLong();
-    }
-    return frames;
-}
-
-// Which windows drew the frames between two counts, per press: "name frames" for each that drew any.
-QString framesByWindow(const QMap<QString, qint64> &before, const QMap<QString, qint64> &after, int presses)
-{
-    QStringList parts;
-    for (auto it = after.constBegin(); it != after.constEnd(); ++it) {
-        const qint64 drawn = it.value() - before.value(it.key());
-        if (drawn > 0)
-            parts << QStringLiteral("%1 %2").arg(it.key()).arg(double(drawn) / presses, 0, 'f', 1);
-    }
-    return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
-}
-
 struct Program {
     QTemporaryDir home;
     QProcess process;
@@ -379,7 +342,6 @@ int main(int argc, char **argv)
             std::vector<double> latencies, grabs;
             QThread::msleep(1200); // the last frames counted, the stats line written
             const qint64 frames0 = framesSoFar(quorvel.log);
-            const QMap<QString, qint64> windows0 = windowFramesSoFar(quorvel.log);
             const qint64 p0 = cpuTicks(pid, 0), x0 = cpuTicks(xserver, 0);
             for (int i = 0; i < presses; ++i) {
                 if (keystrokesOn) {
@@ -406,7 +368,6 @@ int main(int argc, char **argv)
             const qint64 p1 = cpuTicks(pid, 0), x1 = cpuTicks(xserver, 0);
             QThread::msleep(1200);
             const qint64 frames1 = framesSoFar(quorvel.log);
-            const QMap<QString, qint64> windows1 = windowFramesSoFar(quorvel.log);
             const double programMs = (p1 - p0) * tickMs / presses, xMs = (x1 - x0) * tickMs / presses;
             if (keystrokesOn) {
                 if (latencies.empty())
@@ -420,9 +381,8 @@ int main(int argc, char **argv)
                 if (frames0 >= 0 && frames1 >= 0)
                     capFrames.push_back(double(frames1 - frames0) / presses);
                 std::printf("keystrokes: run %d: isolated press to cap median %.1f ms, worst %.1f ms; per cap %.1f ms "
-                            "program CPU, %.1f ms X server, %.1f frames (%s)\n",
-                            run + 1, f.median, f.worst, programMs, xMs, capFrames.empty() ? -1.0 : capFrames.back(),
-                            qPrintable(framesByWindow(windows0, windows1, presses)));
+                            "program CPU, %.1f ms X server, %.1f frames\n",
+                            run + 1, f.median, f.worst, programMs, xMs, capFrames.empty() ? -1.0 : capFrames.back());
             } else {
                 offProgramMs.push_back(programMs);
                 offXMs.push_back(xMs);

@@ -4,16 +4,13 @@ exposes accessibility shows nothing while the plain field beside it shows the ke
 the keys show as before and the log says so once."""
 import contextlib
 import os
-import re
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from quorvel_e2e import (  # noqa: E402
-    BUILD_DIR, LEFT_GEOMETRY, Quorvel, click_at, frame_of, key, pointer_window, run_tests, session_bus,
-    stacking_order, visible_windows, wait_until, xdotool)
+from quorvel_e2e import BUILD_DIR, Quorvel, click_at, key, run_tests, session_bus, wait_until, xdotool  # noqa: E402
 
 # The control chrome stays hidden, so the shortcut card pinned in the lower left keeps out of the keystroke band.
 SETTINGS = """[%general]
@@ -166,80 +163,6 @@ def test_without_accessibility_bus_keys_show_and_it_is_logged_once():
         wait_groups(1)
         assert q.log().count("KeystrokeMuting: cannot follow") == 1
 
-
-FRAMES = re.compile(r"FrameStats: frames swapped: (.*)")
-
-
-def frame_counts(q):
-    """Frames swapped per window name in the program's last frame count, {} before the first."""
-    lines = FRAMES.findall(q.log())
-    counts = {}
-    for part in (lines[-1].split("; ") if lines else []):
-        name, _, value = part.rpartition(" ")
-        counts[name] = counts.get(name, 0) + int(value)
-    return counts
-
-
-def transient_owner(window_id):
-    out = subprocess.run(["xprop", "-id", str(window_id), "WM_TRANSIENT_FOR"], capture_output=True, text=True).stdout
-    owner = re.search(r"window id # (0x[0-9a-fA-F]+)", out)
-    return int(owner.group(1), 16) if owner else None
-
-
-def test_a_cap_is_drawn_in_a_band_window_below_the_heads_up_window():
-    """A key press shows its cap in a small window of the program's own near the bottom of the control display; the
-    heads-up window draws nothing for it. The band takes no pointer and no focus, and lies below the heads-up window
-    and above the control display's overlay window."""
-    with Quorvel(settings=SETTINGS.format(letters="true", fade=1000, position=1),
-                 env={"DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent/quorvel-test-bus"}) as q:
-        q.start()
-        xdotool("mousemove", 960, 300)
-        full = [w for w, g in visible_windows(q.proc.pid).items() if g == LEFT_GEOMETRY]
-        assert len(full) == 2, f"the control display's overlay and heads-up windows: {visible_windows(q.proc.pid)}"
-        # The heads-up window is kept transient for the overlay window below it.
-        hud = next(w for w in full if transient_owner(w) in full)
-        overlay = transient_owner(hud)
-        wait_until(lambda: {"hudWindow", "keystrokeWindow"} <= frame_counts(q).keys(), timeout=20,
-                   message="the first frames of the heads-up and band windows counted")
-        started = frame_counts(q)
-
-        def band():
-            small = [(w, g) for w, g in visible_windows(q.proc.pid).items()
-                     if g[2] * g[3] < 1920 * 1080 / 10 and g[1] >= 540]
-            assert len(small) <= 1, small
-            return small[0] if small else None
-
-        # A first cap, shown and gone, so that whatever the program drew at start is counted before the second.
-        key("q")
-        wait_groups(1)
-        wait_groups(0)
-        wait_until(lambda: frame_counts(q)["keystrokeWindow"] > started["keystrokeWindow"], timeout=20,
-                   message="the band window's frames for the first cap counted")
-        before = frame_counts(q)
-
-        key("w")
-        wait_groups(1)
-        found = band()
-        assert found, "the cap shows but no band window is mapped"
-        window, (x, y, width, height) = found
-        assert 0 <= x and x + width <= 1920 and 1080 / 2 <= y and y + height <= 1080, f"band at {found}"
-        # No pointer, no focus.
-        xdotool("mousemove", x + width // 2, y + height // 2)
-        assert pointer_window() != frame_of(window), "the band window takes the pointer"
-        hints = subprocess.run(["xprop", "-id", str(window), "WM_HINTS"], capture_output=True, text=True).stdout
-        assert "accepts input or input focus: False" in hints, hints
-        # Below the heads-up window, above the overlay window (the window manager's order, bottom first).
-        order = stacking_order()
-        assert order.index(overlay) < order.index(window) < order.index(hud), \
-            f"stacking {[hex(w) for w in order]}: overlay {overlay:#x}, band {window:#x}, heads-up {hud:#x}"
-
-        # The frames of the second cap are counted in a line of their own or with later ones; the heads-up window's
-        # count stays where it was.
-        wait_until(lambda: frame_counts(q)["keystrokeWindow"] > before["keystrokeWindow"], timeout=20,
-                   message="the band window's frames for the second cap counted")
-        after = frame_counts(q)
-        assert after["hudWindow"] == before["hudWindow"], \
-            f"the heads-up window swapped frames for a key cap: {before} then {after}"
 
 if __name__ == "__main__":
     run_tests(globals())

@@ -502,19 +502,6 @@ private:
         if (m_platform == QLatin1String("macos"))
             expectShown("permissionFlow");
         faults += check(QStringLiteral("cards"));
-        // The caps are drawn by a band window of their own, and must fit in it.
-        if (QQuickItem *keystrokes = child("keystrokeHud")) {
-            QQuickWindow *band = keystrokes->window();
-            if (!band || band == m_window.get() || !QTest::qWaitFor([&] { return band->isVisible(); })) {
-                faults.append(QStringLiteral("caps: no band window of their own is shown"));
-            } else {
-                QQuickTest::qWaitForPolish(band);
-                FitCheck caps(band);
-                caps.checkTree(band->contentItem());
-                for (const QString &fault : std::as_const(caps.faults))
-                    faults.append(QStringLiteral("caps: ") + fault);
-            }
-        }
         m_settings->setFirstRunDone(true);
 
         QMetaObject::invokeMethod(m_controller, "quitRequested");

@@ -111,7 +111,6 @@ TestCase {
     function cleanup() {
         settingsManager.setOverlayControlsAlwaysVisible(true)
         settingsManager.setKeystrokePosition(1)
-        settingsManager.setKeystrokesEnabled(true)
     }
 
     function createHud(properties) {
@@ -691,63 +690,12 @@ TestCase {
             verify(keys.x + keys.width <= r.x || r.x + r.width <= keys.x || bottom <= r.y || r.y + r.height <= keys.y,
                    "caps overlap the card")
         }
-        // The caps are drawn by a band window of their own, which lies over them wherever they stand.
-        const band = keys.Window.window
-        verify(band !== hud, "caps drawn in the heads-up window")
-        const inBand = () => {
-            waitForRendering(band.contentItem)
-            const capsX = hud.x + keys.x
-            const capsY = hud.y + keys.y
-            verify(band.x <= capsX && capsX + keys.width <= band.x + band.width
-                   && band.y <= capsY && capsY + keys.height <= band.y + band.height,
-                   "caps " + [capsX, capsY, keys.width, keys.height] + " outside the band "
-                   + [band.x, band.y, band.width, band.height])
-            verify(band.height * 10 < hud.height, "a band " + band.height + " high")
-        }
-        inBand()
         // Closing the card puts the caps back at their place; pinning it again lifts them.
         if (data.above) {
             hud.shortcutPinned = false
             compare(keys.y + keys.height, hud.height - AppTheme.px(120))
-            inBand()
             hud.shortcutPinned = true
             compare(keys.y + keys.height, card.cardRect.y - AppTheme.px(12))
-            inBand()
-        }
-    }
-
-    // The caps' band window is mapped while keystrokes are shown at all and the heads-up window is, so a key press
-    // needs no new window; switched off, it goes once the last cap has faded.
-    function test_keystrokeBandMapped_data() {
-        return [
-            { tag: "keystrokes on", enabled: true, band: true },
-            { tag: "keystrokes off", enabled: false, band: false },
-            { tag: "heads-up window hidden", enabled: true, hideHud: true, band: false },
-            { tag: "switched off while a cap shows", enabled: true, offWhileShown: true, band: false }
-        ]
-    }
-
-    function test_keystrokeBandMapped(data) {
-        settingsManager.setKeystrokesEnabled(data.enabled)
-        const hud = createHud()
-        const keys = child(hud, "keystrokeHud")
-        const band = keys.Window.window
-        if (data.hideHud)
-            hud.visible = false
-        if (data.offWhileShown) {
-            appController.lastKeystroke = "Ctrl+Z"
-            appController.keystrokeChanged()
-            tryVerify(() => keys.opacity === 1, 2000, "the cap shown")
-            settingsManager.setKeystrokesEnabled(false)
-            verify(band.visible, "the band gone before the cap faded")
-            tryVerify(() => !band.visible, 3000, "the band unmapped")
-            compare(keys.opacity, 0)
-            return
-        }
-        tryCompare(band, "visible", data.band, 2000)
-        if (data.hideHud) {
-            hud.visible = true
-            tryCompare(band, "visible", true, 2000)
         }
     }
 

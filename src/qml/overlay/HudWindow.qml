@@ -293,8 +293,8 @@ Window {
     }
 
     // Whether anything of this window besides the toolbar's row is drawn over the rectangle (window coordinates):
-    // popups such as tool tips, the toolbar's menus and toast, cards, panels, toasts, the selection and the dialogs;
-    // and key caps, which their own window draws at the same place.
+    // popups such as tool tips, the toolbar's menus and toast, cards, panels, toasts, key caps, the selection and
+    // the dialogs.
     function coveredByOthers(area) {
         if (appController.settingsVisible || appController.regionSelecting || captureFlash.visible
                 || toolbar.panelOpen)
@@ -303,7 +303,7 @@ Window {
             if (loader.item && loader.item.visible)
                 return true
         }
-        for (const item of [captureToast, root.keystrokeHud, statusBadge, helpBtn, dropHighlight]) {
+        for (const item of [captureToast, keystrokeHud, statusBadge, helpBtn, dropHighlight]) {
             if (item.visible && item.opacity > 0 && rectsOverlap(Qt.rect(item.x, item.y, item.width, item.height),
                                                                    area))
                 return true
@@ -341,17 +341,14 @@ Window {
         }
     }
 
-    // The keystroke display, drawn in a band window of its own below this one: a cap repaints only the band, and
-    // this window renders nothing for a key press. Its caps are placed in this window's coordinates.
-    KeystrokeWindow {
-        id: keystrokeWindow
-        host: root
+    KeystrokeDisplay {
+        id: keystrokeHud
+        objectName: "keystrokeHud"
         // The shortcut card lies above the display's layer: while the card is shown, the caps stand above it
         // instead of beneath it.
         keepClearRect: shortcutCard.visible && root.controlsChromeVisible ? shortcutCard.cardRect
                                                                           : Qt.rect(0, 0, 0, 0)
     }
-    readonly property Item keystrokeHud: keystrokeWindow.display
 
     ModeBadge {
         id: statusBadge

@@ -20,9 +20,6 @@ Item {
         ["clear", "Clear"], ["quit", "Quit"]
     ]
 
-    // Whether anything of the display is on screen or on its way: false once it has faded out.
-    readonly property bool showing: state === "visible" || opacity > 0
-
     width: hudContent.width
     height: hudContent.height
     enabled: false
@@ -180,8 +177,7 @@ Item {
         }
     }
 
-    // Shown and hidden in a few steps rather than at every refresh: each step is a frame of the window the caps
-    // are drawn in.
+    // Shown and hidden in a few steps rather than at every refresh: each frame repaints the display-sized window.
     // The first frame of a shown cap is already visible, and a change of state starts from wherever the last one
     // had got to; setting the state that is already current starts nothing.
     opacity: 0.0
