@@ -43,38 +43,61 @@ private:
         return QDir(m_dir->filePath(QStringLiteral("shots"))).entryList(QDir::Files | QDir::Hidden);
     }
 
+    // The dialog or message box on top: the modal one, or else any of ours that is shown (a dialog not yet, or no
+    // longer, registered as modal while its window comes or goes).
+    static QWidget *openDialog()
+    {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            return modal;
+        const auto widgets = QApplication::topLevelWidgets();
+        for (QWidget *widget : widgets) {
+            if (widget->isVisible() && (qobject_cast<QMessageBox *>(widget) || qobject_cast<QFileDialog *>(widget)))
+                return widget;
+        }
+        return nullptr;
+    }
+
     // Runs the controller's folder chooser and picks the folder in it, as a user would.
     void chooseInDialog(const QString &folder)
     {
         // The dialog may still be reading its folder when first asked and then not take the choice, or take it
         // against the folder it started in and complain in a message box that the folder does not exist: the box is
-        // closed and the choice made again at each look until the dialog closes, for at most 20 s, after which
-        // whatever is open is closed.
+        // closed and the choice made again at each look until the dialog closes. After 20 s, whatever is open is
+        // closed at each look, so the chooser always returns.
         constexpr int MaxLooks = 1000;
         int looks = 0;
         int choices = 0;
         QTimer poll;
         poll.setInterval(20);
         connect(&poll, &QTimer::timeout, this, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
+            QWidget *open = openDialog();
             if (++looks > MaxLooks) {
-                qWarning() << "the folder dialog is still open; closing" << modal;
-                modal->close();
+                if (open) {
+                    qWarning() << "the folder dialog is still open; closing" << open;
+                    if (auto *dialog = qobject_cast<QDialog *>(open))
+                        dialog->reject();
+                    else
+                        open->close();
+                }
                 return;
             }
-            if (auto *complaint = qobject_cast<QMessageBox *>(modal)) {
+            if (!open)
+                return;
+            if (auto *complaint = qobject_cast<QMessageBox *>(open)) {
                 complaint->done(QMessageBox::Ok);
                 return;
             }
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            auto *dialog = qobject_cast<QFileDialog *>(open);
             if (!dialog)
                 return;
             ++choices;
             dialog->setDirectory(QFileInfo(folder).path());
             dialog->selectFile(folder);
-            static_cast<QDialog *>(dialog)->accept(); // the file dialog's own check of the choice runs
+            // The file dialog's own check of the choice runs, and may open its message box in a loop of its own:
+            // queued, so this timer is not still running meanwhile (a timer does not fire again inside its own
+            // slot) and can close that box at its next look.
+            QMetaObject::invokeMethod(
+                dialog, [dialog] { static_cast<QDialog *>(dialog)->accept(); }, Qt::QueuedConnection);
         });
         poll.start();
         m_controller->chooseSaveFolder();
