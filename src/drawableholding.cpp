@@ -6,6 +6,17 @@
 #include "quickwindowwatch.h"
 #include "recordingmanager.h"
 
+namespace {
+
+// Whether the windows draw in turn: the spotlight or a drawing tool on, or a recording's labels running.
+bool windowsDrawInTurn(const QString &tool, bool overlayEnabled, int recordingState)
+{
+    const bool recording = recordingState != RecordingManager::Idle && recordingState != RecordingManager::Failed;
+    return (overlayEnabled && tool != QLatin1String("cursor")) || recording;
+}
+
+}
+
 DrawableHolding::DrawableHolding(AppController *controller, QObject *parent)
     : QObject(parent)
     , m_controller(controller)
@@ -23,18 +34,12 @@ DrawableHolding::DrawableHolding(AppController *controller, QObject *parent)
     apply();
 }
 
-bool DrawableHolding::wanted(const QString &tool, bool overlayEnabled, int recordingState)
-{
-    const bool recording = recordingState != RecordingManager::Idle && recordingState != RecordingManager::Failed;
-    return (overlayEnabled && tool != QLatin1String("cursor")) || recording;
-}
-
 void DrawableHolding::apply()
 {
     if (!m_keeper)
         return;
-    const bool hold = wanted(m_controller->currentTool(), m_controller->overlayEnabled(),
-                             m_controller->recordingState());
+    const bool hold = windowsDrawInTurn(m_controller->currentTool(), m_controller->overlayEnabled(),
+                                        m_controller->recordingState());
     m_windows.removeAll(nullptr);
     const int heldBefore = m_keeper->heldCount();
     for (QQuickWindow *window : std::as_const(m_windows))

@@ -20,10 +20,6 @@ public:
     // Does nothing where holding does not help (see GlxDrawableKeeper::useful).
     explicit DrawableHolding(AppController *controller, QObject *parent = nullptr);
 
-    static bool wanted(const QString &tool, bool overlayEnabled, int recordingState);
-    // For tests.
-    GlxDrawableKeeper *keeper() const { return m_keeper; }
-
 private:
     void apply();
 

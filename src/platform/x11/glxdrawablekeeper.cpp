@@ -105,7 +105,7 @@ void GlxDrawableKeeper::setHeld(QWindow *window, bool held)
     if (window->handle())
         bind(window);
     else
-        m_wanted.insert(window, true);
+        m_wanted.insert(window);
 }
 
 bool GlxDrawableKeeper::isHeld(QWindow *window) const
@@ -121,7 +121,7 @@ bool GlxDrawableKeeper::eventFilter(QObject *watched, QEvent *event)
         if (type == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed && m_holds.contains(window)) {
             // Held again when a new X window comes.
             release(window);
-            m_wanted.insert(window, true);
+            m_wanted.insert(window);
         } else if (type == QPlatformSurfaceEvent::SurfaceCreated && m_wanted.remove(window)) {
             bind(window);
         }

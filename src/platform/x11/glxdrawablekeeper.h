@@ -42,6 +42,6 @@ private:
 
     QHash<QWindow *, Hold *> m_holds;
     // Windows asked to be held that have no X window yet.
-    QHash<QWindow *, bool> m_wanted;
+    QSet<QWindow *> m_wanted;
     QSet<QWindow *> m_watched;
 };
